@@ -38,6 +38,14 @@ void CsEnter(CriticalSection* cs);
 void CsLeave(CriticalSection* cs);
 void CsDelete(CriticalSection* cs);
 
+// ---- Time and threads (minimal set; extended by the runtime) -------------
+// Milliseconds from a monotonic clock (QueryPerformanceCounter on Windows).
+uint64_t TickMs();
+// Sleeps the calling thread.
+void SleepMs(uint32_t ms);
+// Id of the calling thread, never 0.
+uint32_t CurrentThreadId();
+
 }  // namespace qz
 
 #endif  // QZ_API_QZ_OS_H

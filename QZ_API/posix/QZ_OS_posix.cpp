@@ -2,6 +2,9 @@
 #include "QZ_API/QZ_OS.h"
 
 #include <pthread.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace qz {
 
@@ -22,5 +25,21 @@ void CsInit(CriticalSection* cs) {
 void CsEnter(CriticalSection* cs) { pthread_mutex_lock(AsMutex(cs)); }
 void CsLeave(CriticalSection* cs) { pthread_mutex_unlock(AsMutex(cs)); }
 void CsDelete(CriticalSection* cs) { pthread_mutex_destroy(AsMutex(cs)); }
+
+uint64_t TickMs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+void SleepMs(uint32_t ms) {
+  struct timespec ts;
+  ts.tv_sec = ms / 1000u;
+  ts.tv_nsec = static_cast<long>(ms % 1000u) * 1000000L;
+  while (nanosleep(&ts, &ts) != 0) {
+  }
+}
+
+uint32_t CurrentThreadId() { return static_cast<uint32_t>(syscall(SYS_gettid)); }
 
 }  // namespace qz
