@@ -7,7 +7,9 @@
 // 64-bit Windows DLL.
 //
 // Contract of each group is written beside it. All calls are safe to make
-// from any thread unless a comment says otherwise.
+// from any thread unless a comment says otherwise. Error numbers are the
+// C runtime's errno values (<cerrno> names such as ENOSPC, EINVAL), on both
+// platforms.
 #ifndef QZ_API_QZ_OS_H
 #define QZ_API_QZ_OS_H
 
@@ -38,13 +40,91 @@ void CsEnter(CriticalSection* cs);
 void CsLeave(CriticalSection* cs);
 void CsDelete(CriticalSection* cs);
 
-// ---- Time and threads (minimal set; extended by the runtime) -------------
+// ---- Time ----------------------------------------------------------------
 // Milliseconds from a monotonic clock (QueryPerformanceCounter on Windows).
 uint64_t TickMs();
 // Sleeps the calling thread.
 void SleepMs(uint32_t ms);
-// Id of the calling thread, never 0.
+
+// Broken-down local time.
+struct LocalTime {
+  int year;         // four digits
+  int month;        // 1..12
+  int day;          // 1..31
+  int hour;         // 0..23
+  int minute;       // 0..59
+  int second;       // 0..60
+  int millisecond;  // 0..999
+};
+// Wall-clock time: seconds since 1970-01-01 UTC and milliseconds 0..999
+// (_ftime64 on Windows, clock_gettime(CLOCK_REALTIME) on POSIX).
+void WallClockNow(int64_t* seconds, uint32_t* milliseconds);
+// Converts a wall-clock time to local time in the process's time zone
+// (_localtime64_s / localtime_r). Fills all fields; on failure (time out of
+// range) fills the fields of 1970-01-01 00:00:00 and returns false.
+bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out);
+// Local time now (GetLocalTime on Windows).
+void LocalTimeNow(LocalTime* out);
+
+// ---- Threads -------------------------------------------------------------
+// Id of the calling thread, never 0 (GetCurrentThreadId / gettid).
 uint32_t CurrentThreadId();
+// Id of this process (GetCurrentProcessId / getpid).
+uint32_t ProcessId();
+
+// A thread started by ThreadCreate. Opaque; released by ThreadClose.
+struct ThreadHandle;
+// Entry function of a thread; its result is the thread's exit code.
+typedef uint32_t (*ThreadEntry)(void* arg);
+
+// Creates a thread that runs entry(arg) at once (_beginthreadex /
+// pthread_create). stackSize 0 takes the platform default; a positive size
+// below the platform's minimum is raised to it; a negative size fails with
+// EINVAL. On success stores the handle and the thread's id (the value
+// CurrentThreadId returns on that thread) and returns 0; both are stored
+// before entry begins to run. On failure stores null and 0 and returns the
+// error number.
+int ThreadCreate(int stackSize, ThreadEntry entry, void* arg, ThreadHandle** handle,
+                 uint32_t* threadId);
+// Waits without time limit for the thread to end (WaitForSingleObject
+// INFINITE / pthread_join). Returns true when the thread has ended, false
+// when the wait failed (also when called on the thread itself). Waiting
+// again after a successful wait returns true at once.
+bool ThreadWait(ThreadHandle* handle);
+// Exit code of an ended thread (GetExitCodeThread). False while the thread
+// still runs or when the query fails.
+bool ThreadExitCode(ThreadHandle* handle, uint32_t* code);
+// Releases the handle (CloseHandle). A thread not waited for keeps running
+// and cleans up by itself when it ends (pthread_detach). Null is ignored.
+void ThreadClose(ThreadHandle* handle);
+
+// ---- Files -----------------------------------------------------------------
+// Small descriptor-based file calls for the log files. Descriptors are ints
+// (the C runtime's _sopen/_write on Windows, open/write on POSIX);
+// descriptor 2 is standard error and may be passed to FileWrite.
+//
+// Opens `path` write-only for appending, binary, creating it when missing
+// with read and write permission, shared for reading and writing with
+// other processes. Returns the descriptor, or -1 with the error number in
+// *error (when error is not null).
+int FileOpenAppend(const char* path, int* error);
+// Writes up to `size` bytes with one system call (retried when interrupted).
+// Returns the bytes written (possibly fewer than size), or -1 with the error
+// number in *error (ENOSPC for a full disk).
+long FileWrite(int fd, const void* data, size_t size, int* error);
+// Closes the descriptor; returns 0, or -1 when it was not open.
+int FileClose(int fd);
+// Size in bytes of the open file, or -1 on error (_fstat64 / fstat).
+int64_t FileSize(int fd);
+// Creates one directory (_mkdir / mkdir 0777). True when it was made.
+bool MakeDir(const char* path);
+// True when the path names an existing file or directory (_access / access).
+bool PathExists(const char* path);
+
+// ---- Diagnostics -----------------------------------------------------------
+// Hands a text to the attached debugger (OutputDebugStringA); does nothing
+// on POSIX.
+void DebugOutput(const char* text);
 
 }  // namespace qz
 

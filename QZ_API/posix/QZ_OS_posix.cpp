@@ -1,10 +1,17 @@
 // POSIX backend of QZ_OS.h.
 #include "QZ_API/QZ_OS.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <new>
 
 namespace qz {
 
@@ -26,6 +33,8 @@ void CsEnter(CriticalSection* cs) { pthread_mutex_lock(AsMutex(cs)); }
 void CsLeave(CriticalSection* cs) { pthread_mutex_unlock(AsMutex(cs)); }
 void CsDelete(CriticalSection* cs) { pthread_mutex_destroy(AsMutex(cs)); }
 
+// ---- Time ------------------------------------------------------------------
+
 uint64_t TickMs() {
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -36,10 +45,199 @@ void SleepMs(uint32_t ms) {
   struct timespec ts;
   ts.tv_sec = ms / 1000u;
   ts.tv_nsec = static_cast<long>(ms % 1000u) * 1000000L;
-  while (nanosleep(&ts, &ts) != 0) {
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
   }
 }
 
+void WallClockNow(int64_t* seconds, uint32_t* milliseconds) {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  if (seconds != nullptr) *seconds = static_cast<int64_t>(ts.tv_sec);
+  if (milliseconds != nullptr) *milliseconds = static_cast<uint32_t>(ts.tv_nsec / 1000000L);
+}
+
+bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {
+  if (out == nullptr) return false;
+  struct tm tmv;
+  time_t t = static_cast<time_t>(seconds);
+  bool ok = static_cast<int64_t>(t) == seconds && localtime_r(&t, &tmv) != nullptr;
+  if (!ok) {
+    out->year = 1970;
+    out->month = 1;
+    out->day = 1;
+    out->hour = 0;
+    out->minute = 0;
+    out->second = 0;
+    out->millisecond = 0;
+    return false;
+  }
+  out->year = tmv.tm_year + 1900;
+  out->month = tmv.tm_mon + 1;
+  out->day = tmv.tm_mday;
+  out->hour = tmv.tm_hour;
+  out->minute = tmv.tm_min;
+  out->second = tmv.tm_sec;
+  out->millisecond = static_cast<int>(milliseconds % 1000u);
+  return true;
+}
+
+void LocalTimeNow(LocalTime* out) {
+  int64_t s = 0;
+  uint32_t ms = 0;
+  WallClockNow(&s, &ms);
+  ToLocalTime(s, ms, out);
+}
+
+// ---- Threads -----------------------------------------------------------------
+
 uint32_t CurrentThreadId() { return static_cast<uint32_t>(syscall(SYS_gettid)); }
+
+uint32_t ProcessId() { return static_cast<uint32_t>(getpid()); }
+
+struct ThreadHandle {
+  pthread_t thread;
+  ThreadEntry entry;
+  void* arg;
+  // Start-up handshake: the new thread publishes its id, then waits until
+  // the creator has stored handle and id where the caller wants them, and
+  // confirms that it no longer touches lock and cond (so the creator's
+  // caller may close the handle at once).
+  pthread_mutex_t lock;
+  pthread_cond_t cond;
+  uint32_t id;
+  bool released;
+  bool started;
+  // Set by the thread itself just before it returns; read after a join.
+  uint32_t exitCode;
+  bool joined;
+};
+
+static void* ThreadTrampoline(void* p) {
+  ThreadHandle* h = static_cast<ThreadHandle*>(p);
+  pthread_mutex_lock(&h->lock);
+  h->id = CurrentThreadId();
+  pthread_cond_broadcast(&h->cond);
+  while (!h->released) pthread_cond_wait(&h->cond, &h->lock);
+  ThreadEntry entry = h->entry;
+  void* arg = h->arg;
+  h->started = true;
+  pthread_cond_broadcast(&h->cond);
+  pthread_mutex_unlock(&h->lock);
+  uint32_t code = entry(arg);
+  return reinterpret_cast<void*>(static_cast<uintptr_t>(code));
+}
+
+int ThreadCreate(int stackSize, ThreadEntry entry, void* arg, ThreadHandle** handle,
+                 uint32_t* threadId) {
+  if (handle != nullptr) *handle = nullptr;
+  if (threadId != nullptr) *threadId = 0;
+  if (entry == nullptr || stackSize < 0) return EINVAL;
+  ThreadHandle* h = new (std::nothrow) ThreadHandle();
+  if (h == nullptr) return ENOMEM;
+  h->entry = entry;
+  h->arg = arg;
+  h->id = 0;
+  h->released = false;
+  h->started = false;
+  h->exitCode = 0;
+  h->joined = false;
+  pthread_mutex_init(&h->lock, nullptr);
+  pthread_cond_init(&h->cond, nullptr);
+
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  int rc = 0;
+  if (stackSize > 0) {
+    size_t size = static_cast<size_t>(stackSize);
+    if (size < static_cast<size_t>(PTHREAD_STACK_MIN)) size = PTHREAD_STACK_MIN;
+    rc = pthread_attr_setstacksize(&attr, size);
+  }
+  if (rc == 0) rc = pthread_create(&h->thread, &attr, ThreadTrampoline, h);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    pthread_cond_destroy(&h->cond);
+    pthread_mutex_destroy(&h->lock);
+    delete h;
+    return rc;
+  }
+
+  pthread_mutex_lock(&h->lock);
+  while (h->id == 0) pthread_cond_wait(&h->cond, &h->lock);
+  if (handle != nullptr) *handle = h;
+  if (threadId != nullptr) *threadId = h->id;
+  h->released = true;
+  pthread_cond_broadcast(&h->cond);
+  while (!h->started) pthread_cond_wait(&h->cond, &h->lock);
+  pthread_mutex_unlock(&h->lock);
+  return 0;
+}
+
+bool ThreadWait(ThreadHandle* handle) {
+  if (handle == nullptr) return false;
+  if (handle->joined) return true;
+  if (pthread_equal(handle->thread, pthread_self())) return false;
+  void* result = nullptr;
+  if (pthread_join(handle->thread, &result) != 0) return false;
+  handle->exitCode = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(result));
+  handle->joined = true;
+  return true;
+}
+
+bool ThreadExitCode(ThreadHandle* handle, uint32_t* code) {
+  if (handle == nullptr || !handle->joined) return false;
+  if (code != nullptr) *code = handle->exitCode;
+  return true;
+}
+
+void ThreadClose(ThreadHandle* handle) {
+  if (handle == nullptr) return;
+  if (!handle->joined) pthread_detach(handle->thread);
+  pthread_cond_destroy(&handle->cond);
+  pthread_mutex_destroy(&handle->lock);
+  delete handle;
+}
+
+// ---- Files -------------------------------------------------------------------
+
+int FileOpenAppend(const char* path, int* error) {
+  if (path == nullptr) {
+    if (error != nullptr) *error = EINVAL;
+    return -1;
+  }
+  int fd;
+  do {
+    fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && error != nullptr) *error = errno;
+  return fd;
+}
+
+long FileWrite(int fd, const void* data, size_t size, int* error) {
+  ssize_t n;
+  do {
+    n = write(fd, data, size);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    if (error != nullptr) *error = errno;
+    return -1;
+  }
+  return static_cast<long>(n);
+}
+
+int FileClose(int fd) { return close(fd) == 0 ? 0 : -1; }
+
+int64_t FileSize(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool MakeDir(const char* path) { return path != nullptr && mkdir(path, 0777) == 0; }
+
+bool PathExists(const char* path) { return path != nullptr && access(path, F_OK) == 0; }
+
+// ---- Diagnostics -------------------------------------------------------------
+
+void DebugOutput(const char*) {}
 
 }  // namespace qz
