@@ -156,7 +156,11 @@ bool OperationIsGetRequest(uint32_t id) {
 }
 
 bool RegisterOperationCreators(const OperationCreators* rows, size_t count) {
-  if (rows == nullptr) return count == 0;
+  if (rows == nullptr) {
+    if (count == 0) return true;
+    QZ_LOG(LOG_SEVERE, "operation creators: %zu rows announced without a row array", count);
+    return false;
+  }
   bool allKnown = true;
   for (size_t i = 0; i < count; ++i) {
     OperationEntry* entry = FindAnyEntry(rows[i].id);
