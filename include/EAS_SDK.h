@@ -1,0 +1,258 @@
+/*
+ * EAS_SDK.h: the public interface of the Zelvor EAS picture-and-alarm SDK.
+ *
+ * Plain C; usable from C and C++. Link against eas_sdk (libeas_sdk.so,
+ * eas_sdk.dll).
+ *
+ * Conventions
+ * -----------
+ * Results. Every function returns a signed 32-bit integer: 0 (or, for
+ *   EAS_AddPTS, a PTS handle of 1 or more) on success and -1 on failure.
+ *   -1 means the call did nothing: the library is not started (before
+ *   EAS_Init or after EAS_Clean), a record or address pointer is NULL, or a
+ *   text field holds a character the wire format cannot carry ('&', CR or
+ *   LF; the call is refused and a log line says which field).
+ *
+ * Starting and stopping. Call EAS_Init once, then the other functions, then
+ *   EAS_Clean. EAS_Init may be called again after EAS_Clean. Do not call
+ *   EAS_Init or EAS_Clean while another EAS_ function runs. The setters and
+ *   EAS_ForceFlush work whether or not the library is started; callbacks and
+ *   the reconnect intervals keep their values across EAS_Clean.
+ *
+ * Threads. The other functions may be called from any host thread. All three
+ *   callbacks run on the library's single network receiver thread, one at a
+ *   time, never on a host thread. A callback that blocks stalls every
+ *   connection; a callback must not call EAS_Clean, EAS_DeletePTS or
+ *   EAS_AddPTS. Install callbacks before EAS_Init, or at least before
+ *   adding servers.
+ *
+ * Ownership. Records passed in are read during the call only; the library
+ *   keeps no pointer to them. A record pointer handed to a callback is valid
+ *   only during that call: copy what you need before returning.
+ *
+ * Settings. EAS_Init reads the environment variables EAS_PTS_USER and
+ *   EAS_PTS_PASSWORD (defaults "qrnc" and "kvt", at most 63 characters):
+ *   the user name and password of the login to every PTS server. The
+ *   password is never logged.
+ *
+ * Records are little-endian with the sizes and offsets fixed below.
+ */
+#ifndef EAS_SDK_H
+#define EAS_SDK_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32)
+#if defined(EAS_BUILDING_SDK)
+#define EAS_API __declspec(dllexport)
+#else
+#define EAS_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define EAS_API __attribute__((visibility("default")))
+#else
+#define EAS_API
+#endif
+
+#ifdef __cplusplus
+#define EAS_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#define EAS_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+/* Input of EAS_Init. */
+typedef struct EAS_InitRecord {
+  uint32_t pcsReconnectInterval; /* seconds between PCS connection attempts */
+  uint32_t ptsReconnectInterval; /* seconds between attempts per PTS server */
+  /* Log level as decimal text, 0 (everything) to 8 (nothing); text that is
+   * no number counts as 0. Read up to its NUL, at most 31 characters. */
+  char logLevel[32];
+} EAS_InitRecord;
+
+/* One PTS server: the input of EAS_AddPTS and the record of the PTS-list
+ * update callback. 148 bytes. */
+typedef struct EAS_PtsServerRecord {
+  char ip[64];       /* first address, NUL-terminated */
+  uint32_t serverId; /* the server's id: the key of EAS_DeletePTS */
+  char ipy[64];      /* second address; empty when there is none */
+  uint32_t port;     /* message port, used with either address */
+  uint32_t picPort;
+  uint32_t picPorty;
+  uint8_t reserved[4]; /* not read; zero in records the library produces */
+} EAS_PtsServerRecord;
+
+/* A vehicle alarm for EAS_SendAlarm2PCS. Only the named fields are read. */
+typedef struct EAS_AlarmRecord {
+  char alarmId[32]; /* NUL-terminated within its 32 bytes */
+  uint32_t channelNo;
+  uint32_t alarmType;
+  char ptsIp[64];  /* at most 63 characters taken */
+  char ptsIpy[64]; /* at most 63 characters taken */
+  uint32_t picPort;
+  uint32_t picPorty;
+  uint8_t unused1[1576]; /* not read */
+  uint32_t alarmTime;
+  uint8_t unused2[4]; /* not read */
+  char message[4096]; /* carries the plate number; at most 4095 taken */
+} EAS_AlarmRecord;
+
+/* A vehicle picture notification, as handed to EAS_PictureCallBack.
+ * 3568 bytes; every byte not listed is 0. Note the rectangle order:
+ * left, right, top, bottom. */
+typedef struct EAS_PictureRecord {
+  char devid[64];
+  uint32_t devChnId;
+  char chnId[64];
+  char devName[256];
+  char devChnName[256];
+  char carNum[32];
+  uint32_t carNumType;
+  uint32_t carNumColor;
+  uint32_t carSpeed;
+  uint32_t carType;
+  uint32_t carColor;
+  uint32_t carLen;
+  uint32_t carDirect;
+  uint32_t wayId;
+  uint32_t reserved; /* 0 */
+  uint64_t captureTime;
+  uint32_t picGroupStoreID;
+  uint32_t isNeedStore;
+  uint32_t isStored;
+  char captureOrg[256];
+  char optOrg[256];
+  char opteUser[256];
+  char optNote[256];
+  char img0Path[256];
+  char img1Path[256];
+  char img2Path[256];
+  char img3Path[256];
+  char img4Path[256];
+  char img5Path[256];
+  char imgPlatePath[256];
+  uint32_t carLog;
+  uint32_t iLeft;
+  uint32_t iRight;
+  uint32_t iTop;
+  uint32_t iBottom;
+} EAS_PictureRecord;
+
+/* Kinds and states of EAS_MsgServiceCallBack. */
+#define EAS_SERVER_PCS 0u
+#define EAS_SERVER_PTS 1u
+#define EAS_STATE_OFFLINE 0u
+#define EAS_STATE_ONLINE 1u
+/* The server argument of EAS_MsgServiceCallBack for PCS. */
+#define EAS_PCS_SERVER_ID 0xFFFFFFFFu
+/* Kinds of EAS_MsgPTSUpdateCallBack. */
+#define EAS_PTS_UPDATE_LISTED 2u   /* one server of a PTS list */
+#define EAS_PTS_UPDATE_UNIT 3u     /* a notification from an MTS unit: only serverId set */
+#define EAS_PICTURE_RECORD_SIZE 3568u
+
+/* Every picture a PTS server sends: (PTS handle, record, 3568, user). */
+typedef int (*EAS_PictureCallBack)(uint32_t ptsHandle, EAS_PictureRecord* record,
+                                   uint32_t recordSize, void* user);
+/* A server goes online or offline: PCS (EAS_PCS_SERVER_ID, EAS_SERVER_PCS,
+ * state, user) once PCS accepts the registration / when its connection
+ * closes; PTS (handle, EAS_SERVER_PTS, state, user) once the server accepts
+ * the login / when its connection closes. Removing a server gives no
+ * offline report. */
+typedef int (*EAS_MsgServiceCallBack)(uint32_t server, uint32_t serverKind, uint32_t state,
+                                      void* user);
+/* PCS reported a PTS server: (kind, record, 1, user). Servers of one list
+ * come in ascending list-id order. */
+typedef int (*EAS_MsgPTSUpdateCallBack)(uint32_t updateKind, EAS_PtsServerRecord* record,
+                                        uint32_t count, void* user);
+
+/* Starts the library: logging, the worker threads and the network receiver.
+ * -1 for a NULL record. */
+EAS_API int32_t EAS_Init(const EAS_InitRecord* record);
+/* Stops everything, closes every connection and frees the log. Always 0. */
+EAS_API int32_t EAS_Clean(void);
+/* Names the PCS server and the id to register under; connects in the
+ * background. A second call replaces (and closes) the first connection. */
+EAS_API int32_t EAS_RegisterPCS(const char* address, uint32_t port, uint32_t ownId);
+/* Adds a PTS server, replacing one with the same serverId. Returns its
+ * handle (1, 2, 3, ... restarting at 1 after EAS_Init), or -1. */
+EAS_API int32_t EAS_AddPTS(const EAS_PtsServerRecord* record);
+/* Removes the PTS server with this serverId (not a handle); 0 also when
+ * none has it. */
+EAS_API int32_t EAS_DeletePTS(uint32_t serverId);
+/* Queues a vehicle alarm for PCS ("cuDpAlarm"). An alarm that finds PCS not
+ * connected is dropped (and logged). */
+EAS_API int32_t EAS_SendAlarm2PCS(const EAS_AlarmRecord* record);
+EAS_API int32_t EAS_SetPictureCallBack(EAS_PictureCallBack callback, void* user);
+EAS_API int32_t EAS_SetMsgServiceCallBack(EAS_MsgServiceCallBack callback, void* user);
+EAS_API int32_t EAS_SetMsgPTSUpdateCallBack(EAS_MsgPTSUpdateCallBack callback, void* user);
+/* The file log writes out its buffer with the next record. */
+EAS_API int32_t EAS_ForceFlush(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+/* Layout of the records: fixed, checked at compile time. */
+EAS_STATIC_ASSERT(sizeof(EAS_InitRecord) == 40, "EAS_InitRecord size");
+EAS_STATIC_ASSERT(offsetof(EAS_InitRecord, ptsReconnectInterval) == 4, "init offset");
+EAS_STATIC_ASSERT(offsetof(EAS_InitRecord, logLevel) == 8, "init offset");
+
+EAS_STATIC_ASSERT(sizeof(EAS_PtsServerRecord) == 148, "EAS_PtsServerRecord size");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, serverId) == 64, "pts offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, ipy) == 68, "pts offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, port) == 132, "pts offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, picPort) == 136, "pts offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, picPorty) == 140, "pts offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PtsServerRecord, reserved) == 144, "pts offset");
+
+EAS_STATIC_ASSERT(sizeof(EAS_AlarmRecord) == 5856, "EAS_AlarmRecord size");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, channelNo) == 32, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, alarmType) == 36, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, ptsIp) == 40, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, ptsIpy) == 104, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, picPort) == 168, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, picPorty) == 172, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, unused1) == 176, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, alarmTime) == 1752, "alarm offset");
+EAS_STATIC_ASSERT(offsetof(EAS_AlarmRecord, message) == 1760, "alarm offset");
+
+EAS_STATIC_ASSERT(sizeof(EAS_PictureRecord) == 3568, "EAS_PictureRecord size");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, devChnId) == 64, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, chnId) == 68, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, devName) == 132, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, devChnName) == 388, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carNum) == 644, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carNumType) == 676, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carNumColor) == 680, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carSpeed) == 684, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carType) == 688, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carColor) == 692, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carLen) == 696, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carDirect) == 700, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, wayId) == 704, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, reserved) == 708, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, captureTime) == 712, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, picGroupStoreID) == 720, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, isNeedStore) == 724, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, isStored) == 728, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, captureOrg) == 732, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, optOrg) == 988, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, opteUser) == 1244, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, optNote) == 1500, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img0Path) == 1756, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img1Path) == 2012, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img2Path) == 2268, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img3Path) == 2524, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img4Path) == 2780, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, img5Path) == 3036, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, imgPlatePath) == 3292, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, carLog) == 3548, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, iLeft) == 3552, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, iRight) == 3556, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, iTop) == 3560, "picture offset");
+EAS_STATIC_ASSERT(offsetof(EAS_PictureRecord, iBottom) == 3564, "picture offset");
+
+#undef EAS_STATIC_ASSERT
+
+#endif /* EAS_SDK_H */
