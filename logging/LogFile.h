@@ -1,0 +1,75 @@
+// LogFile: the runtime library's own small daily log, separate from the
+// leveled logger. One line per record, made of the local time, the source
+// position, the thread id and a level tag, written to "<prefix>-YYYY-MM-DD.log"
+// (a new file each calendar day) and, when asked, echoed to standard error
+// and to the debugger.
+//
+// With its initial settings (no path prefix, no echo) it writes nothing.
+// Levels 0..3 carry the tags "[]", "[DEBUG]", "[INFO]", "[ERR]"; records
+// below the minimum level (initially 2) are dropped before anything else.
+// All calls are safe from any thread.
+#ifndef LOGGING_LOGFILE_H
+#define LOGGING_LOGFILE_H
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+#include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_OS.h"
+
+class LogFile {
+ public:
+  // Longest line written, without the closing "\r\n".
+  static const int kMaxLine = 4093;
+
+  LogFile();
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // The process-wide daily log of the runtime.
+  static LogFile& Global();
+
+  // Formats and writes one record; always returns 0.
+  int Print(const char* file, int line, int level, const char* format, ...)
+      QZ_PRINTF_LIKE(5, 6);
+  int VPrint(const char* file, int line, int level, const char* format, va_list args);
+  // As VPrint, with the record's local time given by the caller.
+  int VPrintAt(const qz::LocalTime& now, const char* file, int line, int level,
+               const char* format, va_list args);
+
+  // Makes the file of the given date the open one (opened for appending,
+  // created when missing); the previous file is closed. Keeps the open
+  // file when its date is already that one. Always returns 0.
+  int Reopen(uint32_t year, uint32_t month, uint32_t day);
+
+  // Settings. An empty prefix means no file; changing the prefix closes
+  // the open file so the next record opens the file under the new name.
+  void SetPathPrefix(const std::string& prefix);
+  void SetEchoConsole(bool on) { echoConsole_.store(on); }
+  void SetEchoDebugger(bool on) { echoDebugger_.store(on); }
+  void SetMinLevel(int level) { minLevel_.store(level); }
+  int MinLevel() const { return minLevel_.load(); }
+
+  // True while a day file is open.
+  bool IsFileOpen();
+
+ private:
+  int ReopenLocked(uint32_t year, uint32_t month, uint32_t day);
+  void CloseLocked();
+
+  std::atomic<bool> echoConsole_;
+  std::atomic<bool> echoDebugger_;
+  // Guarded by lock_: the open file, its date and the prefix.
+  uint32_t fileYear_;
+  uint32_t fileMonth_;
+  uint32_t fileDay_;
+  std::atomic<int> minLevel_;
+  std::string pathPrefix_;
+  int fd_;
+  QZ_Mutex lock_;
+};
+
+#endif  // LOGGING_LOGFILE_H
