@@ -1,0 +1,154 @@
+// Field descriptors of the table-driven body codecs (FormCodec.h,
+// XmlCodec.h).
+//
+// A message class that carries its fields as form pairs or as one XML
+// element per field declares them once, as a constant table of
+// descriptors: wire key, kind, width, flags and an accessor generated from
+// a member pointer. The kind and the width are deduced from the member's
+// type, so a declaration names only the key, the member and the flags:
+//
+//   static const CodecField kFields[] = {
+//       Field<&KGMCUExampleRequest::type>("type"),
+//       Field<&KGMCUExampleRequest::status>("status"),
+//       Field<&KGMCUExampleRequest::message>("message", kFieldLast),
+//   };
+//
+// Member types and their kinds: uint8_t, uint16_t, uint32_t (and unsigned
+// long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
+// bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
+// double -> "%f"; char[N] -> text of at most N - 1 characters;
+// std::string -> text assigned whole. Members of KGMMessage itself (for
+// example `resultText`) can be named through the class too.
+//
+// Descriptors are constant data (the tables are constant-initialised) and
+// are read by any thread.
+#ifndef MESSAGING_CODECFIELD_H
+#define MESSAGING_CODECFIELD_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+class KGMMessage;
+
+enum class FieldKind : uint8_t {
+  U8,
+  U16,
+  U32,
+  I32,
+  U64,
+  I64,
+  Double,
+  Text,     // char[N]
+  String,   // std::string
+  Literal,  // a fixed piece of form text (no member)
+};
+
+enum FieldFlags : uint32_t {
+  // Form: the pair has no trailing "&" (the last pair of most classes).
+  kFieldLast = 1u << 0,
+  // XML decode: a missing element fails the decode with -1.
+  kFieldRequired = 1u << 1,
+  // Form: written only when the text is not empty, as a direct "&" piece
+  // followed by the pair without a trailing "&".
+  kFieldOptionalPair = 1u << 2,
+  // Form: the field's text is appended as a piece of its own, not through
+  // the pair buffer (only the 8191 body bound cuts it). The key is used by
+  // decode only.
+  kFieldDirect = 1u << 3,
+  kFieldEncodeOnly = 1u << 4,
+  kFieldDecodeOnly = 1u << 5,
+  // An int32_t field decoded as unsigned 32-bit decimal (-1 reads back as
+  // 0xFFFFFFFF, stored as -1).
+  kFieldI32AsU32 = 1u << 6,
+  // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
+  kFieldI32AsI64 = 1u << 7,
+};
+
+struct CodecField {
+  const char* key;  // wire key or element name; the text of a Literal
+  FieldKind kind;
+  uint32_t width;   // bytes of a char[N] field (N); 0 otherwise
+  uint32_t flags;   // FieldFlags
+  void* (*access)(KGMMessage* message);  // address of the member; null for Literal
+};
+
+namespace codec_detail {
+
+template <typename M>
+struct MemberOf;
+template <typename C, typename T>
+struct MemberOf<T C::*> {
+  using Class = C;
+  using Type = T;
+};
+
+template <typename T>
+constexpr FieldKind KindOf() {
+  if constexpr (std::is_array_v<T>) {
+    static_assert(std::is_same_v<std::remove_extent_t<T>, char>, "only char arrays are text fields");
+    return FieldKind::Text;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return FieldKind::String;
+  } else if constexpr (std::is_same_v<T, double>) {
+    return FieldKind::Double;
+  } else {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "unsupported field type");
+    if constexpr (std::is_unsigned_v<T>) {
+      if constexpr (sizeof(T) == 1) return FieldKind::U8;
+      else if constexpr (sizeof(T) == 2) return FieldKind::U16;
+      else if constexpr (sizeof(T) == 4) return FieldKind::U32;
+      else return FieldKind::U64;
+    } else {
+      static_assert(sizeof(T) == 4 || sizeof(T) == 8, "signed fields are 32 or 64 bits");
+      if constexpr (sizeof(T) == 4) return FieldKind::I32;
+      else return FieldKind::I64;
+    }
+  }
+}
+
+template <typename T>
+constexpr uint32_t WidthOf() {
+  if constexpr (std::is_array_v<T>) return static_cast<uint32_t>(std::extent_v<T>);
+  else return 0;
+}
+
+template <auto Member>
+void* Access(KGMMessage* message) {
+  using C = typename MemberOf<decltype(Member)>::Class;
+  return &(static_cast<C*>(message)->*Member);
+}
+
+}  // namespace codec_detail
+
+// A field descriptor for `Member` (a pointer to a data member of a class
+// derived from KGMMessage, or of KGMMessage) under the wire key `key`.
+template <auto Member>
+constexpr CodecField Field(const char* key, uint32_t flags = 0) {
+  using T = typename codec_detail::MemberOf<decltype(Member)>::Type;
+  return CodecField{key, codec_detail::KindOf<T>(), codec_detail::WidthOf<T>(), flags,
+                    &codec_detail::Access<Member>};
+}
+
+// A fixed piece of form text ("&", "=", a key) appended as it stands.
+constexpr CodecField Literal(const char* text) {
+  return CodecField{text, FieldKind::Literal, 0, kFieldEncodeOnly, nullptr};
+}
+
+// Formats the value of `field` of `message` as its XML text / form value
+// ("%u", "%d", "%llu", "%lld", "%f"; texts as they stand) into `out` of
+// `size` bytes. Returns the characters stored.
+int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, int size);
+
+// The text of a Text or String field (null for other kinds).
+const char* FieldText(KGMMessage& message, const CodecField& field);
+
+// Converts `value` into the field by its kind: unsigned 32-bit clamped as
+// strtoul with a 32-bit long (u8/u16 keep the low bits), signed 32-bit
+// clamped as strtol (or by the I32 flags), 64-bit by strtoull/strtoll,
+// double by strtod, char[N] copied with at most N - 1 characters and
+// terminated (the rest NUL-filled), std::string assigned.
+void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value);
+
+#endif  // MESSAGING_CODECFIELD_H

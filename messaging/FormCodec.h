@@ -1,0 +1,127 @@
+// The form body codec: pairs of key, "=" and value joined by "&", sent with
+// content-type code 5. Values travel as they stand (no escaping).
+//
+// A request class that writes and reads such a body declares its pairs in
+// wire order (CodecField.h), its pair buffer size S (the scratch each pair
+// is formatted into, cut at S - 1), its token buffer size T (decode copies
+// each token into it, cut at T - 1) and whether Encode clears the body
+// first, then forwards its slots:
+//
+//   class KGMCUExampleRequest : public KGMMessageRequest {
+//    public:
+//     int Encode() override { return FormEncode(*this, kSpec); }
+//     int Decode(const char* t, uint32_t n) override { return FormDecode(*this, kSpec, t, n); }
+//     uint32_t type = 0;
+//     uint32_t status = 0;
+//     char message[64] = {};
+//     static const CodecField kFields[];
+//     static const FormSpec kSpec;
+//   };
+//   const CodecField KGMCUExampleRequest::kFields[] = {
+//       Field<&KGMCUExampleRequest::type>("type"),
+//       Field<&KGMCUExampleRequest::status>("status"),
+//       Field<&KGMCUExampleRequest::message>("message", kFieldLast),
+//   };
+//   const FormSpec KGMCUExampleRequest::kSpec =
+//       MakeFormSpec(KGMCUExampleRequest::kFields, /*S*/ 256, /*T*/ 512, /*clearBody*/ false);
+//
+// encodes as "type=3&status=1&message=" behind the URL
+// "http://<host>:<port>/<operation name>".
+//
+// The byte rules the engine keeps (every class relies on them):
+//  - encode: each pair is formatted into S bytes (cut at S - 1, so a cut
+//    middle pair loses its "&"); every piece is appended only while the
+//    body is shorter than 8191 characters and is cut so that the body
+//    never exceeds 8191; Content-Length is the body length.
+//  - decode: -1 when the HTTP text does not parse or the body is shorter
+//    than Content-Length; the body (text up to its first NUL) is walked
+//    token by token: the next "&" at a positive distance ends a token (cut
+//    at T - 1) and the walk goes on behind it; no "&", or "&" right at the
+//    position ("&&"), makes the rest the last token. A token splits at its
+//    first "="; key and value are trimmed of space, TAB, CR, LF, BS and FF;
+//    a token without "=" is skipped; the key is compared exactly; a
+//    repeated key leaves its last value; keys that match nothing are
+//    ignored.
+//
+// Classes whose body is partly bespoke use the building blocks below
+// (FormAppend, FormAppendPair, BuildOperationUrl, FormWalk) and keep the
+// same rules.
+#ifndef MESSAGING_FORMCODEC_H
+#define MESSAGING_FORMCODEC_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "QZ_API/QZ_OS.h"
+#include "messaging/CodecField.h"
+
+class KGMMessage;
+class KGMMessageRequest;
+class HTTPCommon;
+
+// Longest body text a form encoder builds.
+constexpr int kFormBodyLimit = 8191;
+
+// How a form encoder writes the URL.
+enum class FormUrl : uint8_t {
+  Operation,       // "http://%s:%d/%s" with host, port and the operation name
+  OperationQuery,  // "http://%s:%d/%s?"
+  HostPath,        // "http://%s%s" with host and the spec's path
+  None,            // the URL as it stands
+};
+
+struct FormSpec {
+  const CodecField* fields;
+  size_t count;
+  int pairBufferSize;   // S
+  int tokenBufferSize;  // T
+  bool clearBody;       // fill all body bytes with 0 before the first pair
+  FormUrl url = FormUrl::Operation;
+  const char* path = nullptr;  // for FormUrl::HostPath
+  int32_t contentType = 5;     // ContentTypeCode set by Encode
+  const char* contentTypeText = nullptr;  // copied into contentTypeText when not null
+};
+
+template <size_t N>
+constexpr FormSpec MakeFormSpec(const CodecField (&fields)[N], int pairBufferSize,
+                                int tokenBufferSize, bool clearBody) {
+  return FormSpec{fields, N, pairBufferSize, tokenBufferSize, clearBody};
+}
+
+// Encodes a request by `spec`: body, URL, content type, Content-Length,
+// then HTTPCommon::Encode. Returns its result (0, or -1 when the text did
+// not fit the head buffer).
+int FormEncode(KGMMessageRequest& message, const FormSpec& spec);
+
+// Only the pairs of `spec` appended to the message's body (cleared first
+// when the spec says so); no URL, no header work.
+void FormEncodeBody(KGMMessage& message, const FormSpec& spec);
+
+// Decodes a form message by `spec`: the HTTP decode's result, or -1.
+int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint32_t length);
+
+// Only the walk of `body` by `spec` into the fields (decode-only and
+// encode-only flags honoured).
+void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body);
+
+// Appends `piece` to the body text `body` (a buffer of at least 8192
+// bytes) by the 8191 rule. Returns false when the piece was cut or
+// dropped.
+bool FormAppend(char* body, const char* piece);
+
+// Formats `format` into a scratch of `pairBufferSize` bytes (cut at
+// pairBufferSize - 1) and appends it by FormAppend.
+bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...)
+    QZ_PRINTF_LIKE(3, 4);
+
+// `url` = "http://%s:%d/%s" (with a trailing "?" when `query`) from the
+// request's host, port and operation name, cut at 1023 characters.
+void BuildOperationUrl(KGMMessageRequest& message, bool query = false);
+
+// Walks the form text `body` by the token rules above with a token buffer
+// of `tokenBufferSize` bytes, calling `visit` with each trimmed key and
+// value (both terminated, writable only for the call).
+typedef void (*FormTokenVisitor)(const char* key, const char* value, void* context);
+void FormWalk(const char* body, int tokenBufferSize, FormTokenVisitor visit, void* context);
+
+#endif  // MESSAGING_FORMCODEC_H
