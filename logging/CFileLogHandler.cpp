@@ -1,0 +1,141 @@
+// File and console log handlers.
+#include "logging/CFileLogHandler.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "QZ_API/QZ_OS.h"
+#include "QZ_API/QZ_Text.h"
+#include "logging/LogInstance.h"
+
+CFileLogHandler::CFileLogHandler(int level)
+    : detailed_(false),
+      level_(level < 0 ? 0 : level),
+      bufferSize_(0),
+      used_(0),
+      fd_(2),
+      maxFileSize_(0) {}
+
+CFileLogHandler::CFileLogHandler(int level, const std::string& pathPrefix)
+    : detailed_(true),
+      level_(level < 0 ? 0 : level),
+      buffer_(kBufferSize),
+      bufferSize_(kBufferSize),
+      used_(0),
+      path_(pathPrefix),
+      fd_(-1),
+      maxFileSize_(kMaxFileSize) {
+  if (CreateLogDirectories(path_)) OpenNewFile();
+}
+
+CFileLogHandler::~CFileLogHandler() {
+  // Flush keeps writing while it makes progress and gives up after one
+  // fresh file, so this ends.
+  while (fd_ >= 0 && fd_ != 2 && used_ > 0) {
+    if (Flush() < 0) break;
+  }
+  CloseFile();
+}
+
+void CFileLogHandler::CloseFile() {
+  if (fd_ >= 0 && fd_ != 2) qz::FileClose(fd_);
+  if (fd_ != 2) fd_ = -1;
+}
+
+long CFileLogHandler::WriteOut(int fd, const char* data, size_t size, int* error) {
+  return qz::FileWrite(fd, data, size, error);
+}
+
+bool CFileLogHandler::Write(const LogRecord& record) {
+  if (level_ >= 8 || record.level < level_) return true;
+  std::string line;
+  FormatRecord(record, &line, detailed_);
+
+  if (fd_ == 2) {
+    int err = 0;
+    long n = WriteOut(2, line.data(), line.size(), &err);
+    return n == static_cast<long>(line.size());
+  }
+  if (fd_ < 0 || bufferSize_ <= 0) return true;
+
+  const char* rest = line.data();
+  size_t left = line.size();
+  for (;;) {
+    size_t room = static_cast<size_t>(bufferSize_ - used_);
+    size_t take = left < room ? left : room;
+    memcpy(buffer_.data() + used_, rest, take);
+    used_ += static_cast<int>(take);
+    rest += take;
+    left -= take;
+
+    const bool full = used_ == bufferSize_;
+    const bool forced = used_ > 0 && LogForceFlush.exchange(false);
+    if (full || forced) {
+      if (Flush() < 0) return false;
+      RollOverIfFull();
+      if (fd_ < 0) return true;  // no new file: the rest is dropped
+    }
+    if (left == 0) return true;
+  }
+}
+
+void CFileLogHandler::RollOverIfFull() {
+  if (fd_ < 0 || fd_ == 2) return;
+  int64_t size = qz::FileSize(fd_);
+  if (size >= 0 && static_cast<uint64_t>(size) >= maxFileSize_) {
+    CloseFile();
+    OpenNewFile();
+  }
+}
+
+int CFileLogHandler::Flush() {
+  if (fd_ < 0 || fd_ == 2 || bufferSize_ <= 0) return -1;
+  if (used_ == 0) return 0;
+  bool reopened = false;
+  for (;;) {
+    int err = 0;
+    long n = WriteOut(fd_, buffer_.data(), static_cast<size_t>(used_), &err);
+    if (n > 0) {
+      if (n < used_) memmove(buffer_.data(), buffer_.data() + n, static_cast<size_t>(used_ - n));
+      used_ -= static_cast<int>(n);
+      return 0;
+    }
+    if (n == 0) err = EIO;  // no progress counts as a failure
+    CloseFile();
+    // File logging stops for good: nothing buffered survives.
+    if (err == ENOSPC) {
+      used_ = 0;
+      return -2;
+    }
+    if (reopened || !OpenNewFile()) {
+      used_ = 0;
+      CloseFile();
+      return -1;
+    }
+    reopened = true;
+  }
+}
+
+bool CFileLogHandler::OpenNewFile() {
+  qz::LocalTime t;
+  qz::LocalTimeNow(&t);
+  char name[1024];
+  SafeSnprintf(name, sizeof(name), "%s_%02d_%02d_%02d_%02d_%02d_%02d.log", path_.c_str(), t.year,
+               t.month, t.day, t.hour, t.minute, t.second);
+  fileName_ = name;
+  fd_ = qz::FileOpenAppend(name, nullptr);
+  return fd_ >= 0;
+}
+
+bool CFileLogHandler::CreateLogDirectories(const std::string& path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '/' && path[i] != '\\') continue;
+    if (i == 0 || path[i - 1] == '/' || path[i - 1] == '\\') continue;  // root or doubled
+    std::string dir = path.substr(0, i);
+    if (!qz::PathExists(dir.c_str()) && !qz::MakeDir(dir.c_str()) &&
+        !qz::PathExists(dir.c_str())) {
+      return false;
+    }
+  }
+  return true;
+}
