@@ -1,0 +1,391 @@
+#include "transport/TPTCPClient.h"
+
+#include <cstdlib>
+
+#include "logging/LogPrint.h"
+
+TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
+    : ITPObject(listener),
+      maxQueuedRows_(0),
+      connecting_(false),
+      connectSocket_(qz::kInvalidSocket),
+      connectDeadline_(0),
+      connectWaiter_(false),
+      connectAbandoned_(false) {
+  lock_ = lock != nullptr ? lock : new CNullMutex;
+  lock_->AddRef();
+}
+
+TPTCPClient::~TPTCPClient() {
+  {
+    TPLockGuard guard(lock_);
+    if (connecting_) AbandonConnect();
+    CloseSocket();
+  }
+  lock_->Release();
+  lock_ = nullptr;
+}
+
+int TPTCPClient::CloseSocket() {
+  int result = 0;
+  if (socket_ != qz::kInvalidSocket) {
+    result = qz::SocketClose(socket_);
+    socket_ = qz::kInvalidSocket;
+  }
+  ReleaseRows(&sendQueue_);
+  return result;
+}
+
+void TPTCPClient::AbandonConnect() {
+  if (connectSocket_ != qz::kInvalidSocket) qz::SocketClose(connectSocket_);
+  connectSocket_ = qz::kInvalidSocket;
+  connecting_ = false;
+  connectAbandoned_ = false;
+}
+
+int TPTCPClient::Connect(const char* remoteHost, int port) {
+  int result = StartConnect(remoteHost, port);
+  // Another thread may be the waiter of this attempt (FinishConnect); then
+  // wait for its outcome.
+  while (result == kConnectPending) {
+    result = FinishConnect(-1);
+    if (result == kConnectPending) qz::SleepMs(1);
+  }
+  return result;
+}
+
+int TPTCPClient::ConnectFrom(const char* localHost, int localPort, const char* remoteHost,
+                             int remotePort) {
+  {
+    TPLockGuard guard(lock_);
+    if (localPort != 0) {
+      const char* host = localHost;
+      if (host == nullptr) {
+        qz::SockAddr peer;
+        int peerLen = 0;
+        bool v4 = ResolveAddress(remoteHost, remotePort, &peer, &peerLen) == 0 &&
+                  qz::AddrFamily(&peer) == qz::kFamilyIPv4;
+        host = v4 ? "0.0.0.0" : "::";
+      }
+      if (ResolveAddress(host, localPort, &localAddr_, &localAddrLen_) != 0) {
+        QZ_LOG(LOG_WARNING, "local address %s:%d does not resolve (error %d)", host, localPort,
+               qz::LastSocketError());
+        return kTPErrBind;
+      }
+    }
+  }
+  return Connect(remoteHost, remotePort);
+}
+
+int TPTCPClient::StartConnect(const char* remoteHost, int port) {
+  TPLockGuard guard(lock_);
+  if (connecting_) {
+    QZ_LOG(LOG_WARNING, "connect to %s:%d refused: another connect is under way",
+           remoteHost != nullptr ? remoteHost : "(null)", port);
+    return kTPErrFailed;
+  }
+  // A new connection never continues the byte stream of an old one.
+  if (socket_ != qz::kInvalidSocket) CloseSocket();
+
+  qz::SockAddr addr;
+  int addrLen = 0;
+  if (ResolveAddress(remoteHost, port, &addr, &addrLen) != 0) {
+    int err = qz::LastSocketError();
+    QZ_LOG(LOG_WARNING, "connect: host %s does not resolve (error %d)",
+           remoteHost != nullptr ? remoteHost : "(null)", err);
+    CloseSocket();
+    qz::SetLastSocketError(err);
+    return kTPErrFailed;
+  }
+  remoteAddr_ = addr;
+  remoteAddrLen_ = addrLen;
+
+  qz::Socket s = qz::SocketCreateTcp(qz::AddrFamily(&addr));
+  if (s == qz::kInvalidSocket) {
+    CloseSocket();
+    return kTPErrFailed;
+  }
+  if (localAddrLen_ != 0 && qz::SocketBind(s, &localAddr_, localAddrLen_) != 0) {
+    QZ_LOG(LOG_WARNING, "connect: binding the local address failed (error %d)",
+           qz::LastSocketError());
+    qz::SocketClose(s);
+    CloseSocket();
+    return kTPErrBind;
+  }
+  if (qz::SocketSetNonBlocking(s, true) != 0) {
+    qz::SocketClose(s);
+    CloseSocket();
+    return kTPErrNonBlocking;
+  }
+  if (noDelay_ == 1) qz::SocketSetNoDelay(s, true);
+  if (recvBufSize_ > 0) qz::SocketSetRecvBuffer(s, recvBufSize_);
+  if (sendBufSize_ > 0) qz::SocketSetSendBuffer(s, sendBufSize_);
+
+  if (qz::SocketConnect(s, &addr, addrLen) == 0) {
+    socket_ = s;
+    for (DataRow* row : sendQueue_) row->socket = s;
+    return s;
+  }
+  int err = qz::LastSocketError();
+  if (err != qz::kErrInProgress && err != qz::kErrWouldBlock) {
+    // Refused (or failed) at once: no wait could make it succeed.
+    QZ_LOG(LOG_INFO, "connect to %s:%d failed (error %d)", remoteHost, port, err);
+    qz::SocketClose(s);
+    CloseSocket();
+    qz::SetLastSocketError(err);
+    return kTPErrFailed;
+  }
+  connecting_ = true;
+  connectSocket_ = s;
+  connectDeadline_ = qz::TickMs() + static_cast<uint64_t>(WaitTimeMs());
+  connectWaiter_ = false;
+  connectAbandoned_ = false;
+  return kConnectPending;
+}
+
+bool TPTCPClient::IsConnecting() {
+  TPLockGuard guard(lock_);
+  return connecting_;
+}
+
+int TPTCPClient::FinishConnect(int maxWaitMs) {
+  TPLockGuard guard(lock_);
+  if (!connecting_) return socket_ != qz::kInvalidSocket ? socket_ : kTPErrFailed;
+  if (connectWaiter_) return kConnectPending;
+  uint64_t now = qz::TickMs();
+  int64_t left = connectDeadline_ > now ? static_cast<int64_t>(connectDeadline_ - now) : 0;
+  int64_t wait = (maxWaitMs < 0 || maxWaitMs > left) ? left : maxWaitMs;
+  qz::PollItem item{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0};
+  // Wait without the lock so that polls, sends and timers of this transport
+  // go on meanwhile; Close only marks the attempt abandoned.
+  connectWaiter_ = true;
+  guard.Unlock();
+  int n = qz::SocketPoll(&item, 1, static_cast<int>(wait));
+  guard.Relock();
+  connectWaiter_ = false;
+  if (connectAbandoned_) {
+    AbandonConnect();
+    return kTPErrFailed;
+  }
+  if (n < 0) return CompleteConnect(qz::kPollError, false);
+  if (n == 0) {
+    if (qz::TickMs() < connectDeadline_) return kConnectPending;
+    return CompleteConnect(0, true);
+  }
+  return CompleteConnect(item.ready, false);
+}
+
+int TPTCPClient::CompleteConnect(short ready, bool timedOut) {
+  qz::Socket s = connectSocket_;
+  bool ok = false;
+  int err = 0;
+  if (!timedOut && (ready & qz::kPollError) == 0) {
+    err = qz::SocketPendingError(s);
+    if (err == 0) {
+      if (ready & qz::kPollWrite) {
+        ok = true;
+      } else if (ready & qz::kPollRead) {
+        char byte;
+        ok = qz::SocketRecv(s, &byte, 1, true) == 1;
+      }
+    }
+  } else if (!timedOut) {
+    err = qz::SocketPendingError(s);
+  }
+  connecting_ = false;
+  connectSocket_ = qz::kInvalidSocket;
+  if (ok) {
+    socket_ = s;
+    for (DataRow* row : sendQueue_) row->socket = s;
+    return s;
+  }
+  if (timedOut) {
+    QZ_LOG(LOG_INFO, "connect timed out after %d ms", WaitTimeMs());
+  } else {
+    QZ_LOG(LOG_INFO, "connect failed (error %d)", err);
+  }
+  qz::SocketClose(s);
+  CloseSocket();
+  qz::SetLastSocketError(timedOut ? qz::kErrTimedOut : err);
+  return kTPErrFailed;
+}
+
+int TPTCPClient::Send(uint32_t connectionId, const char* data, int length) {
+  if (length < 0 || (data == nullptr && length > 0)) {
+    QZ_LOG(LOG_WARNING, "send refused: %d bytes at %p", length, static_cast<const void*>(data));
+    return kTPErrFailed;
+  }
+  TPLockGuard guard(lock_);
+  if (maxQueuedRows_ >= 1 && static_cast<int>(sendQueue_.size()) >= maxQueuedRows_) {
+    return kTPErrFailed;
+  }
+  DataRow* row = NewRow(connectionId, data, length, socket_);
+  sendQueue_.push_back(row);
+  return static_cast<int>(row->rowId);
+}
+
+int TPTCPClient::Close() {
+  TPLockGuard guard(lock_);
+  if (connecting_) {
+    if (connectWaiter_) {
+      connectAbandoned_ = true;
+    } else {
+      AbandonConnect();
+    }
+  }
+  return CloseSocket();
+}
+
+int TPTCPClient::RawSend(uint32_t, const char* data, int length) {
+  if (socket_ == qz::kInvalidSocket) return kTPErrFailed;
+  if (length <= 0 || data == nullptr) return 0;
+  return qz::SocketSend(socket_, data, length);
+}
+
+int TPTCPClient::SetMaxQueuedRows(int count) {
+  TPLockGuard guard(lock_);
+  maxQueuedRows_ = count;
+  return 0;
+}
+
+TPTCPClient::ReadOutcome TPTCPClient::ReadOnce(TPLockGuard* guard) {
+  int n = qz::SocketRecv(socket_, recvBuffer_, recvChunkSize_, false);
+  if (n > 0) {
+    if (listener_ != nullptr) {
+      listener_->onData(transportId_, static_cast<uint32_t>(socket_), recvBuffer_, n);
+    }
+    return kReadData;
+  }
+  if (n < 0 && qz::IsTransientSocketError(qz::LastSocketError())) return kReadNothing;
+  // End of stream or a broken connection. The socket goes first, so a
+  // listener that reconnects from onClose gets a fresh one that nothing
+  // here closes afterwards.
+  qz::Socket gone = socket_;
+  CloseSocket();
+  if (listener_ != nullptr) {
+    guard->Unlock();
+    listener_->onClose(transportId_, static_cast<uint32_t>(gone));
+    guard->Relock();
+  }
+  return kReadClosed;
+}
+
+int TPTCPClient::WriteRows(int maxRows) {
+  int tried = 0;
+  while (!sendQueue_.empty() && (maxRows < 0 || tried < maxRows)) {
+    DataRow* row = sendQueue_.front();
+    int chunk = row->remaining < kTPChunkSize ? row->remaining : kTPChunkSize;
+    int n = RawSend(row->connectionId, row->data, chunk);
+    ++tried;
+    if (n < 0) break;  // would-block or an error: the row waits for the next round
+    if (n < row->remaining) {
+      row->inProgress = 1;
+      int answer = 0;
+      if (listener_ != nullptr) {
+        // Our own reference keeps the row from being recycled should the
+        // listener drop the queue from inside the call.
+        row->AddRef();
+        answer = listener_->onSendResult(transportId_, row->connectionId,
+                                         static_cast<int>(row->rowId), n);
+      }
+      bool stillQueued = !sendQueue_.empty() && sendQueue_.front() == row;
+      if (answer == 1) {
+        ReleaseRows(&sendQueue_);
+      } else if (stillQueued) {
+        // The bytes are on the wire whatever the answer: never send them
+        // again.
+        if (answer != 0) {
+          QZ_LOG(LOG_WARNING, "unexpected send result answer %d for row %u; row goes on", answer,
+                 row->rowId);
+        }
+        row->remaining -= n;
+        row->data += n;
+      }
+      if (listener_ != nullptr) row->Release();
+      break;
+    }
+    // Complete: take the row out before reporting, so the listener sees a
+    // consistent queue if it calls back in.
+    sendQueue_.pop_front();
+    if (listener_ != nullptr) {
+      listener_->onSendResult(transportId_, row->connectionId, static_cast<int>(row->rowId), 0);
+    }
+    row->Release();
+  }
+  return tried;
+}
+
+void TPTCPClient::ReportQueueSize() {
+  if (queueNotifyStep_ <= 0 || listener_ == nullptr) return;
+  int queued = static_cast<int>(sendQueue_.size());
+  if (std::abs(queued - lastNotifiedQueueSize_) > queueNotifyStep_) {
+    listener_->onQueueChanged(transportId_, 0, 0, queued);
+    lastNotifiedQueueSize_ = queued;
+  }
+}
+
+int TPTCPClient::Poll() {
+  TPLockGuard guard(lock_);
+  if (connecting_) {
+    // A connect nobody waits for is finished here, with a zero wait.
+    int result = 1;
+    if (!connectWaiter_ && FinishConnect(0) != kConnectPending) result = 0;
+    guard.Unlock();
+    ProcessTimers();
+    return result;
+  }
+  if (socket_ == qz::kInvalidSocket) {
+    guard.Unlock();
+    ProcessTimers();
+    return -1;
+  }
+  int result;
+  short wanted = qz::kPollRead;
+  if (!sendQueue_.empty()) wanted |= qz::kPollWrite;
+  qz::PollItem item{socket_, wanted, 0};
+  int n = qz::SocketPoll(&item, 1, WaitTimeMs());
+  if (n == 0) {
+    result = 1;
+  } else if (n < 0) {
+    result = -1;
+  } else {
+    result = 0;
+    if (item.ready & (qz::kPollRead | qz::kPollError)) {
+      if (ReadOnce(&guard) == kReadClosed) {
+        guard.Unlock();
+        ProcessTimers();
+        return 0;
+      }
+    }
+    if ((item.ready & qz::kPollWrite) && !sendQueue_.empty()) {
+      WriteRows(static_cast<int>(sendQueue_.size()));
+    }
+  }
+  ReportQueueSize();
+  guard.Unlock();
+  ProcessTimers();
+  return result;
+}
+
+int TPTCPClient::OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* writeSet,
+                          int* closed) {
+  TPLockGuard guard(lock_);
+  if (socket_ == qz::kInvalidSocket || readyCount == nullptr || *readyCount < 1) return 0;
+  bool readable = qz::SocketSetHas(readSet, socket_);
+  bool writable = false;
+  if (readable) --*readyCount;
+  if (*readyCount > 0 && qz::SocketSetHas(writeSet, socket_)) {
+    writable = true;
+    --*readyCount;
+  }
+  int events = 0;
+  if (readable) {
+    ++events;
+    if (ReadOnce(&guard) == kReadClosed) {
+      if (closed != nullptr) *closed = 1;
+      return 1;
+    }
+  }
+  if (writable && !sendQueue_.empty()) events += WriteRows(-1);
+  return events;
+}
