@@ -1,0 +1,330 @@
+// How the layer is built: the public CMessageLayer is a thin front; the
+// transport's listener, the assembler's listener, the transport itself and
+// the messages held for sending live in a MessageLayerLink. The split is
+// what lets a handler delete its layer from inside one of its own calls:
+// the front goes at once, the link is detached from the handler and is
+// freed by the receiver after the poll that is still running on it.
+//
+// Sent messages: the transport queues pointers into each message's text,
+// so the layer keeps a reference per queued row. Rows are queued and the
+// references stored under the transport's lock, so the list is always in
+// the transport's queue order, and the receiver cannot report a row before
+// its entry exists. A completion report for a row therefore covers it and
+// every entry before it (rows are written in order); rows the transport
+// dropped with a lost connection are pruned when the loss is reported.
+#include "messaging/CMessageLayer.h"
+
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <new>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "QZ_API/QZ_Mutex.h"
+#include "logging/LogPrint.h"
+#include "messaging/CNetReceiver.h"
+#include "messaging/HTTPCommon.h"
+#include "messaging/ICmdListener.h"
+#include "messaging/IMessageHandler.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/StreamAssembler.h"
+#include "transport/TPTCPClient.h"
+
+namespace {
+
+// Holds a transport's own lock for a scope (it is re-entrant).
+class TransportHold {
+ public:
+  explicit TransportHold(ITPObject* transport) : transport_(transport) { transport_->Lock(); }
+  ~TransportHold() { transport_->Unlock(); }
+  TransportHold(const TransportHold&) = delete;
+  TransportHold& operator=(const TransportHold&) = delete;
+
+ private:
+  ITPObject* transport_;
+};
+
+}  // namespace
+
+class MessageLayerLink : public ITPListener, public ICmdListener {
+ public:
+  MessageLayerLink(CMessageLayer* owner, IMessageHandler* handler)
+      : owner_(owner), handler_(handler), connected_(false), transport_(nullptr), assembler_(nullptr) {
+    assembler_ = new StreamAssembler(this);
+    transport_ = new TPTCPClient(this, new CThreadMutex());
+    transport_->SetWaitTime(0, 0);
+  }
+
+  // Only once the transport has left the poll queue.
+  ~MessageLayerLink() override {
+    connected_.store(false);
+    transport_->Close();
+    ReleaseAllSent();
+    delete transport_;
+    transport_ = nullptr;
+    delete assembler_;
+    assembler_ = nullptr;
+  }
+
+  static void Destroy(void* link) { delete static_cast<MessageLayerLink*>(link); }
+
+  // No handler call after this; the link only finishes the poll it is in.
+  void Detach() {
+    handler_ = nullptr;
+    owner_ = nullptr;
+  }
+
+  TPTCPClient* transport() const { return transport_; }
+  bool connected() const { return connected_.load(); }
+
+  int Connect(const char* host, int port, int timeoutMs) {
+    int seconds = 0;
+    int microseconds = 0;
+    if (timeoutMs > 0) {
+      seconds = timeoutMs / 1000;
+      microseconds = (timeoutMs - seconds * 1000) * 1000;
+    }
+    int result;
+    {
+      // The assembler is fed under this lock, so the reset cannot meet a
+      // Feed; rows left from the last connection go, with their messages.
+      TransportHold hold(transport_);
+      assembler_->Reset();
+      connected_.store(false);
+      transport_->ClearSendQueue();
+      // The wait time is read once, when the attempt starts; the poll
+      // must see 0 again at once so the receiver's select never waits.
+      transport_->SetWaitTime(seconds, microseconds);
+      result = transport_->StartConnect(host, port);
+      transport_->SetWaitTime(0, 0);
+      PruneSent();
+    }
+    if (result == TPTCPClient::kConnectPending) result = transport_->FinishConnect(-1);
+    if (result < 0) return -1;
+    // A connection that was lost again before this point has been
+    // reported through OnDisconnect; it must not stand as connected.
+    TransportHold hold(transport_);
+    if (transport_->GetSocket() != result) return -1;
+    connected_.store(true);
+    return 0;
+  }
+
+  int SendMessage(KGMMessage* message) {
+    if (message == nullptr || !connected_.load()) return -1;
+    HTTPCommon& http = message->Http();
+    const bool external = message->externalBody != nullptr && message->externalBodyLength > 0;
+    if (external) {
+      if (message->externalBodyLength > static_cast<uint32_t>(StreamAssembler::kLargeBodyLimit)) {
+        QZ_LOG(LOG_WARNING, "SendMessage: external body of %u bytes is too large",
+               message->externalBodyLength);
+        return -1;
+      }
+      http.contentLength = static_cast<int32_t>(message->externalBodyLength);
+      http.contentType = CONTENT_TYPE_OCTET_STREAM;
+    }
+    if (message->Encode() < 0) return -1;
+
+    const char* data;
+    int length;
+    if (external) {
+      http.contentLength = static_cast<int32_t>(message->externalBodyLength);
+      // Measured from the text: the encoder's own lengths count the body.
+      const int headLength = http.EncodedHeadLength();
+      if (headLength <= 0) return -1;
+      const size_t total = static_cast<size_t>(headLength) + message->externalBodyLength;
+      uint8_t* joined = new (std::nothrow) uint8_t[total + 1];
+      if (joined == nullptr) return -1;
+      std::memcpy(joined, http.head, static_cast<size_t>(headLength));
+      std::memcpy(joined + headLength, message->externalBody, message->externalBodyLength);
+      joined[total] = 0;
+      delete[] message->sendBuffer;
+      message->sendBuffer = joined;
+      message->sendLength = static_cast<uint32_t>(total);
+      data = reinterpret_cast<const char*>(joined);
+      length = static_cast<int>(total);
+    } else {
+      // Without an external body only what `head` holds can go out: a
+      // large Content-Length counted in encodedLength has no bytes here.
+      if (http.encodedLength <= 0 || http.encodedLength >= kHttpHeadCapacity ||
+          http.contentLength >= kHttpBodyCapacity) {
+        QZ_LOG(LOG_WARNING,
+               "SendMessage: operation %u has a body of %d bytes but no external body, not sent",
+               message->operation, http.contentLength);
+        return -1;
+      }
+      data = http.head;
+      length = http.encodedLength;
+    }
+
+    TransportHold hold(transport_);
+    const int row = transport_->Send(0, data, length);
+    if (row < 0) return row;
+    message->AddRef();
+    QZ_Guard<QZ_Mutex> sent(sentLock_);
+    sent_.emplace_back(row, message);
+    return 0;
+  }
+
+  int SentCount() {
+    QZ_Guard<QZ_Mutex> sent(sentLock_);
+    return static_cast<int>(sent_.size());
+  }
+
+  // ---- ITPListener --------------------------------------------------------
+  int onData(int, uint32_t, const char* data, int length) override {
+    assembler_->Feed(data, length);
+    return 0;
+  }
+
+  int onClose(int, uint32_t) override {
+    connected_.store(false);
+    {
+      TransportHold hold(transport_);
+      PruneSent();
+    }
+    if (handler_ != nullptr) handler_->OnDisconnect(owner_);
+    return 0;
+  }
+
+  int onConnect(int, uint32_t connectionId, const char* peerAddr, int peerPort) override {
+    assembler_->Reset();
+    if (handler_ != nullptr) {
+      ConnectionInfo info{connectionId, peerAddr, peerPort};
+      handler_->OnConnect(owner_, &info);
+    }
+    return 0;
+  }
+
+  int onSendResult(int, uint32_t, int rowId, int bytes) override {
+    if (bytes == 0) ReleaseWritten(rowId);
+    return 0;
+  }
+
+  int onQueueChanged(int, int, int, int) override { return 0; }
+
+  int onTimer(int timerId, uint32_t param) override {
+    if (handler_ != nullptr) handler_->OnTimer(owner_, timerId, param);
+    return 0;
+  }
+
+  // ---- ICmdListener -------------------------------------------------------
+  int OnMessage(uint32_t, uint32_t, KGMMessage* message) override {
+    if (handler_ != nullptr) handler_->OnMessage(owner_, message, nullptr);
+    return 0;
+  }
+
+  int OnLargeMessage(uint32_t, uint32_t, KGMMessage* message, const char* largeBody) override {
+    if (handler_ != nullptr) handler_->OnMessage(owner_, message, largeBody);
+    return 0;
+  }
+
+ private:
+  typedef std::deque<std::pair<int, KGMMessage*>> SentList;
+
+  static void ReleaseAll(std::vector<KGMMessage*>* messages) {
+    for (KGMMessage* m : *messages) m->Release();
+    messages->clear();
+  }
+
+  // The row was written: it and every entry queued before it are done.
+  // Runs under the transport's lock.
+  void ReleaseWritten(int rowId) {
+    std::vector<KGMMessage*> done;
+    {
+      QZ_Guard<QZ_Mutex> sent(sentLock_);
+      size_t n = 0;
+      while (n < sent_.size() && sent_[n].first != rowId) ++n;
+      if (n == sent_.size()) return;
+      for (size_t i = 0; i <= n; ++i) done.push_back(sent_[i].second);
+      sent_.erase(sent_.begin(), sent_.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    }
+    ReleaseAll(&done);
+  }
+
+  // Releases the entries whose rows the transport no longer holds (dropped
+  // with a connection). Caller holds the transport's lock.
+  void PruneSent() {
+    std::unordered_set<int> queued;
+    if (SendQueue* queue = transport_->GetSendQueue(0)) {
+      for (DataRow* row : *queue) queued.insert(static_cast<int>(row->rowId));
+    }
+    std::vector<KGMMessage*> done;
+    {
+      QZ_Guard<QZ_Mutex> sent(sentLock_);
+      SentList keep;
+      for (auto& entry : sent_) {
+        if (queued.count(entry.first) != 0) {
+          keep.push_back(entry);
+        } else {
+          done.push_back(entry.second);
+        }
+      }
+      sent_.swap(keep);
+    }
+    ReleaseAll(&done);
+  }
+
+  void ReleaseAllSent() {
+    std::vector<KGMMessage*> done;
+    {
+      QZ_Guard<QZ_Mutex> sent(sentLock_);
+      for (auto& entry : sent_) done.push_back(entry.second);
+      sent_.clear();
+    }
+    ReleaseAll(&done);
+  }
+
+  CMessageLayer* owner_;
+  IMessageHandler* handler_;
+  std::atomic<bool> connected_;
+  TPTCPClient* transport_;
+  StreamAssembler* assembler_;
+  QZ_Mutex sentLock_;  // guards sent_; taken after the transport's lock
+  SentList sent_;      // (row id, message) in queue order, one reference each
+};
+
+CMessageLayer::CMessageLayer(IMessageHandler* handler)
+    : handler_(handler), layerId_(NextLayerId()), link_(nullptr) {
+  RegisterLayer(layerId_, this);
+  link_ = new MessageLayerLink(this, handler);
+  PushPollObject(link_->transport());
+}
+
+CMessageLayer::~CMessageLayer() {
+  UnregisterLayer(layerId_);
+  MessageLayerLink* link = link_;
+  ITPObject* transport = link->transport();
+  if (IsPollingOnThisThread(transport)) {
+    // Inside one of this layer's own callbacks: the poll still runs on the
+    // link, so the receiver frees it once that poll has returned.
+    link->Detach();
+    RetirePollObject(transport, &MessageLayerLink::Destroy, link);
+    return;
+  }
+  // Out of the queue first: this waits for a poll in progress, so no
+  // callback can reach a half-destroyed layer.
+  RemovePollObject(transport);
+  link->Detach();
+  delete link;
+}
+
+int CMessageLayer::Connect(const char* host, int port, int timeoutMs) {
+  return link_->Connect(host, port, timeoutMs);
+}
+
+int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(message); }
+
+int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
+  if (periodMs < 0 || firstDelayMs < 0) return -1;
+  return link_->transport()->SetTimer(periodMs, firstDelayMs, param);
+}
+
+int CMessageLayer::KillTimer(int timerId) { return link_->transport()->KillTimer(timerId); }
+
+bool CMessageLayer::IsConnected() const { return link_->connected(); }
+
+int CMessageLayer::SentMessageCount() const { return link_->SentCount(); }
+
+ITPObject* CMessageLayer::Transport() const { return link_->transport(); }

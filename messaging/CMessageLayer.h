@@ -1,0 +1,91 @@
+// CMessageLayer: one outgoing TCP connection that speaks protocol messages.
+//
+// Its owner (a connection handler of the service core) creates it with an
+// IMessageHandler, connects it, sends KGMMessage objects through it and
+// sets timers on it. The layer owns a TPTCPClient, which the network
+// receiver thread polls (CNetReceiver.h); bytes that arrive are cut into
+// message objects by the layer's StreamAssembler, and every complete
+// message, every connection loss and every timer reaches the handler on
+// the receiver thread. A sent message stays referenced by the layer until
+// the transport reports its bytes written, because the transport queues a
+// pointer to the message's own text and copies nothing.
+//
+// The layer never listens and never reconnects by itself: after a loss it
+// calls OnDisconnect once and the handler decides when to Connect again.
+//
+// States: not connected (after construction and after a loss) and
+// connected (after a successful Connect). Only Connect leaves the first;
+// only a loss or destruction leaves the second.
+//
+// Threads: Connect, SendMessage, SetTimer, KillTimer, IsConnected and the
+// destructor may be called from any thread, also from inside a handler
+// call on the receiver thread. Connect blocks only its caller: the receiver
+// goes on serving every other transport (and this one's timers) meanwhile.
+// Destruction from another thread waits until a poll of this layer's
+// transport in progress has finished, with every handler call it makes, so
+// the thread that deletes a layer must not hold a lock that its handler's
+// callbacks take. Destruction from inside one of this layer's own handler
+// calls is safe too: the handler is never called again, and the transport
+// and buffers are freed by the receiver once that poll has returned.
+#ifndef MESSAGING_CMESSAGELAYER_H
+#define MESSAGING_CMESSAGELAYER_H
+
+#include <cstdint>
+
+class IMessageHandler;
+class ITPObject;
+class KGMMessage;
+class MessageLayerLink;
+
+class CMessageLayer {
+ public:
+  // Registers the layer, creates its transport and assembler and queues the
+  // transport for polling. `handler` is not owned and never changes.
+  explicit CMessageLayer(IMessageHandler* handler);
+  // Leaves the poll queue first (waiting for a poll in progress), then
+  // closes the connection without OnDisconnect, releases every message
+  // still held for sending, and frees the transport and the assembler.
+  ~CMessageLayer();
+  CMessageLayer(const CMessageLayer&) = delete;
+  CMessageLayer& operator=(const CMessageLayer&) = delete;
+
+  // Connects to host:port (name or numeric text), waiting at most
+  // timeoutMs (a negative timeout waits not at all). Bytes held from an
+  // earlier connection are dropped first. 0 when connected, -1 otherwise
+  // (the connected state is then left as it was). OnConnect is not called.
+  int Connect(const char* host, int port, int timeoutMs);
+
+  // Encodes the message and queues its text. 0 when queued (the layer then
+  // holds one reference until the text is written, the connection is
+  // dropped and a later message is written, or the layer is destroyed);
+  // -1 when not connected, for a null message, when encoding failed or the
+  // encoded text is not whole; a transport's negative result when it
+  // refused the row. A queued message must not be changed or encoded again
+  // until it is released. A message with an external body is sent as its
+  // head text followed by the external body, with Content-Length set to
+  // the body's length and content type 5 ("application/octet-stream").
+  int SendMessage(KGMMessage* message);
+
+  // Starts a timer on the transport: it first falls due at the first poll
+  // at least firstDelayMs after this call, then at the first poll at least
+  // periodMs after each firing, each time as OnTimer(layer, id, param).
+  // Returns the timer id (1 or more), -1 when a time is negative.
+  int SetTimer(int periodMs, int firstDelayMs, uint32_t param);
+  // Stops the timer. 0 removed, -1 no such timer.
+  int KillTimer(int timerId);
+
+  bool IsConnected() const;
+  IMessageHandler* Handler() const { return handler_; }
+  uint32_t LayerId() const { return layerId_; }
+  // Messages held for sending right now (for tests and diagnostics).
+  int SentMessageCount() const;
+  // The layer's transport (for tests and diagnostics).
+  ITPObject* Transport() const;
+
+ private:
+  IMessageHandler* const handler_;
+  const uint32_t layerId_;
+  MessageLayerLink* link_;  // transport, assembler, sent messages; see the .cpp
+};
+
+#endif  // MESSAGING_CMESSAGELAYER_H
