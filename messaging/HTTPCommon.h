@@ -155,6 +155,14 @@ class HTTPCommon : public QZ_IAddRefAble {
   // body.
   int EncodedHeadLength() const;
 
+  // Walks the header lines of `headText` as ParseHeaders reads them (from
+  // the CRLF that ends the start line up to the blank line): each line cut
+  // at 255 characters and trimmed, with its name and value (split at the
+  // first ':', each cut at 127 and trimmed; both empty without ':').
+  typedef void (*HeaderLineVisitor)(const char* line, const char* name, const char* value,
+                                    void* context);
+  static void WalkHeaderLines(const char* headText, HeaderLineVisitor visit, void* context);
+
   // True when `name` (compared case-insensitively) is one of the header
   // table's names; such lines never reach ParseExtraHeader.
   static bool IsTableHeader(const char* name);
@@ -162,6 +170,12 @@ class HTTPCommon : public QZ_IAddRefAble {
   // Appends `text` to `head`, keeping it below kHttpHeadCapacity characters
   // and terminated. False when the text had to be cut (or dropped).
   bool AppendHead(const char* text);
+
+ protected:
+  // Stores a header of the table; false when `name` is not one.
+  bool StoreHeader(const char* name, const char* value);
+
+ public:
 
   int32_t method;  // MethodCode
   char from[64];

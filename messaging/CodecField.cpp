@@ -1,0 +1,74 @@
+#include "messaging/CodecField.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "QZ_API/QZ_Text.h"
+
+int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, int size) {
+  if (!out || size < 1) return 0;
+  out[0] = '\0';
+  if (!field.access) return 0;
+  void* p = field.access(&message);
+  switch (field.kind) {
+    case FieldKind::U8: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint8_t*>(p)));
+    case FieldKind::U16: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint16_t*>(p)));
+    case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
+    case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
+    case FieldKind::U64:
+      return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
+    case FieldKind::I64:
+      return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
+    case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
+    case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
+    case FieldKind::String:
+      return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
+    case FieldKind::Literal: return 0;
+  }
+  return 0;
+}
+
+const char* FieldText(KGMMessage& message, const CodecField& field) {
+  if (!field.access) return nullptr;
+  if (field.kind == FieldKind::Text) return static_cast<const char*>(field.access(&message));
+  if (field.kind == FieldKind::String) {
+    return static_cast<std::string*>(field.access(&message))->c_str();
+  }
+  return nullptr;
+}
+
+void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value) {
+  if (!field.access || !value) return;
+  void* p = field.access(&message);
+  switch (field.kind) {
+    case FieldKind::U8:
+      *static_cast<uint8_t*>(p) = static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10));
+      break;
+    case FieldKind::U16:
+      *static_cast<uint16_t*>(p) = static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10));
+      break;
+    case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
+    case FieldKind::I32:
+      if (field.flags & kFieldI32AsU32) {
+        *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
+      } else if (field.flags & kFieldI32AsI64) {
+        *static_cast<int32_t*>(p) = static_cast<int32_t>(
+            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10))));
+      } else {
+        *static_cast<int32_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+      }
+      break;
+    case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
+    case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
+    case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
+    case FieldKind::Text:
+      if (field.width > 0) {
+        char* out = static_cast<char*>(p);
+        std::strncpy(out, value, field.width - 1);
+        out[field.width - 1] = '\0';
+      }
+      break;
+    case FieldKind::String: static_cast<std::string*>(p)->assign(value); break;
+    case FieldKind::Literal: break;
+  }
+}
