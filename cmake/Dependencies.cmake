@@ -3,6 +3,10 @@
 # (see scripts/build-mingw-deps.sh, which passes EAS_DEPS_PREFIX).
 add_library(eas_deps INTERFACE)
 if(EAS_DEPS_PREFIX)
+  # GoogleTest's CMake package lives in the same prefix; a cross toolchain
+  # searches packages only below its root paths, so the prefix is one too.
+  list(APPEND CMAKE_PREFIX_PATH ${EAS_DEPS_PREFIX})
+  list(APPEND CMAKE_FIND_ROOT_PATH ${EAS_DEPS_PREFIX})
   target_include_directories(eas_deps INTERFACE ${EAS_DEPS_PREFIX}/include)
   target_link_libraries(eas_deps INTERFACE
     ${EAS_DEPS_PREFIX}/lib/libtinyxml.a

@@ -1,0 +1,355 @@
+// Winsock 2 backend of QZ_OSNet.h. The kErr* codes are Winsock's own, so
+// WSAGetLastError is passed through unchanged.
+
+// select() on up to kSocketSetMax sockets: Winsock's fd_set is an array
+// whose size is fixed when the header is read.
+#define FD_SETSIZE 4096
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+
+#include <limits.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "QZ_API/QZ_OSNet.h"
+
+namespace qz {
+
+static_assert(sizeof(sockaddr_storage) <= sizeof(SockAddr), "socket address must fit SockAddr");
+static_assert(FD_SETSIZE >= kSocketSetMax, "fd_set must hold a full socket set");
+static_assert(AF_INET == kFamilyIPv4 && AF_INET6 == kFamilyIPv6, "address family values");
+static_assert(WSAEWOULDBLOCK == kErrWouldBlock && WSAECONNRESET == kErrConnReset &&
+                  WSAHOST_NOT_FOUND == kErrHostNotFound && WSANO_DATA == kErrNoData,
+              "Winsock error codes");
+
+namespace {
+
+// Socket handles are kernel handles, which 64-bit Windows keeps within 32
+// bits so that they can be shared with 32-bit processes; an int holds them.
+SOCKET Native(Socket s) {
+  return s < 0 ? INVALID_SOCKET : static_cast<SOCKET>(static_cast<unsigned>(s));
+}
+
+Socket FromNative(SOCKET s) {
+  if (s == INVALID_SOCKET) return kInvalidSocket;
+  if (s > static_cast<SOCKET>(INT_MAX)) {
+    closesocket(s);
+    WSASetLastError(WSAEMFILE);
+    return kInvalidSocket;
+  }
+  // Not handed down to child processes, like close-on-exec on POSIX.
+  SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
+  return static_cast<Socket>(s);
+}
+
+int Fail(int code) {
+  WSASetLastError(code);
+  return -1;
+}
+
+// getaddrinfo and getnameinfo return Winsock codes, except for memory.
+int LookupError(int rc) { return rc == EAI_MEMORY ? kErrNoBuffers : rc; }
+
+const sockaddr* AsSa(const SockAddr* a) { return reinterpret_cast<const sockaddr*>(a->bytes); }
+
+int SetIntOpt(Socket s, int level, int name, int value) {
+  if (setsockopt(Native(s), level, name, reinterpret_cast<const char*>(&value), sizeof(value)) != 0)
+    return -1;
+  return 0;
+}
+
+// Three fd_sets of 4096 entries are 96 KiB: kept per thread rather than on
+// the stack of a worker thread.
+struct SelectSets {
+  fd_set read;
+  fd_set write;
+  fd_set except;
+};
+thread_local std::unique_ptr<SelectSets> tSelectSets;
+
+SelectSets* Sets() {
+  if (!tSelectSets) tSelectSets.reset(new SelectSets());
+  return tSelectSets.get();
+}
+
+bool IsSocket(Socket s) {
+  int type = 0;
+  int len = sizeof(type);
+  return getsockopt(Native(s), SOL_SOCKET, SO_TYPE, reinterpret_cast<char*>(&type), &len) == 0;
+}
+
+}  // namespace
+
+int LastSocketError() { return WSAGetLastError(); }
+void SetLastSocketError(int code) { WSASetLastError(code); }
+bool IsTransientSocketError(int code) {
+  return code == kErrWouldBlock || code == kErrInProgress || code == kErrInterrupted;
+}
+
+int NetStart() {
+  WSADATA data;
+  return WSAStartup(MAKEWORD(2, 2), &data);
+}
+void NetStop() { WSACleanup(); }
+
+int AddrLookup(const char* host, SockAddr* addr, int* addrLen) {
+  if (host == nullptr || addr == nullptr || addrLen == nullptr) return Fail(kErrFault);
+  addrinfo hints;
+  std::memset(&hints, 0, sizeof(hints));
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* res = nullptr;
+  int rc = getaddrinfo(host, nullptr, &hints, &res);
+  if (rc != 0) return Fail(LookupError(rc));
+  if (res == nullptr || res->ai_addr == nullptr || res->ai_addrlen > sizeof(SockAddr)) {
+    if (res != nullptr) freeaddrinfo(res);
+    return Fail(kErrNoData);
+  }
+  std::memset(addr->bytes, 0, sizeof(addr->bytes));
+  std::memcpy(addr->bytes, res->ai_addr, res->ai_addrlen);
+  *addrLen = static_cast<int>(res->ai_addrlen);
+  freeaddrinfo(res);
+  WSASetLastError(0);
+  return 0;
+}
+
+int AddrFamily(const SockAddr* addr) {
+  if (addr == nullptr) return kFamilyUnspec;
+  int f = AsSa(addr)->sa_family;
+  if (f == AF_INET) return kFamilyIPv4;
+  if (f == AF_INET6) return kFamilyIPv6;
+  return kFamilyUnspec;
+}
+
+int AddrSetPort(SockAddr* addr, int port) {
+  int f = AddrFamily(addr);
+  u_short p = htons(static_cast<u_short>(port));
+  if (f == kFamilyIPv4) {
+    reinterpret_cast<sockaddr_in*>(addr->bytes)->sin_port = p;
+    return 0;
+  }
+  if (f == kFamilyIPv6) {
+    reinterpret_cast<sockaddr_in6*>(addr->bytes)->sin6_port = p;
+    return 0;
+  }
+  return -1;
+}
+
+int AddrPort(const SockAddr* addr) {
+  int f = AddrFamily(addr);
+  if (f == kFamilyIPv4) return ntohs(reinterpret_cast<const sockaddr_in*>(addr->bytes)->sin_port);
+  if (f == kFamilyIPv6) return ntohs(reinterpret_cast<const sockaddr_in6*>(addr->bytes)->sin6_port);
+  return 0;
+}
+
+int AddrToNumericHost(const SockAddr* addr, int addrLen, char* buf, size_t size) {
+  if (buf == nullptr || size == 0) return -1;
+  buf[0] = '\0';
+  if (addr == nullptr || addrLen <= 0 || addrLen > static_cast<int>(sizeof(SockAddr))) return -1;
+  DWORD room = size > 0xFFFFu ? 0xFFFFu : static_cast<DWORD>(size);
+  int rc = getnameinfo(AsSa(addr), addrLen, buf, room, nullptr, 0, NI_NUMERICHOST);
+  if (rc != 0) {
+    buf[0] = '\0';
+    WSASetLastError(LookupError(rc));
+    return -1;
+  }
+  return 0;
+}
+
+Socket SocketCreateTcp(int family) {
+  int af = family == kFamilyIPv4 ? AF_INET : family == kFamilyIPv6 ? AF_INET6 : AF_UNSPEC;
+  return FromNative(socket(af, SOCK_STREAM, IPPROTO_TCP));
+}
+
+int SocketClose(Socket s) {
+  if (s < 0) return Fail(kErrBadSocket);
+  return closesocket(Native(s)) == 0 ? 0 : -1;
+}
+
+int SocketSetNonBlocking(Socket s, bool on) {
+  u_long mode = on ? 1 : 0;
+  return ioctlsocket(Native(s), FIONBIO, &mode) == 0 ? 0 : -1;
+}
+
+int SocketSetReuseAddr(Socket s, bool on) { return SetIntOpt(s, SOL_SOCKET, SO_REUSEADDR, on ? 1 : 0); }
+int SocketSetNoDelay(Socket s, bool on) { return SetIntOpt(s, IPPROTO_TCP, TCP_NODELAY, on ? 1 : 0); }
+int SocketSetSendBuffer(Socket s, int bytes) { return SetIntOpt(s, SOL_SOCKET, SO_SNDBUF, bytes); }
+int SocketSetRecvBuffer(Socket s, int bytes) { return SetIntOpt(s, SOL_SOCKET, SO_RCVBUF, bytes); }
+
+int SocketSetLinger(Socket s, bool on, int seconds) {
+  linger l;
+  l.l_onoff = on ? 1 : 0;
+  l.l_linger = static_cast<u_short>(seconds < 0 ? 0 : seconds > 0xFFFF ? 0xFFFF : seconds);
+  if (setsockopt(Native(s), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&l), sizeof(l)) != 0)
+    return -1;
+  return 0;
+}
+
+int SocketPendingError(Socket s) {
+  int err = 0;
+  int len = sizeof(err);
+  if (getsockopt(Native(s), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0)
+    return -1;
+  return err;
+}
+
+int SocketBind(Socket s, const SockAddr* addr, int addrLen) {
+  return bind(Native(s), AsSa(addr), addrLen) == 0 ? 0 : -1;
+}
+
+int SocketListen(Socket s, int backlog) { return listen(Native(s), backlog) == 0 ? 0 : -1; }
+
+Socket SocketAccept(Socket s, SockAddr* peer, int* peerLen) {
+  sockaddr_storage ss;
+  int len = sizeof(ss);
+  SOCKET c = accept(Native(s), reinterpret_cast<sockaddr*>(&ss), &len);
+  Socket r = FromNative(c);
+  if (r == kInvalidSocket) return kInvalidSocket;
+  if (peer != nullptr) {
+    std::memset(peer->bytes, 0, sizeof(peer->bytes));
+    std::memcpy(peer->bytes, &ss, len >= 0 && len <= static_cast<int>(sizeof(ss)) ? len : sizeof(ss));
+  }
+  if (peerLen != nullptr) *peerLen = len;
+  return r;
+}
+
+int SocketConnect(Socket s, const SockAddr* addr, int addrLen) {
+  return connect(Native(s), AsSa(addr), addrLen) == 0 ? 0 : -1;
+}
+
+int SocketLocalAddr(Socket s, SockAddr* addr, int* addrLen) {
+  int len = sizeof(SockAddr);
+  std::memset(addr->bytes, 0, sizeof(addr->bytes));
+  if (getsockname(Native(s), reinterpret_cast<sockaddr*>(addr->bytes), &len) != 0) return -1;
+  if (addrLen != nullptr) *addrLen = len;
+  return 0;
+}
+
+int SocketLocalPort(Socket s) {
+  SockAddr a;
+  if (SocketLocalAddr(s, &a, nullptr) != 0) return -1;
+  return AddrPort(&a);
+}
+
+int SocketRecv(Socket s, void* buf, int size, bool peek) {
+  if (size < 0 || (buf == nullptr && size > 0)) return Fail(kErrFault);
+  int n = recv(Native(s), static_cast<char*>(buf), size, peek ? MSG_PEEK : 0);
+  return n == SOCKET_ERROR ? -1 : n;
+}
+
+int SocketSend(Socket s, const void* data, int size) {
+  if (size < 0 || (data == nullptr && size > 0)) return Fail(kErrFault);
+  int n = send(Native(s), static_cast<const char*>(data), size, 0);
+  return n == SOCKET_ERROR ? -1 : n;
+}
+
+int SocketShutdownSend(Socket s) { return shutdown(Native(s), SD_SEND) == 0 ? 0 : -1; }
+
+int SocketPoll(PollItem* items, int count, int timeoutMs) {
+  if (count < 0 || (items == nullptr && count > 0)) return Fail(kErrFault);
+  SelectSets* sets = Sets();
+  FD_ZERO(&sets->read);
+  FD_ZERO(&sets->write);
+  FD_ZERO(&sets->except);
+  for (int i = 0; i < count; ++i) {
+    items[i].ready = 0;
+    if (items[i].socket < 0) continue;
+    SOCKET s = Native(items[i].socket);
+    if (items[i].wanted & kPollRead) FD_SET(s, &sets->read);
+    if (items[i].wanted & kPollWrite) FD_SET(s, &sets->write);
+    // Errors are reported whatever was asked for, as poll() does; a failed
+    // non-blocking connect shows up only here. FD_SET drops what does not
+    // fit, and a socket left out would never be reported.
+    FD_SET(s, &sets->except);
+    if (sets->except.fd_count == FD_SETSIZE && !FD_ISSET(s, &sets->except)) return Fail(kErrInvalid);
+  }
+  if (sets->except.fd_count == 0) {
+    // select() refuses empty sets; waiting on nothing is a plain sleep.
+    Sleep(timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
+    return 0;
+  }
+  timeval tv;
+  tv.tv_sec = timeoutMs < 0 ? 0 : timeoutMs / 1000;
+  tv.tv_usec = timeoutMs < 0 ? 0 : (timeoutMs % 1000) * 1000;
+  int rc = select(0, &sets->read, &sets->write, &sets->except, timeoutMs < 0 ? nullptr : &tv);
+  if (rc == SOCKET_ERROR) {
+    int err = WSAGetLastError();
+    if (err == WSAEINTR) return 0;
+    if (err != WSAENOTSOCK) return -1;
+    // A closed socket in the list: report it, as poll() reports POLLNVAL.
+    int bad = 0;
+    for (int i = 0; i < count; ++i) {
+      if (items[i].socket >= 0 && !IsSocket(items[i].socket)) {
+        items[i].ready = kPollError;
+        ++bad;
+      }
+    }
+    if (bad == 0) return Fail(err);
+    return bad;
+  }
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    if (items[i].socket < 0) continue;
+    SOCKET s = Native(items[i].socket);
+    short r = 0;
+    if ((items[i].wanted & kPollRead) && FD_ISSET(s, &sets->read)) r |= kPollRead;
+    if ((items[i].wanted & kPollWrite) && FD_ISSET(s, &sets->write)) r |= kPollWrite;
+    // An error wakes the reader and the writer too, so that each sees it
+    // from its next call, as with poll() on POSIX.
+    if (FD_ISSET(s, &sets->except)) r |= kPollError | (items[i].wanted & (kPollRead | kPollWrite));
+    items[i].ready = r;
+    if (r != 0) ++n;
+  }
+  return n;
+}
+
+void SocketSetClear(SocketSet* set) { set->count = 0; }
+
+bool SocketSetHas(const SocketSet* set, Socket s) {
+  if (set == nullptr) return false;
+  for (int i = 0; i < set->count; ++i) {
+    if (set->sockets[i] == s) return true;
+  }
+  return false;
+}
+
+bool SocketSetAdd(SocketSet* set, Socket s) {
+  if (set == nullptr || s < 0) return false;
+  if (SocketSetHas(set, s)) return true;
+  if (set->count >= kSocketSetMax) return false;
+  set->sockets[set->count++] = s;
+  return true;
+}
+
+int SocketSelect(SocketSet* readSet, SocketSet* writeSet, int timeoutMs) {
+  std::vector<PollItem> items;
+  int nr = readSet != nullptr ? readSet->count : 0;
+  int nw = writeSet != nullptr ? writeSet->count : 0;
+  items.reserve(static_cast<size_t>(nr + nw));
+  for (int i = 0; i < nr; ++i) items.push_back(PollItem{readSet->sockets[i], kPollRead, 0});
+  for (int i = 0; i < nw; ++i) items.push_back(PollItem{writeSet->sockets[i], kPollWrite, 0});
+  int rc = SocketPoll(items.data(), static_cast<int>(items.size()), timeoutMs);
+  if (rc < 0) return -1;
+  int total = 0;
+  if (readSet != nullptr) {
+    readSet->count = 0;
+    for (int i = 0; i < nr; ++i) {
+      if (items[i].ready != 0) readSet->sockets[readSet->count++] = items[i].socket;
+    }
+    total += readSet->count;
+  }
+  if (writeSet != nullptr) {
+    writeSet->count = 0;
+    for (int i = 0; i < nw; ++i) {
+      if (items[nr + i].ready != 0) writeSet->sockets[writeSet->count++] = items[nr + i].socket;
+    }
+    total += writeSet->count;
+  }
+  return total;
+}
+
+}  // namespace qz
