@@ -14,11 +14,10 @@ jobs=$(nproc)
 scripts/build-mingw-deps.sh "$root/build/mingw-deps"
 
 echo "=== mingw: configure and build"
-cmake -S . -B build/mingw -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DEAS_DEPS_PREFIX="$root/build/mingw-deps/prefix" >/dev/null
-cmake --build build/mingw -j "$jobs"
+# The "mingw" preset: toolchain cmake/mingw-w64-x86_64.cmake, build/mingw,
+# EAS_DEPS_PREFIX=build/mingw-deps/prefix.
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw -j "$jobs"
 
 # Wine, without a display and without its own chatter.
 export WINEPREFIX=$root/build/wineprefix
