@@ -39,8 +39,12 @@ const char* FieldText(KGMMessage& message, const CodecField& field) {
 
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value) {
   if (!field.access || !value) return;
-  void* p = field.access(&message);
-  switch (field.kind) {
+  StoreValueAt(field.access(&message), field.kind, field.width, field.flags, value);
+}
+
+void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
+  if (!p || !value) return;
+  switch (kind) {
     case FieldKind::U8:
       *static_cast<uint8_t*>(p) = static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10));
       break;
@@ -49,9 +53,9 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
       break;
     case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
     case FieldKind::I32:
-      if (field.flags & kFieldI32AsU32) {
+      if (flags & kFieldI32AsU32) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
-      } else if (field.flags & kFieldI32AsI64) {
+      } else if (flags & kFieldI32AsI64) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(
             static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10))));
       } else {
@@ -62,10 +66,10 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
     case FieldKind::Text:
-      if (field.width > 0) {
+      if (width > 0) {
         char* out = static_cast<char*>(p);
-        std::strncpy(out, value, field.width - 1);
-        out[field.width - 1] = '\0';
+        std::strncpy(out, value, width - 1);
+        out[width - 1] = '\0';
       }
       break;
     case FieldKind::String: static_cast<std::string*>(p)->assign(value); break;

@@ -151,4 +151,9 @@ const char* FieldText(KGMMessage& message, const CodecField& field);
 // terminated (the rest NUL-filled), std::string assigned.
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value);
 
+// The same conversion into a value of `kind` at `address` (for bodies that
+// take their field by reference); `width` is the size of a char array.
+void StoreValueAt(void* address, FieldKind kind, uint32_t width, uint32_t flags,
+                  const char* value);
+
 #endif  // MESSAGING_CODECFIELD_H

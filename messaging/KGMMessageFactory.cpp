@@ -36,7 +36,7 @@ KGMMessage* CreateUnknown(bool response) {
 
 }  // namespace
 
-KGMMessage* KGMMessageFactory::ParseMessage(const char* text, uint32_t length, int* consumed) {
+KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* consumed) {
   if (!text) return nullptr;
   int available = length > INT32_MAX ? INT32_MAX : static_cast<int>(length);
   int headLength = FindHeadLength(text, available);

@@ -13,8 +13,8 @@ class KGMMessage;
 class KGMMessageFactory {
  public:
   // Cuts the message at the front of `text` (`length` received bytes; NUL
-  // bytes in a body are fine, and nothing is read or written beyond
-  // `length`).
+  // bytes in a body are fine). The text is only read, never beyond
+  // `length` (the receive buffer's spare byte is not needed).
   //
   // Returns a new message (reference count 0, owned by the caller) or null:
   //  - null and `*consumed` untouched: no complete head yet (wait for more
@@ -31,7 +31,7 @@ class KGMMessageFactory {
   // a line, or naming an operation without a creator, becomes a
   // KGMUnknownPacketRequest or KGMUnknownPacketResponse whose operation is
   // 0 (null `consumed` is allowed).
-  static KGMMessage* ParseMessage(const char* text, uint32_t length, int* consumed);
+  static KGMMessage* ParseMessage(char* text, uint32_t length, int* consumed);
 
   // The response object for `request` (its operation's response creator,
   // or a KGMUnknownPacketResponse), with version, unit, operation, session,

@@ -28,35 +28,30 @@ int EncodeOneNumber(KGMMessage& message, const char* name, uint32_t value) {
   return EncodeOneElement(message, name, text);
 }
 
-// Decodes one element under "body" into a field described by `field`.
+// Reads the first child element `name` of `root` into the value at
+// `address`: -1 when it is missing and required; an element without a
+// child leaves the value.
+int ReadElement(const TiXmlElement* root, const char* name, bool required, void* address,
+                FieldKind kind, uint32_t width) {
+  const TiXmlElement* element = root->FirstChildElement(name);
+  if (!element) return required ? kDecodeError : 0;
+  if (const TiXmlNode* child = element->FirstChild()) {
+    StoreValueAt(address, kind, width, 0, child->Value());
+  }
+  return 0;
+}
+
+// Decodes one element under "body" into the value at `address`.
 int DecodeOneElement(KGMMessage& message, const char* text, uint32_t length,
-                     XmlComplete complete, const CodecField& field) {
+                     XmlComplete complete, const char* name, bool required, void* address,
+                     FieldKind kind, uint32_t width) {
   TiXmlDocument document;
   TiXmlElement* root = nullptr;
   int r = XmlDecodeBody(message.Http(), text, length, complete, &document, &root);
   if (r < 0) return r;
-  XmlSpec spec{&field, 1, complete, "body"};
-  if (XmlReadFields(message, spec, root) < 0) return kDecodeError;
+  if (ReadElement(root, name, required, address, kind, width) < 0) return kDecodeError;
   return r;
 }
-
-// A descriptor over a field the caller hands in by reference rather than
-// by member pointer: the accessor returns the pointer parked in a
-// thread-local slot for the duration of one call.
-thread_local void* tCallerField = nullptr;
-void* CallerField(KGMMessage*) { return tCallerField; }
-
-struct CallerFieldScope {
-  explicit CallerFieldScope(void* field) : saved(tCallerField) { tCallerField = field; }
-  ~CallerFieldScope() { tCallerField = saved; }
-  void* saved;
-};
-
-CodecField CallerFieldDesc(const char* key, FieldKind kind, uint32_t width, uint32_t flags) {
-  return CodecField{key, kind, width, flags, &CallerField};
-}
-
-constexpr CodecField kUselessRequired = Field<&KGMMessage::resultText>("useless", kFieldRequired);
 
 int CheckHttp(KGMMessage& message, const char* text, uint32_t length, bool requireBody) {
   HTTPCommon& http = message.Http();
@@ -201,25 +196,25 @@ int DecodeWebResult(KGMMessage& message, const char* text, uint32_t length, char
 }
 
 int DecodeXmlEmptyResponse(KGMMessage& message, const char* text, uint32_t length) {
-  return DecodeOneElement(message, text, length, XmlComplete::Strict, kUselessRequired);
+  return DecodeOneElement(message, text, length, XmlComplete::Strict, "useless", true,
+                          message.resultText, FieldKind::Text, sizeof(message.resultText));
 }
 
 int DecodeXmlUselessResponse(KGMMessage& message, const char* text, uint32_t length) {
-  return DecodeOneElement(message, text, length, XmlComplete::Lenient, kUselessRequired);
+  return DecodeOneElement(message, text, length, XmlComplete::Lenient, "useless", true,
+                          message.resultText, FieldKind::Text, sizeof(message.resultText));
 }
 
 int DecodeXmlSessionResponse(KGMMessage& message, const char* text, uint32_t length,
                              uint32_t& session) {
-  CallerFieldScope scope(&session);
-  return DecodeOneElement(message, text, length, XmlComplete::Strict,
-                          CallerFieldDesc("session", FieldKind::U32, 0, kFieldRequired));
+  return DecodeOneElement(message, text, length, XmlComplete::Strict, "session", true, &session,
+                          FieldKind::U32, 0);
 }
 
 int DecodeXmlDayResponse(KGMMessage& message, const char* text, uint32_t length,
                          char (&day)[128]) {
-  CallerFieldScope scope(day);
-  return DecodeOneElement(message, text, length, XmlComplete::Strict,
-                          CallerFieldDesc("day", FieldKind::Text, sizeof(day), 0));
+  return DecodeOneElement(message, text, length, XmlComplete::Strict, "day", false, day,
+                          FieldKind::Text, sizeof(day));
 }
 
 int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,
@@ -228,17 +223,12 @@ int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,
   TiXmlElement* root = nullptr;
   int r = XmlDecodeBody(message.Http(), text, length, XmlComplete::Strict, &document, &root);
   if (r < 0) return r;
-  {
-    CallerFieldScope scope(clientName);
-    CodecField field = CallerFieldDesc("clientname", FieldKind::Text, sizeof(clientName), 0);
-    XmlReadFields(message, XmlSpec{&field, 1}, root);
+  ReadElement(root, "clientname", false, clientName, FieldKind::Text, sizeof(clientName));
+  ReadElement(root, "level", false, &level, FieldKind::U8, 0);
+  if (ReadElement(root, "useless", true, message.resultText, FieldKind::Text,
+                  sizeof(message.resultText)) < 0) {
+    return kDecodeError;
   }
-  {
-    CallerFieldScope scope(&level);
-    CodecField field = CallerFieldDesc("level", FieldKind::U8, 0, 0);
-    XmlReadFields(message, XmlSpec{&field, 1}, root);
-  }
-  if (XmlReadFields(message, XmlSpec{&kUselessRequired, 1}, root) < 0) return kDecodeError;
   return r;
 }
 
