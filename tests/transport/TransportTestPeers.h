@@ -1,0 +1,193 @@
+// Small loopback peers and a recording listener for the transport tests.
+#ifndef TESTS_TRANSPORT_TRANSPORTTESTPEERS_H
+#define TESTS_TRANSPORT_TRANSPORTTESTPEERS_H
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "QZ_API/QZ_OS.h"
+#include "QZ_API/QZ_OSNet.h"
+#include "transport/ITPListener.h"
+
+namespace tpt {
+
+// Polls `cond` until it holds or `ms` pass.
+inline bool WaitFor(const std::function<bool()>& cond, int ms = 10000) {
+  uint64_t end = qz::TickMs() + static_cast<uint64_t>(ms);
+  while (!cond()) {
+    if (qz::TickMs() >= end) return cond();
+    qz::SleepMs(1);
+  }
+  return true;
+}
+
+inline qz::SockAddr Loopback(int port, int* len) {
+  qz::SockAddr a;
+  qz::AddrLookup("127.0.0.1", &a, len);
+  qz::AddrSetPort(&a, port);
+  return a;
+}
+
+// A listening socket on 127.0.0.1 and an ephemeral port.
+struct RawListener {
+  qz::Socket sock = qz::kInvalidSocket;
+  int port = 0;
+  explicit RawListener(int backlog = 16, int recvBuf = 0) {
+    sock = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    if (recvBuf > 0) qz::SocketSetRecvBuffer(sock, recvBuf);
+    int len = 0;
+    qz::SockAddr a = Loopback(0, &len);
+    qz::SocketBind(sock, &a, len);
+    qz::SocketListen(sock, backlog);
+    port = qz::SocketLocalPort(sock);
+  }
+  ~RawListener() {
+    if (sock != qz::kInvalidSocket) qz::SocketClose(sock);
+  }
+  // Waits up to ms for a connection; the accepted socket is blocking.
+  qz::Socket Accept(int ms = 10000) {
+    qz::PollItem item{sock, qz::kPollRead, 0};
+    if (qz::SocketPoll(&item, 1, ms) <= 0) return qz::kInvalidSocket;
+    return qz::SocketAccept(sock, nullptr, nullptr);
+  }
+};
+
+// Blocking connect to 127.0.0.1:port.
+inline qz::Socket RawConnect(int port) {
+  qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  int len = 0;
+  qz::SockAddr a = Loopback(port, &len);
+  if (qz::SocketConnect(s, &a, len) != 0) {
+    qz::SocketClose(s);
+    return qz::kInvalidSocket;
+  }
+  return s;
+}
+
+// Reads what is there (waiting up to ms for the first byte); appends to out.
+inline int ReadSome(qz::Socket s, std::string* out, int ms = 50) {
+  qz::PollItem item{s, qz::kPollRead, 0};
+  if (qz::SocketPoll(&item, 1, ms) <= 0) return 0;
+  char buf[65536];
+  int n = qz::SocketRecv(s, buf, sizeof(buf), false);
+  if (n > 0) out->append(buf, static_cast<size_t>(n));
+  return n;
+}
+
+// Sends all bytes on a blocking socket.
+inline bool SendAll(qz::Socket s, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    int n = qz::SocketSend(s, data.data() + done, static_cast<int>(data.size() - done));
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Closes with a reset instead of an orderly close.
+inline void ResetClose(qz::Socket s) {
+  qz::SocketSetLinger(s, true, 0);
+  qz::SocketClose(s);
+}
+
+inline std::string Pattern(size_t n, unsigned seed) {
+  std::string s(n, '\0');
+  for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7 + seed) % 26);
+  return s;
+}
+
+struct SendReport {
+  uint32_t connectionId;
+  int rowId;
+  int bytes;
+};
+
+// Records every callback; answers are configurable. Thread-safe.
+class RecordingListener : public ITPListener {
+ public:
+  int onData(int, uint32_t connectionId, const char* data, int length) override {
+    std::lock_guard<std::mutex> g(m_);
+    received[connectionId].append(data, static_cast<size_t>(length));
+    return 0;
+  }
+  int onClose(int, uint32_t connectionId) override {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      closes.push_back(connectionId);
+    }
+    if (closeHook) closeHook(connectionId);
+    return 0;
+  }
+  int onConnect(int, uint32_t connectionId, const char* peer, int port) override {
+    std::lock_guard<std::mutex> g(m_);
+    connects.push_back(connectionId);
+    lastPeer = peer;
+    lastPeerPort = port;
+    return connectAnswer;
+  }
+  int onSendResult(int, uint32_t connectionId, int rowId, int bytes) override {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      sends.push_back(SendReport{connectionId, rowId, bytes});
+    }
+    if (bytes > 0 && partialHook) return partialHook(rowId, bytes);
+    return bytes > 0 ? partialAnswer : 0;
+  }
+  int onQueueChanged(int, int, int, int queued) override {
+    std::lock_guard<std::mutex> g(m_);
+    queueReports.push_back(queued);
+    return 0;
+  }
+  int onTimer(int timerId, uint32_t param) override {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      timers.push_back(std::make_pair(timerId, param));
+      timerTimes.push_back(qz::TickMs());
+    }
+    return timerAnswer;
+  }
+
+  template <typename F>
+  auto With(F f) {
+    std::lock_guard<std::mutex> g(m_);
+    return f();
+  }
+  size_t CloseCount() {
+    return With([&] { return closes.size(); });
+  }
+  std::string Received(uint32_t id) {
+    return With([&] { return received[id]; });
+  }
+  std::vector<SendReport> Sends() {
+    return With([&] { return sends; });
+  }
+  size_t TimerCount() {
+    return With([&] { return timers.size(); });
+  }
+
+  std::map<uint32_t, std::string> received;
+  std::vector<uint32_t> closes;
+  std::vector<uint32_t> connects;
+  std::string lastPeer;
+  int lastPeerPort = 0;
+  std::vector<SendReport> sends;
+  std::vector<int> queueReports;
+  std::vector<std::pair<int, uint32_t>> timers;
+  std::vector<uint64_t> timerTimes;
+  int connectAnswer = 0;
+  int partialAnswer = 0;
+  int timerAnswer = 0;
+  std::function<void(uint32_t)> closeHook;
+  std::function<int(int, int)> partialHook;
+
+ private:
+  std::mutex m_;
+};
+
+}  // namespace tpt
+
+#endif  // TESTS_TRANSPORT_TRANSPORTTESTPEERS_H
