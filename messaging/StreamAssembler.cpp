@@ -132,8 +132,9 @@ bool ReadContentLength(const char* p, int head, int64_t limit, int64_t* out) {
 
 }  // namespace
 
-StreamAssembler::StreamAssembler(ICmdListener* listener)
+StreamAssembler::StreamAssembler(ICmdListener* listener, MessageParser parser)
     : listener_(listener),
+      parser_(parser != nullptr ? parser : &KGMMessageFactory::ParseMessage),
       buffer_(new char[kBufferSize]),
       held_(0),
       resyncing_(false),
@@ -249,8 +250,9 @@ void StreamAssembler::Cut() {
                "StreamAssembler: Content-Length unreadable or above %d, head of %d bytes "
                "dropped, resynchronising",
                kLargeBodyLimit, head);
-        pos += head;
-        rest -= head;
+        // Keep the head's final line break: a message may start right after.
+        pos += head - 1;
+        rest -= head - 1;
         resyncing_ = true;
         Error(kBadLength);
         if (generation != generation_) return;
@@ -265,7 +267,7 @@ void StreamAssembler::Cut() {
       }
 
       int consumed = 0;
-      KGMMessage* message = KGMMessageFactory::ParseMessage(p, static_cast<uint32_t>(rest), &consumed);
+      KGMMessage* message = parser_(p, static_cast<uint32_t>(rest), &consumed);
       bool sound = message != nullptr && consumed == head + inlineLength;
       if (sound) {
         HTTPCommon& http = message->Http();

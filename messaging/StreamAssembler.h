@@ -57,6 +57,10 @@
 class ICmdListener;
 class KGMMessage;
 
+// Cuts one message from the front of `text` as KGMMessageFactory::ParseMessage
+// does (same contract); the assembler's seam for tests.
+typedef KGMMessage* (*MessageParser)(char* text, uint32_t length, int* consumed);
+
 class StreamAssembler {
  public:
   // Size of the stream buffer; at most this minus one bytes are held.
@@ -84,8 +88,9 @@ class StreamAssembler {
   static constexpr uint32_t kTag2 = 0;
 
   // `listener` is not owned and may be null (messages are then cut and
-  // released undelivered). Owner's thread.
-  explicit StreamAssembler(ICmdListener* listener);
+  // released undelivered). `parser` null means
+  // KGMMessageFactory::ParseMessage. Owner's thread.
+  explicit StreamAssembler(ICmdListener* listener, MessageParser parser = nullptr);
   // Releases a pending large message and frees both buffers. Owner's
   // thread, while no Feed runs.
   ~StreamAssembler();
@@ -122,6 +127,7 @@ class StreamAssembler {
   void Error(int code);
 
   ICmdListener* listener_;
+  MessageParser parser_;
   char* buffer_;  // kBufferSize bytes
   int held_;
   bool resyncing_;          // the buffer does not start at a message: look for the next one
