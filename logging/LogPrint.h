@@ -22,13 +22,15 @@ enum LogLevel {
 
 class LogCore;
 
-// Formats (at most 1023 characters) and hands the record to every handler
-// of `core`. Always returns true.
+// Formats (at most 1023 characters, longer messages are cut) and hands the
+// record to every handler of `core`, under the core's lock. Levels outside
+// 0..8 and a null core write nothing. Always returns true.
 bool LogPrint(LogCore* core, int level, const char* file, int line, const char* format, ...)
     QZ_PRINTF_LIKE(5, 6);
 
-// LogPrint through the process-wide logger, if it exists. Safe from any
-// thread, also while the logger is being created or deleted.
+// LogPrint through the process-wide logger, if it exists; never creates it.
+// Safe from any thread, also while the logger is being created or deleted
+// (it takes the logger's instance lock).
 void LogWrite(int level, const char* file, int line, const char* format, ...)
     QZ_PRINTF_LIKE(4, 5);
 
