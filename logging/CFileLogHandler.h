@@ -23,8 +23,8 @@
 
 class CFileLogHandler : public CLogHandler {
  public:
-  static const int kBufferSize = 102400;
-  static const uint32_t kMaxFileSize = 1048576;
+  static constexpr int kBufferSize = 102400;
+  static constexpr uint32_t kMaxFileSize = 1048576;
 
   // Console handler: plain lines to standard error.
   explicit CFileLogHandler(int level);

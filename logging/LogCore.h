@@ -13,9 +13,9 @@ class CLogHandler;
 
 class LogCore {
  public:
-  static const int kMaxHandlers = 128;
+  static constexpr int kMaxHandlers = 128;
   // Longest message kept; longer ones are cut.
-  static const int kMaxMessage = 1023;
+  static constexpr int kMaxMessage = 1023;
 
   explicit LogCore(const char* name = "QEVLog");
   ~LogCore();

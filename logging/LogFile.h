@@ -22,7 +22,7 @@
 class LogFile {
  public:
   // Longest line written, without the closing "\r\n".
-  static const int kMaxLine = 4093;
+  static constexpr int kMaxLine = 4093;
 
   LogFile();
   ~LogFile();
