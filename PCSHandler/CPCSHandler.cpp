@@ -1,0 +1,318 @@
+#include "PCSHandler/CPCSHandler.h"
+
+#include <cstring>
+#include <map>
+
+#include "logging/LogPrint.h"
+#include "messaging/CMessageLayer.h"
+#include "messaging/KGMMessage.h"
+#include "sdk/CEasPdu.h"
+#include "sdk/CPraserPtsList.h"
+#include "sdk/CUDpAlarmMessages.h"
+#include "sdk/EasSettings.h"
+#include "sdk/HandlerRegistry.h"
+#include "sdk/HeartBeatMessages.h"
+#include "sdk/HostText.h"
+#include "sdk/NotifyPtsListMessages.h"
+#include "sdk/RegisterToBlsMessages.h"
+
+namespace {
+
+constexpr uint32_t kUnitMts = 2;
+constexpr uint32_t kOperationUnregister = 39;
+constexpr uint32_t kOperationFunMessage = 47;
+
+uint32_t PcsKindOf(uint32_t operation) {
+  switch (operation) {
+    case kOperationHeartBeat: return PDU_KIND_HEARTBEAT;
+    case kOperationRegister: return PDU_KIND_REGISTER;
+    case kOperationUnregister: return PDU_KIND_UNREGISTER;
+    case kOperationFunMessage: return PDU_KIND_FUN_MESSAGE;
+    case kOperationNotifyPtsList: return PDU_KIND_NOTIFY_PTS_LIST;
+    default: return operation;
+  }
+}
+
+void ReportService(uint32_t state) {
+  EAS_MsgServiceCallBack callback = PcsServiceCallBack.function.load();
+  if (callback != nullptr) callback(EAS_PCS_SERVER_ID, EAS_SERVER_PCS, state, PcsServiceCallBack.user.load());
+}
+
+}  // namespace
+
+int HeartbeatPeriodMs(uint32_t seconds, const char* who) {
+  uint64_t period = static_cast<uint64_t>(seconds) * 2000u / 3u;
+  if (period < static_cast<uint64_t>(kMinHeartbeatMs)) {
+    QZ_LOG(LOG_WARNING, "%s keep-alive time %u s gives a heartbeat below %d ms: using %d ms", who,
+           seconds, kMinHeartbeatMs, kMinHeartbeatMs);
+    return kMinHeartbeatMs;
+  }
+  if (period > static_cast<uint64_t>(kMaxHeartbeatMs)) {
+    QZ_LOG(LOG_WARNING, "%s keep-alive time %u s is too long: heartbeat every %d ms", who,
+           seconds, kMaxHeartbeatMs);
+    return kMaxHeartbeatMs;
+  }
+  return static_cast<int>(period);
+}
+
+CPCSHandler::CPCSHandler()
+    : layer_(nullptr),
+      ip_{},
+      port_(0),
+      ownId_(0),
+      lastConnectTry_(0),
+      registerRetryTimerId_(-1),
+      heartbeatTimerId_(-1) {}
+
+CPCSHandler::~CPCSHandler() {
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  delete layer_;
+  layer_ = nullptr;
+}
+
+int CPCSHandler::SetPcsAddress(const char* address, uint32_t port, uint32_t ownId) {
+  if (address == nullptr || address[0] == '\0') return -1;
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  if (layer_ != nullptr) {
+    // Closing it waits for a poll of its transport in progress, so none of
+    // its callbacks runs after this.
+    QZ_LOG(LOG_INFO, "PCS address replaced: closing the connection to PCS[%s : %u]", ip_, port_);
+    delete layer_;
+    layer_ = nullptr;
+  }
+  registerRetryTimerId_ = -1;
+  heartbeatTimerId_ = -1;
+  CopyBounded(ip_, sizeof ip_, address, sizeof ip_);
+  port_ = port;
+  ownId_ = ownId;
+  layer_ = new CMessageLayer(this);
+  return 0;
+}
+
+int CPCSHandler::OnTick(uint32_t) {
+  int64_t now = NowSeconds();
+  if (ReconnectIntervalPassed(now, lastConnectTry_, PcsReconnectInterval.load())) {
+    lastConnectTry_ = now;
+    ConnectPCS();
+  }
+  return 1;
+}
+
+int CPCSHandler::ConnectPCS() {
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  if (layer_ == nullptr || layer_->IsConnected()) return -1;
+  int result = layer_->Connect(ip_, static_cast<int>(port_), kPcsConnectTimeoutMs);
+  if (result < 0) {
+    QZ_LOG(LOG_INFO, "Connect to PCS[%s : %d] failed", ip_, static_cast<int>(port_));
+    return result;
+  }
+  SendRegister(layer_);
+  return result;
+}
+
+void CPCSHandler::SendOn(CMessageLayer* layer, KGMMessage* message) {
+  CEasPdu* pdu = NewPdu();
+  if (pdu == nullptr) {
+    message->Release();
+    return;
+  }
+  AttachMessage(pdu, message);
+  pdu->AddRef();
+  if (layer != nullptr) layer->SendMessage(message);
+  pdu->Release();
+}
+
+int CPCSHandler::SendRegister(CMessageLayer* layer) {
+  auto* request = static_cast<KGMRegisterToBlsRequest*>(CreateRegisterToBlsRequest());
+  if (request == nullptr) return 0;
+  request->type = kEasUnitType;
+  request->id = ownId_;
+  QZ_LOG(LOG_INFO, "Send Register msg to PCS!");
+  SendOn(layer, request);
+  return 0;
+}
+
+void CPCSHandler::KillTimers(CMessageLayer* layer) {
+  if (registerRetryTimerId_ != -1) {
+    layer->KillTimer(registerRetryTimerId_);
+    registerRetryTimerId_ = -1;
+  }
+  if (heartbeatTimerId_ != -1) {
+    layer->KillTimer(heartbeatTimerId_);
+    heartbeatTimerId_ = -1;
+  }
+}
+
+int CPCSHandler::OnRegisterResponse(CMessageLayer* layer, CEasPdu* pdu) {
+  auto* response = static_cast<KGMRegisterToBlsResponse*>(pdu->message);
+  int32_t status = response->status;
+  if (status >= 200 && status < 300) {
+    if (registerRetryTimerId_ != -1) {
+      layer->KillTimer(registerRetryTimerId_);
+      registerRetryTimerId_ = -1;
+    }
+    QZ_LOG(LOG_INFO, "Register to pcs success!");
+    // A repeated acceptance restarts the heartbeat rather than adding one.
+    if (heartbeatTimerId_ != -1) layer->KillTimer(heartbeatTimerId_);
+    int period = HeartbeatPeriodMs(response->expires, "PCS");
+    heartbeatTimerId_ = layer->SetTimer(period, period, kPcsHeartbeatTimerCode);
+    ReportService(EAS_STATE_ONLINE);
+    return 0;
+  }
+  QZ_LOG(LOG_FINEST, "Register to pcs failed!");
+  if (registerRetryTimerId_ == -1) {
+    registerRetryTimerId_ =
+        layer->SetTimer(kPcsRegisterRetryMs, kPcsRegisterRetryMs, kPcsRegisterRetryTimerCode);
+  }
+  return -1;
+}
+
+int CPCSHandler::OnTimer(CMessageLayer* layer, int, uint32_t param) {
+  if (param == kPcsHeartbeatTimerCode) {
+    KGMMessage* request = CreateHeartBeatRequest();
+    if (request != nullptr) SendOn(layer, request);
+  } else if (param == kPcsRegisterRetryTimerCode) {
+    SendRegister(layer);
+  }
+  return 0;
+}
+
+int CPCSHandler::OnDisconnect(CMessageLayer* layer) {
+  QZ_LOG(LOG_INFO, "PCS[%s] OFFLINE!!!!!", ip_);
+  ReportService(EAS_STATE_OFFLINE);
+  KillTimers(layer);
+  return 0;
+}
+
+int CPCSHandler::OnMessage(CMessageLayer* layer, KGMMessage* message, const char* largeBody) {
+  CEasPdu* pdu = NewPdu();
+  if (pdu == nullptr) return 0;
+  AttachMessage(pdu, message);
+  pdu->kind = PcsKindOf(message->operation);
+  pdu->type = static_cast<uint32_t>(message->GetKind());
+  pdu->AddRef();
+  if (largeBody != nullptr) {
+    QZ_LOG(LOG_INFO, "Receive KGMMessage[_operation = %lu] in onPDUWithBody,Length = %d",
+           static_cast<unsigned long>(message->operation),
+           static_cast<int>(std::strlen(largeBody)));
+  } else if (pdu->type == kPduTypeResponse) {
+    if (pdu->kind == PDU_KIND_REGISTER) OnRegisterResponse(layer, pdu);
+  } else if (pdu->kind == PDU_KIND_NOTIFY_PTS_LIST) {
+    OnNotifyPtsList(layer, pdu);
+  }
+  pdu->Release();
+  return 0;
+}
+
+int CPCSHandler::OnNotifyPtsList(CMessageLayer* layer, CEasPdu* requestPdu) {
+  CEasPdu* answer = CreateResponsePdu(requestPdu);
+  if (answer != nullptr) {
+    answer->AddRef();
+    layer->SendMessage(answer->message);
+    answer->Release();
+  }
+  auto* request = static_cast<KGMNotifyPtsListRequest*>(requestPdu->message);
+  EAS_MsgPTSUpdateCallBack callback = PtsUpdateCallBack.function.load();
+  void* user = PtsUpdateCallBack.user.load();
+  if (request->unit == kUnitMts) {
+    EAS_PtsServerRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.serverId = request->id;
+    if (callback != nullptr) callback(EAS_PTS_UPDATE_UNIT, &record, 1, user);
+    return 0;
+  }
+  uint32_t length = request->bodyLength > 0 ? static_cast<uint32_t>(request->bodyLength) : 0;
+  if (length > static_cast<uint32_t>(kHttpBodyCapacity)) length = kHttpBodyCapacity;
+  request->ParseBody(request->body, length);
+  std::map<uint32_t, PtsListEntry> entries;
+  if (CPraserPtsList().Parse(request->xml, &entries) != 0) return 0;
+  QZ_LOG(LOG_INFO, "PTS list from PCS with %u servers", static_cast<unsigned>(entries.size()));
+  for (const auto& item : entries) {
+    const PtsListEntry& entry = item.second;
+    EAS_PtsServerRecord record;
+    std::memset(&record, 0, sizeof record);
+    std::memcpy(record.ip, entry.ip, sizeof record.ip);
+    std::memcpy(record.ipy, entry.ipy, sizeof record.ipy);
+    record.serverId = entry.serverId;
+    record.port = entry.port;
+    record.picPort = entry.picPort;
+    record.picPorty = entry.picPorty;
+    if (callback != nullptr) callback(EAS_PTS_UPDATE_LISTED, &record, 1, user);
+  }
+  return 0;
+}
+
+int CPCSHandler::SendPeccancyAlarm(const EAS_AlarmRecord* record) {
+  if (record == nullptr) return -1;
+  size_t idLength = BoundedLength(record->alarmId, sizeof record->alarmId - 1);
+  size_t ipLength = BoundedLength(record->ptsIp, sizeof record->ptsIp - 1);
+  size_t ipyLength = BoundedLength(record->ptsIpy, sizeof record->ptsIpy - 1);
+  size_t messageLength = BoundedLength(record->message, sizeof record->message - 1);
+  if (!IsFormSafeText("alarm id", record->alarmId, idLength) ||
+      !IsFormSafeText("alarm PTS address", record->ptsIp, ipLength) ||
+      !IsFormSafeText("alarm second PTS address", record->ptsIpy, ipyLength) ||
+      !IsFormSafeText("alarm message", record->message, messageLength)) {
+    return -1;
+  }
+  auto* request = static_cast<KGMCUDpAlarmRequest*>(CreateCUDpAlarmRequest());
+  if (request == nullptr) return -1;
+  CEasPdu* pdu = NewPdu();
+  if (pdu == nullptr) {
+    request->Release();
+    return -1;
+  }
+  pdu->awaitResponse = 0;
+  AttachMessage(pdu, request);
+  pdu->kind = PDU_KIND_ALARM;
+  pdu->type = kPduTypeRequest;
+  CopyBounded(request->id, sizeof request->id, record->alarmId, sizeof record->alarmId - 1);
+  request->channelno = record->channelNo;
+  request->type = record->alarmType;
+  request->status = 1;
+  request->devtype = 6;
+  request->alarmTime = record->alarmTime;
+  CopyBounded(request->ptsIp, sizeof request->ptsIp, record->ptsIp, sizeof record->ptsIp);
+  CopyBounded(request->ptsIpy, sizeof request->ptsIpy, record->ptsIpy, sizeof record->ptsIpy);
+  request->picPort = record->picPort;
+  request->picPorty = record->picPorty;
+  CopyBounded(request->message, sizeof request->message, record->message,
+              sizeof record->message);
+  QZ_LOG(LOG_WARNING,
+         "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!",
+         static_cast<int>(request->type), request->message, request->ptsIp, request->ptsIpy);
+  IPlateChain* chain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
+  if (chain == nullptr) chain = this;
+  pdu->AddRef();  // held across the post, so a fast worker cannot free it under us
+  chain->PostPdu(pdu);
+  pdu->Release();
+  return 0;
+}
+
+int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
+  auto* pdu = static_cast<CEasPdu*>(item);
+  if (pdu->type == kPduTypeResponse || pdu->kind != PDU_KIND_ALARM) return 0;
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  if (layer_ == nullptr) {
+    QZ_LOG(LOG_WARNING, "alarm dropped: no PCS address registered");
+    return 0;
+  }
+  pdu->AddRef();
+  int sent = layer_->SendMessage(pdu->message);
+  pdu->Release();
+  if (sent != 0) {
+    auto* request = static_cast<KGMCUDpAlarmRequest*>(pdu->message);
+    QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
+           ip_, port_, request->type, request->message);
+  }
+  return 0;
+}
+
+bool CPCSHandler::HasLayer() {
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  return layer_ != nullptr;
+}
+
+bool CPCSHandler::IsConnected() {
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  return layer_ != nullptr && layer_->IsConnected();
+}

@@ -1,0 +1,100 @@
+#include "sdk/CEasPdu.h"
+
+#include <cstring>
+
+#include "messaging/KGMMessage.h"
+#include "messaging/KGMMessageFactory.h"
+#include "sdk/SequenceCounter.h"
+
+void CCarPicInfo::Clear() {
+  std::memset(carNum, 0, sizeof carNum);
+  carNumColor = 0;
+  captureTime = 0;
+  std::memset(imgPath, 0, sizeof imgPath);
+}
+
+CEasPdu::~CEasPdu() {
+  KGMMessage* m = message;
+  CCarPicInfo* p = pictureItem;
+  message = nullptr;
+  pictureItem = nullptr;
+  if (m != nullptr) m->Release();
+  if (p != nullptr) p->Release();
+}
+
+uint32_t CEasPdu::AddRef() {
+  if (message != nullptr) message->AddRef();
+  if (pictureItem != nullptr) pictureItem->AddRef();
+  return IPdu::AddRef();
+}
+
+uint32_t CEasPdu::Release() {
+  // Read both before the count drops: at zero the PDU is reset and may be
+  // handed out again by its pool on another thread.
+  KGMMessage* m = message;
+  CCarPicInfo* p = pictureItem;
+  if (m != nullptr) m->Release();
+  if (p != nullptr) p->Release();
+  return IPdu::Release();
+}
+
+void CEasPdu::Reset() {
+  IPdu::Reset();
+  type = kPduTypeRequest;
+  kind = PDU_KIND_NONE;
+  sequence = 0;
+  message = nullptr;
+  savedSequence = 0;
+  awaitResponse = 1;
+  pictureItem = nullptr;
+}
+
+CEasPdu* NewPdu() {
+  CObjectPool<CEasPdu>* pool = PduPool::Get();
+  return pool != nullptr ? pool->Get() : nullptr;
+}
+
+CCarPicInfo* NewCarPicInfo() {
+  CObjectPool<CCarPicInfo>* pool = CarPicInfoPool::Get();
+  return pool != nullptr ? pool->Get() : nullptr;
+}
+
+int AttachMessage(CEasPdu* pdu, KGMMessage* message) {
+  if (pdu == nullptr) return -1;
+  int result = -1;
+  if (pdu->message == nullptr && message != nullptr) {
+    pdu->message = message;
+    result = 0;
+  }
+  uint32_t number = (message != nullptr && message->GetKind() == kMessageKindResponse)
+                        ? message->sequence
+                        : SequenceCounter::Next();
+  pdu->sequence = number;
+  if (pdu->message != nullptr) {
+    pdu->savedSequence = pdu->message->sequence;
+    pdu->message->sequence = number;
+  }
+  return result;
+}
+
+CEasPdu* CreateResponsePdu(CEasPdu* requestPdu) {
+  if (requestPdu == nullptr || requestPdu->type == kPduTypeResponse ||
+      requestPdu->message == nullptr) {
+    return nullptr;
+  }
+  KGMMessage* response = KGMMessageFactory::CreateResponse(requestPdu->message, 200, "OK");
+  if (response == nullptr) return nullptr;
+  CEasPdu* pdu = NewPdu();
+  if (pdu == nullptr) {
+    response->Release();
+    return nullptr;
+  }
+  AttachMessage(pdu, response);
+  pdu->type = kPduTypeResponse;
+  pdu->sequence = requestPdu->sequence;
+  response->sequence = requestPdu->sequence;
+  pdu->kind = requestPdu->kind;
+  // The answer goes out with the number the request arrived with.
+  response->sequence = requestPdu->savedSequence;
+  return pdu;
+}

@@ -1,0 +1,95 @@
+// CEasPdu: the PDU of the service core, a pooled work item that carries one
+// protocol message with its kind, direction and sequence number; and
+// CCarPicInfo, the picture item the PTS side attaches to the PDUs of the
+// messages it receives.
+//
+// Reference rule: a PDU's references are also references of what it
+// carries. AddRef and Release of the PDU add and drop one reference of the
+// message and of the picture item too; attaching takes none. So a message
+// made with count 0 lives exactly as long as its PDU's references, unless
+// someone (the message layer's sent map) takes one of its own.
+#ifndef SDK_CEASPDU_H
+#define SDK_CEASPDU_H
+
+#include <cstdint>
+
+#include "sdk/CObjectPool.h"
+#include "sdk/IPdu.h"
+
+class KGMMessage;
+
+// Kind codes of a PDU, set when a message is wrapped. Any other value is
+// the operation id of a received message of another operation.
+enum PduKind : uint32_t {
+  PDU_KIND_NONE = 0,
+  PDU_KIND_REGISTER = 1,
+  PDU_KIND_UNREGISTER = 2,
+  PDU_KIND_HEARTBEAT = 3,
+  PDU_KIND_NOTIFY_PTS_LIST = 4,
+  PDU_KIND_ALARM = 5,
+  PDU_KIND_FUN_MESSAGE = 6,
+  PDU_KIND_EAS_HEARTBEAT = 7,
+  PDU_KIND_LOGIN_PTS = 8,
+  PDU_KIND_PICTURE_INFO = 9,
+};
+
+constexpr uint32_t kPduTypeRequest = 1;
+constexpr uint32_t kPduTypeResponse = 2;
+
+class CCarPicInfo : public IPdu {
+ public:
+  CCarPicInfo() { Clear(); }
+  void Reset() override {
+    IPdu::Reset();
+    Clear();
+  }
+
+  char carNum[32];
+  uint32_t carNumColor;
+  uint64_t captureTime;
+  char imgPath[256];
+
+ private:
+  void Clear();
+};
+
+class CEasPdu : public IPdu {
+ public:
+  CEasPdu() = default;
+  // Releases the message and the picture item once each.
+  ~CEasPdu() override;
+
+  uint32_t AddRef() override;
+  uint32_t Release() override;
+  void Reset() override;
+
+  uint32_t type = kPduTypeRequest;  // 1 request, 2 response
+  uint32_t kind = PDU_KIND_NONE;    // PduKind or an operation id
+  uint32_t sequence = 0;
+  KGMMessage* message = nullptr;
+  uint32_t savedSequence = 0;  // the message's own number before AttachMessage
+  uint32_t awaitResponse = 1;  // the PTS side keeps such a sent request until answered
+  CCarPicInfo* pictureItem = nullptr;
+};
+
+typedef Singleton<CObjectPool<CEasPdu>> PduPool;
+typedef Singleton<CObjectPool<CCarPicInfo>> CarPicInfoPool;
+
+// A fresh PDU / picture item from its pool (null when memory ran out).
+CEasPdu* NewPdu();
+CCarPicInfo* NewCarPicInfo();
+
+// Gives `pdu` its message and both a sequence number: a response keeps its
+// own, anything else gets the next SequenceCounter number (written into the
+// message; the message's old number goes to savedSequence). 0 when the
+// message was attached; -1 when the PDU already had one or the message is
+// null (a number is handed out all the same).
+int AttachMessage(CEasPdu* pdu, KGMMessage* message);
+
+// A new response PDU (count 0) carrying the 200 "OK" response to the
+// request PDU's message, with the request's kind and the sequence number
+// the request arrived with. Null for a response PDU, a PDU without a
+// message, or when memory ran out.
+CEasPdu* CreateResponsePdu(CEasPdu* requestPdu);
+
+#endif  // SDK_CEASPDU_H

@@ -1,0 +1,27 @@
+// HandlerRegistry: the process-wide table through which the exports and
+// the handlers find a handler chain by id (1 PCS, 2 PTS). It does not own
+// the chains. Every call takes the registry lock for the lookup, insert or
+// erase alone; a chain found stays valid until EAS_Clean, which the host
+// never runs alongside other exports.
+#ifndef SDK_HANDLERREGISTRY_H
+#define SDK_HANDLERREGISTRY_H
+
+#include <cstdint>
+
+class IPlateChain;
+
+constexpr int32_t kPcsHandlerId = 1;
+constexpr int32_t kPtsHandlerId = 2;
+
+class HandlerRegistry {
+ public:
+  // Enters `chain` under `id` unless the id is present already (the
+  // earlier entry stays). True when it was entered.
+  static bool InsertPlateChain(int32_t id, IPlateChain* chain);
+  // The chain under `id`, or null.
+  static IPlateChain* GetPlateChain(int32_t id);
+  // Removes the entry for `id` only when it maps to `chain`.
+  static void RemovePlateChain(int32_t id, IPlateChain* chain);
+};
+
+#endif  // SDK_HANDLERREGISTRY_H

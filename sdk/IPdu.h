@@ -1,0 +1,51 @@
+// IPdu: the reference-counted work item of the service core's handler
+// chains, and IPoolBase, the pool an item returns to.
+//
+// A new item has count 0. The Release that brings the count to zero (or
+// below, for an item never AddRef'ed) hands an item that came from a pool
+// back to it (after Reset) and destroys any other item.
+#ifndef SDK_IPDU_H
+#define SDK_IPDU_H
+
+#include <cstdint>
+
+#include "QZ_API/QZ_IAddRefAble.h"
+
+class IPdu;
+
+class IPoolBase {
+ public:
+  virtual ~IPoolBase() = default;
+  // Takes an item back; returns 0.
+  virtual int Put(IPdu* item) = 0;
+};
+
+class IPdu : public QZ_IAddRefAble {
+ public:
+  IPdu() = default;
+
+  uint32_t Release() override {
+    uint32_t now = refCount_.fetch_sub(1) - 1;
+    if (static_cast<int32_t>(now) > 0) return now;
+    refCount_.store(0);
+    if (ownerPool != nullptr) {
+      Reset();
+      ownerPool->Put(this);
+    } else {
+      delete this;
+    }
+    return 0;
+  }
+
+  // Clears the item for reuse.
+  virtual void Reset() {
+    delay = 0;
+    dueTime = 0;
+  }
+
+  IPoolBase* ownerPool = nullptr;  // the pool that made the item, or null
+  int32_t delay = 0;               // ms a chain keeps the item before it is ready
+  uint64_t dueTime = 0;            // set by the chain from the delay
+};
+
+#endif  // SDK_IPDU_H

@@ -1,0 +1,67 @@
+#include "sdk/NotifyPtsPictureInfoMessages.h"
+
+#include <new>
+
+#include "messaging/SharedCodecs.h"
+#include "sdk/ServiceCoreCodecs.h"
+
+using P = KGMNotifyPtsPictureInfoRequest;
+
+const CodecField KGMNotifyPtsPictureInfoRequest::kFields[] = {
+    Field<&P::devid>("devid"),
+    Field<&P::devChnId>("devChnId"),
+    Field<&P::chnId>("chnId"),
+    Field<&P::devName>("devName"),
+    Field<&P::devChnName>("devChnName"),
+    Field<&P::carNum>("carNum"),
+    Field<&P::carNumType>("carNumType"),
+    Field<&P::carNumColor>("carNumColor"),
+    Field<&P::carSpeed>("carSpeed"),
+    Field<&P::carType>("carType"),
+    Field<&P::carColor>("carColor"),
+    Field<&P::carLen>("carLen"),
+    Field<&P::carDirect>("carDirect"),
+    Field<&P::wayId>("wayId"),
+    Field<&P::captureTime>("captureTime"),
+    Field<&P::picGroupStoreID>("picGroupStoreID"),
+    Field<&P::isNeedStore>("isNeedStore"),
+    Field<&P::isStored>("isStored"),
+    Field<&P::captureOrg>("captureOrg"),
+    Field<&P::optOrg>("optOrg"),
+    Field<&P::opteUser>("opteUser"),
+    Field<&P::optNote>("optNote"),
+    Field<&P::img0Path>("img0Path"),
+    Field<&P::img1Path>("img1Path"),
+    Field<&P::img2Path>("img2Path"),
+    Field<&P::img3Path>("img3Path"),
+    Field<&P::img4Path>("img4Path"),
+    Field<&P::img5Path>("img5Path"),
+    Field<&P::imgPlatePath>("imgPlatePath"),
+    Field<&P::carLog>("carLog"),
+    Field<&P::iLeft>("iLeft"),
+    Field<&P::iTop>("iTop"),
+    Field<&P::iRight>("iRight"),
+    Field<&P::iBottom>("iBottom", kFieldLast),
+};
+const FormSpec KGMNotifyPtsPictureInfoRequest::kSpec = MakeFormSpec(P::kFields, 1152, 1024, true);
+
+int KGMNotifyPtsPictureInfoResponse::Encode() { return EncodeXmlResultResponse(*this, result); }
+
+int KGMNotifyPtsPictureInfoResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlResultResponse(*this, text, length, result);
+}
+
+KGMMessage* CreateNotifyPtsPictureInfoRequest() {
+  auto* m = new (std::nothrow) KGMNotifyPtsPictureInfoRequest;
+  if (m != nullptr) {
+    m->operation = kOperationNotifyPtsPictureInfo;
+    m->method = METHOD_POST;
+  }
+  return m;
+}
+
+KGMMessage* CreateNotifyPtsPictureInfoResponse() {
+  auto* m = new (std::nothrow) KGMNotifyPtsPictureInfoResponse;
+  if (m != nullptr) m->operation = kOperationNotifyPtsPictureInfo;
+  return m;
+}
