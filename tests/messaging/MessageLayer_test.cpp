@@ -1,0 +1,476 @@
+// Message layer over real loopback connections: a peer written in the test
+// (MessageLayerTestPeer.h) on one side, the layer and the running receiver
+// thread on the other. Messages are of an operation no creator knows, so
+// they travel as unknown packets and arrive as typed unknown-packet
+// objects.
+#include "messaging/CMessageLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "messaging/CNetReceiver.h"
+#include "messaging/IMessageHandler.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/KGMUnknownPacket.h"
+#include "tests/messaging/MessageLayerTestPeer.h"
+#include "transport/ITPObject.h"
+
+namespace {
+
+using layertest::LoopbackPeer;
+using layertest::WaitFor;
+using layertest::WireMessage;
+
+struct Received {
+  int kind;
+  uint32_t operation, session, sequence, unit, id;
+  std::string body;
+  bool large;
+  bool onReceiver;
+};
+
+class RecordingHandler : public IMessageHandler {
+ public:
+  int OnDisconnect(CMessageLayer* layer) override {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      ++disconnects_;
+      allOnReceiver_ = allOnReceiver_ && IsNetReceiverThread();
+    }
+    if (onDisconnect) onDisconnect(layer);
+    return 0;
+  }
+  int OnMessage(CMessageLayer* layer, KGMMessage* m, const char* largeBody) override {
+    HTTPCommon& http = m->Http();
+    std::string body = largeBody != nullptr
+                           ? std::string(largeBody, static_cast<size_t>(http.contentLength))
+                           : std::string(http.body, static_cast<size_t>(http.bodyLength));
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      messages_.push_back({m->GetKind(), m->operation, m->session, m->sequence, m->unit, m->id,
+                           body, largeBody != nullptr, IsNetReceiverThread()});
+    }
+    if (onMessage) onMessage(layer, m);
+    return 0;
+  }
+  int OnTimer(CMessageLayer* layer, int timerId, uint32_t param) override {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      timers_.push_back({timerId, param});
+      allOnReceiver_ = allOnReceiver_ && IsNetReceiverThread();
+    }
+    if (onTimer) onTimer(layer);
+    return 0;
+  }
+
+  int disconnects() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return disconnects_;
+  }
+  std::vector<Received> messages() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return messages_;
+  }
+  size_t messageCount() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return messages_.size();
+  }
+  std::vector<std::pair<int, uint32_t>> timers() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return timers_;
+  }
+  bool allOnReceiver() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return allOnReceiver_;
+  }
+
+  std::function<void(CMessageLayer*)> onDisconnect;
+  std::function<void(CMessageLayer*, KGMMessage*)> onMessage;
+  std::function<void(CMessageLayer*)> onTimer;
+
+ private:
+  std::mutex mu_;
+  int disconnects_ = 0;
+  std::vector<Received> messages_;
+  std::vector<std::pair<int, uint32_t>> timers_;
+  bool allOnReceiver_ = true;
+};
+
+// A request of an unknown operation with this sequence and form body; the
+// caller holds one reference.
+KGMMessage* NewRequest(uint32_t sequence, const char* body) {
+  auto* m = new KGMUnknownPacketRequest();
+  m->AddRef();
+  m->sequence = sequence;
+  std::snprintf(m->body, sizeof(m->body), "%s", body);
+  return m;
+}
+
+class MessageLayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    baseline_ = LiveMessageCount();
+    ASSERT_TRUE(StartNetReceivers());
+  }
+  void TearDown() override {
+    StopNetReceivers();
+    EXPECT_EQ(baseline_, LiveMessageCount());
+  }
+  // Connects `layer` to `peer` and accepts on the peer side.
+  void Join(CMessageLayer* layer, LoopbackPeer* peer) {
+    ASSERT_EQ(0, layer->Connect("127.0.0.1", peer->port(), 3000));
+    ASSERT_TRUE(peer->Accept());
+    EXPECT_TRUE(layer->IsConnected());
+  }
+  bool BackToBaseline() {
+    return WaitFor([&] { return LiveMessageCount() == baseline_; });
+  }
+  int32_t baseline_ = 0;
+};
+
+TEST_F(MessageLayerTest, SentMessagesStayReferencedUntilWritten) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+
+  KGMMessage* early = NewRequest(1, "a=1");
+  EXPECT_EQ(-1, layer.SendMessage(early));  // not connected yet
+  EXPECT_EQ(1u, early->RefCount());
+  early->Release();
+  EXPECT_EQ(-1, layer.SendMessage(nullptr));
+
+  Join(&layer, &peer);
+  for (uint32_t seq = 11; seq <= 13; ++seq) {
+    KGMMessage* m = NewRequest(seq, "field=value&other=2");
+    ASSERT_EQ(0, layer.SendMessage(m));
+    m->Release();  // the layer's reference keeps it until written
+  }
+  auto* response = new KGMUnknownPacketResponse();
+  response->AddRef();
+  response->sequence = 14;
+  ASSERT_EQ(0, layer.SendMessage(response));
+  response->Release();
+
+  ASSERT_TRUE(peer.ReadMessages(4));
+  const auto& got = peer.messages();
+  for (uint32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(kMessageKindRequest, got[i].kind);
+    EXPECT_EQ(11 + i, got[i].sequence);
+    EXPECT_EQ("field=value&other=2", got[i].body);
+  }
+  EXPECT_EQ(kMessageKindResponse, got[3].kind);
+  EXPECT_EQ(14u, got[3].sequence);
+  EXPECT_TRUE(BackToBaseline());
+  EXPECT_EQ(0, layer.SentMessageCount());
+}
+
+TEST_F(MessageLayerTest, ReceivesRequestsAndResponsesAsTypedObjectsOnTheReceiverThread) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+  std::string large(20000, 'J');
+  ASSERT_TRUE(peer.Send(WireMessage(false, 1, "a=1") + WireMessage(true, 2, "") +
+                        WireMessage(false, 3, large)));
+  ASSERT_TRUE(WaitFor([&] { return h.messageCount() == 3; }));
+  auto got = h.messages();
+  EXPECT_EQ(kMessageKindRequest, got[0].kind);
+  EXPECT_EQ(kMessageKindResponse, got[1].kind);
+  EXPECT_EQ(kMessageKindRequest, got[2].kind);
+  for (uint32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(i + 1, got[i].sequence);
+    EXPECT_EQ(0u, got[i].operation);  // unknown packet
+    EXPECT_EQ(3u, got[i].session);
+    EXPECT_EQ(13u, got[i].unit);  // "PTS"
+    EXPECT_EQ(9u, got[i].id);
+    EXPECT_TRUE(got[i].onReceiver);
+  }
+  EXPECT_EQ("a=1", got[0].body);
+  EXPECT_FALSE(got[0].large);
+  EXPECT_TRUE(got[2].large);
+  EXPECT_EQ(large, got[2].body);
+  EXPECT_TRUE(BackToBaseline());  // released after each call
+}
+
+TEST_F(MessageLayerTest, OneDisconnectPerLossAndNoReconnectByItself) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  auto* layer = new CMessageLayer(&h);
+  Join(layer, &peer);
+
+  peer.CloseClient();
+  ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 1; }));
+  EXPECT_FALSE(layer->IsConnected());
+  KGMMessage* m = NewRequest(5, "x=1");
+  EXPECT_EQ(-1, layer->SendMessage(m));
+  EXPECT_FALSE(peer.Accept(300));  // the layer does not come back by itself
+
+  Join(layer, &peer);
+  ASSERT_EQ(0, layer->SendMessage(m));
+  m->Release();
+  ASSERT_TRUE(peer.ReadMessages(1));
+  EXPECT_EQ(5u, peer.messages()[0].sequence);
+  ASSERT_TRUE(peer.Send(WireMessage(false, 6, "")));
+  ASSERT_TRUE(WaitFor([&] { return h.messageCount() == 1; }));
+
+  peer.CloseClient();
+  ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 2; }));
+
+  // Destroying a connected layer closes the connection without a report.
+  Join(layer, &peer);
+  delete layer;
+  EXPECT_TRUE(peer.WaitClosed());
+  qz::SleepMs(50);
+  EXPECT_EQ(2, h.disconnects());
+  EXPECT_TRUE(h.allOnReceiver());
+}
+
+TEST_F(MessageLayerTest, TimersFireOnTheReceiverThreadUntilKilled) {
+  RecordingHandler h;
+  CMessageLayer layer(&h);  // timers run with or without a connection
+  EXPECT_EQ(-1, layer.SetTimer(-1, 0, 1));
+  EXPECT_EQ(-1, layer.SetTimer(10, -1, 1));
+  int id = layer.SetTimer(30, 10, 1002);
+  ASSERT_GE(id, 1);
+  ASSERT_TRUE(WaitFor([&] { return h.timers().size() >= 3; }));
+  EXPECT_EQ(0, layer.KillTimer(id));
+  EXPECT_EQ(-1, layer.KillTimer(id));
+  size_t fired = h.timers().size();
+  qz::SleepMs(200);
+  auto timers = h.timers();
+  EXPECT_LE(timers.size(), fired + 1);  // at most one firing already under way
+  for (auto& t : timers) {
+    EXPECT_EQ(id, t.first);
+    EXPECT_EQ(1002u, t.second);
+  }
+  EXPECT_TRUE(h.allOnReceiver());
+}
+
+TEST_F(MessageLayerTest, ExternalBodyGoesOutAsOneBlockAfterTheHead) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+
+  std::string external(20000, '\0');
+  for (size_t i = 0; i < external.size(); ++i) external[i] = static_cast<char>(i * 7);
+  KGMMessage* m = NewRequest(21, "ignored inline text");
+  ASSERT_TRUE(m->SetExternalBody(external.data(), static_cast<uint32_t>(external.size())));
+  ASSERT_EQ(0, layer.SendMessage(m));
+  EXPECT_EQ(20000, m->Http().contentLength);
+  EXPECT_EQ(CONTENT_TYPE_OCTET_STREAM, m->Http().contentType);
+  m->Release();
+
+  ASSERT_TRUE(peer.ReadMessages(1));
+  const auto& got = peer.messages()[0];
+  EXPECT_EQ(21u, got.sequence);
+  EXPECT_EQ(20000, got.contentLength);
+  EXPECT_EQ(CONTENT_TYPE_OCTET_STREAM, got.contentType);
+  EXPECT_EQ(external, got.body);
+  size_t head = peer.raw().find("\r\n\r\n");
+  ASSERT_NE(std::string::npos, head);
+  EXPECT_EQ(head + 4 + 20000, peer.raw().size());
+
+  // A large Content-Length with nothing to send it from is refused.
+  KGMMessage* hollow = NewRequest(22, "");
+  hollow->Http().contentLength = 9000;
+  EXPECT_EQ(-1, layer.SendMessage(hollow));
+  hollow->Release();
+  EXPECT_TRUE(BackToBaseline());
+}
+
+TEST_F(MessageLayerTest, ConnectFailuresLeaveTheLayerUnconnected) {
+  RecordingHandler h;
+  CMessageLayer layer(&h);
+  int closedPort;
+  {
+    LoopbackPeer gone;
+    closedPort = gone.port();
+  }
+  EXPECT_EQ(-1, layer.Connect("127.0.0.1", closedPort, 1000));
+  EXPECT_EQ(-1, layer.Connect("127.0.0.1", closedPort, 0));
+  EXPECT_EQ(-1, layer.Connect("127.0.0.1", closedPort, -5));
+  EXPECT_FALSE(layer.IsConnected());
+  EXPECT_EQ(0, h.disconnects());
+}
+
+// Where a handler deletes its own layer from inside a callback.
+enum class DeleteFrom { kMessage, kTimer, kDisconnect };
+
+class SelfDeletion : public MessageLayerTest, public ::testing::WithParamInterface<DeleteFrom> {};
+
+TEST_P(SelfDeletion, IsSafeAndEndsAllCallbacks) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  std::atomic<CMessageLayer*> layer{new CMessageLayer(&h)};
+  std::atomic<int> deletions{0};
+  auto remove = [&](CMessageLayer* l) {
+    EXPECT_EQ(layer.load(), l);
+    delete l;
+    layer = nullptr;
+    ++deletions;
+  };
+  Join(layer.load(), &peer);
+  // Something stays queued for sending, so the release path runs too.
+  KGMMessage* m = NewRequest(30, "queued");
+  ASSERT_EQ(0, layer.load()->SendMessage(m));
+  m->Release();
+
+  switch (GetParam()) {
+    case DeleteFrom::kMessage:
+      h.onMessage = [&](CMessageLayer* l, KGMMessage*) { remove(l); };
+      // Both in one chunk: the second must not reach the deleted layer.
+      ASSERT_TRUE(peer.Send(WireMessage(false, 1, "first") + WireMessage(false, 2, "second")));
+      break;
+    case DeleteFrom::kTimer:
+      h.onTimer = [&](CMessageLayer* l) { remove(l); };
+      layer.load()->SetTimer(1, 0, 7);
+      break;
+    case DeleteFrom::kDisconnect:
+      h.onDisconnect = [&](CMessageLayer* l) { remove(l); };
+      peer.CloseClient();
+      break;
+  }
+  ASSERT_TRUE(WaitFor([&] { return deletions.load() == 1; }));
+  qz::SleepMs(100);
+  EXPECT_EQ(1, deletions.load());
+  EXPECT_LE(h.messageCount(), 1u);
+  EXPECT_LE(h.timers().size(), 1u);
+  if (GetParam() != DeleteFrom::kDisconnect) {
+    EXPECT_TRUE(peer.WaitClosed());
+  }
+  EXPECT_TRUE(BackToBaseline());
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, SelfDeletion,
+                         ::testing::Values(DeleteFrom::kMessage, DeleteFrom::kTimer,
+                                           DeleteFrom::kDisconnect));
+
+TEST_F(MessageLayerTest, AConnectThatWaitsDoesNotStallOtherConnections) {
+  // A listener whose accept queue is full: a further connect gets no answer
+  // and waits out its timeout.
+  LoopbackPeer stuck(0);
+  std::vector<qz::Socket> fillers;
+  for (int i = 0; i < 4; ++i) {
+    qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    qz::SocketSetNonBlocking(s, true);
+    qz::SockAddr addr;
+    int len = 0;
+    qz::AddrLookup("127.0.0.1", &addr, &len);
+    qz::AddrSetPort(&addr, stuck.port());
+    qz::SocketConnect(s, &addr, len);
+    fillers.push_back(s);
+  }
+  qz::SleepMs(50);
+
+  RecordingHandler busyHandler, waitingHandler;
+  LoopbackPeer peer;
+  CMessageLayer busy(&busyHandler);
+  CMessageLayer waiting(&waitingHandler);
+  Join(&busy, &peer);
+
+  std::atomic<bool> connectReturned{false};
+  std::atomic<int> connectResult{0};
+  uint64_t started = qz::TickMs();
+  std::thread connector([&] {
+    connectResult = waiting.Connect("127.0.0.1", stuck.port(), 2500);
+    connectReturned = true;
+  });
+  qz::SleepMs(100);
+  bool stillWaiting = !connectReturned.load();
+  ASSERT_TRUE(peer.Send(WireMessage(false, 1, "during the connect")));
+  bool delivered = WaitFor([&] { return busyHandler.messageCount() == 1; }, 2000);
+  bool deliveredWhileWaiting = delivered && !connectReturned.load();
+  connector.join();
+  for (qz::Socket s : fillers) qz::SocketClose(s);
+  if (!stillWaiting) {
+    GTEST_SKIP() << "this host answered the connect at once (" << qz::TickMs() - started
+                 << " ms, result " << connectResult.load() << ")";
+  }
+  EXPECT_TRUE(delivered);
+  EXPECT_TRUE(deliveredWhileWaiting);
+  EXPECT_EQ(-1, connectResult.load());
+}
+
+// Thread-safety runs (meant for the ThreadSanitizer build as much as for
+// their own assertions).
+
+TEST_F(MessageLayerTest, DestroyingLayersWhileTheReceiverPollsThem) {
+  LoopbackPeer peer;
+  std::string burst;
+  for (uint32_t i = 0; i < 40; ++i) burst += WireMessage(i % 2 == 1, i, "k=v&n=" + std::to_string(i));
+  for (int round = 0; round < 25; ++round) {
+    RecordingHandler h;
+    auto* layer = new CMessageLayer(&h);
+    Join(layer, &peer);
+    for (uint32_t i = 0; i < 5; ++i) {
+      KGMMessage* m = NewRequest(i, "outgoing=1");
+      layer->SendMessage(m);
+      m->Release();
+    }
+    layer->SetTimer(0, 0, 1);
+    ASSERT_TRUE(peer.Send(burst));
+    if (round % 2 == 0) WaitFor([&] { return h.messageCount() > 0; }, 1000);
+    delete layer;  // while the receiver is cutting and timing it
+    size_t seen = h.messageCount();
+    qz::SleepMs(5);
+    EXPECT_EQ(seen, h.messageCount());
+  }
+  EXPECT_TRUE(BackToBaseline());
+}
+
+TEST_F(MessageLayerTest, PeerClosingWhileTheHandlerReconnects) {
+  constexpr int kConnections = 20;
+  RecordingHandler h;
+  std::atomic<bool> reconnect{false};
+  h.onDisconnect = [&](CMessageLayer*) { reconnect = true; };
+  auto* layer = new CMessageLayer(&h);
+  int port;
+  std::atomic<int> accepted{0};
+  std::atomic<bool> peerDone{false};
+  LoopbackPeer peer;
+  port = peer.port();
+  std::thread peerThread([&] {
+    while (accepted.load() < kConnections) {
+      if (!peer.Accept(5000)) break;
+      ++accepted;
+      peer.Send(WireMessage(false, static_cast<uint32_t>(accepted.load()), "hello"));
+      peer.CloseClient();
+    }
+    peerDone = true;
+  });
+  // The worker side: connect whenever the layer stands unconnected, as a
+  // handler's reconnect pass does, racing the peer's closes.
+  std::atomic<bool> stop{false};
+  std::thread worker([&] {
+    while (!stop.load()) {
+      if (!layer->IsConnected()) {
+        reconnect = false;
+        layer->Connect("127.0.0.1", port, 1000);
+        KGMMessage* m = NewRequest(1, "ping=1");
+        layer->SendMessage(m);  // may fail: the peer closes at any moment
+        m->Release();
+      }
+      qz::SleepMs(1);
+    }
+  });
+  EXPECT_TRUE(WaitFor([&] { return peerDone.load(); }, 30000));
+  EXPECT_TRUE(WaitFor([&] { return h.disconnects() >= kConnections; }));
+  stop = true;
+  worker.join();
+  peerThread.join();
+  delete layer;
+  EXPECT_EQ(kConnections, accepted.load());
+  EXPECT_EQ(kConnections, h.disconnects());
+  EXPECT_TRUE(h.allOnReceiver());
+  EXPECT_TRUE(BackToBaseline());
+}
+
+}  // namespace
