@@ -1,0 +1,286 @@
+#include "messaging/FormCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "messaging/KGMMessage.h"
+#include "messaging/SharedCodecs.h"
+
+namespace {
+
+// Two sample declarations, the way the message families declare classes.
+class KGMSampleFormRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* t, uint32_t n) override { return FormDecode(*this, kSpec, t, n); }
+  uint32_t type = 0;
+  uint32_t status = 0;
+  char message[64] = {};
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+const CodecField KGMSampleFormRequest::kFields[] = {
+    Field<&KGMSampleFormRequest::type>("type"),
+    Field<&KGMSampleFormRequest::status>("status"),
+    Field<&KGMSampleFormRequest::message>("message", kFieldLast),
+};
+const FormSpec KGMSampleFormRequest::kSpec = MakeFormSpec(KGMSampleFormRequest::kFields, 32, 32, false);
+
+class KGMSampleMixedRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* t, uint32_t n) override { return FormDecode(*this, kSpec, t, n); }
+  int32_t level = 0;
+  int32_t wide = 0;
+  uint64_t big = 0;
+  int64_t delta = 0;
+  double ratio = 0;
+  std::string note;
+  char name[8] = {};
+  char extra[16] = {};
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+const CodecField KGMSampleMixedRequest::kFields[] = {
+    Field<&KGMSampleMixedRequest::level>("level"),
+    Field<&KGMSampleMixedRequest::wide>("wide", kFieldI32AsU32),
+    Field<&KGMSampleMixedRequest::big>("big"),
+    Field<&KGMSampleMixedRequest::delta>("delta"),
+    Field<&KGMSampleMixedRequest::ratio>("ratio"),
+    Field<&KGMSampleMixedRequest::note>("note"),
+    Literal("name="),
+    Field<&KGMSampleMixedRequest::name>("name", kFieldDirect),
+    Field<&KGMSampleMixedRequest::extra>("extra", kFieldOptionalPair),
+};
+const FormSpec KGMSampleMixedRequest::kSpec = [] {
+  FormSpec spec = MakeFormSpec(KGMSampleMixedRequest::kFields, 128, 128, true);
+  spec.url = FormUrl::OperationQuery;
+  return spec;
+}();
+
+std::string Wire(const HTTPCommon& h) { return std::string(h.head, h.encodedLength); }
+
+// A received form request around `body`.
+std::string Received(const std::string& body, int contentLength = -1) {
+  if (contentLength < 0) contentLength = static_cast<int>(body.size());
+  return "POST /x HTTP/1.1\r\nContent-Length: " + std::to_string(contentLength) +
+         "\r\nKGM_Asynch:operation=cuLogin\r\n\r\n" + body;
+}
+
+}  // namespace
+
+TEST(FormCodecTest, GoldenRequestText) {
+  KGMSampleFormRequest r;
+  r.operation = 41;
+  r.method = METHOD_POST;
+  std::strcpy(r.host, "10.0.0.1");
+  r.port = 8080;
+  r.type = 3;
+  r.status = 1;
+  ASSERT_EQ(0, r.Encode());
+  EXPECT_EQ(
+      "POST http://10.0.0.1:8080/cuLogin HTTP/1.1\r\n"
+      "Content-Length: 24\r\n"
+      "Content-Type: application/octet-stream\r\n"
+      "KGM_Asynch:operation=cuLogin&session=0&sequence=0&unit=UnKnown&id=0\r\n"
+      "\r\n"
+      "type=3&status=1&message=",
+      Wire(r));
+
+  // The body is not cleared: a second Encode appends the pairs again.
+  ASSERT_EQ(0, r.Encode());
+  EXPECT_STREQ("type=3&status=1&message=type=3&status=1&message=", r.body);
+}
+
+TEST(FormCodecTest, KindsDirectPiecesOptionalPairsAndClearing) {
+  KGMSampleMixedRequest r;
+  r.operation = 999999;
+  std::strcpy(r.host, "h");
+  r.port = 1;
+  r.level = -2;
+  r.wide = -1;
+  r.big = 18446744073709551615ull;
+  r.delta = -5;
+  r.ratio = 0.5;
+  r.note = "n";
+  std::strcpy(r.name, "abc");
+  std::strcpy(r.body, "stale");
+  ASSERT_EQ(0, r.Encode());
+  EXPECT_STREQ("http://h:1/invalidOperation?", r.url);
+  EXPECT_STREQ("level=-2&wide=-1&big=18446744073709551615&delta=-5&ratio=0.500000&note=n&name=abc",
+               r.body);
+  std::strcpy(r.extra, "e");
+  ASSERT_EQ(0, r.Encode());
+  EXPECT_STREQ(
+      "level=-2&wide=-1&big=18446744073709551615&delta=-5&ratio=0.500000&note=n&name=abc&extra=e",
+      r.body);
+
+  KGMSampleMixedRequest in;
+  std::string text = Received(r.body);
+  ASSERT_GT(in.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+  EXPECT_EQ(-2, in.level);
+  EXPECT_EQ(-1, in.wide);
+  EXPECT_EQ(18446744073709551615ull, in.big);
+  EXPECT_EQ(-5, in.delta);
+  EXPECT_DOUBLE_EQ(0.5, in.ratio);
+  EXPECT_EQ("n", in.note);
+  EXPECT_STREQ("abc", in.name);
+  EXPECT_STREQ("e", in.extra);
+}
+
+TEST(FormCodecTest, TokenWalkRules) {
+  const struct {
+    const char* name;
+    std::string body;
+    uint32_t type, status;
+    const char* message;
+  } cases[] = {
+      {"other order", "status=1&type=3", 3, 1, "m"},
+      {"token without '='", "type&status=2", 7, 2, "m"},
+      {"empty key", "=5&status=2", 7, 2, "m"},
+      {"'&&' ends the walk", "type=1&&status=2", 1, 7, "m"},
+      {"last duplicate wins", "type=1&type=2", 2, 7, "m"},
+      {"trailing '&'", "type=4&", 4, 7, "m"},
+      {"trimmed", " type \t= 12\r\n&\bstatus\f=\n5 ", 12, 5, "m"},
+      {"vertical tab is not trimmed", "\vtype=1", 7, 7, "m"},
+      {"key case matters", "Type=1", 7, 7, "m"},
+      {"value keeps further '='", "message=a=b", 7, 7, "a=b"},
+      {"text cut at width - 1", "message=" + std::string(100, 'x'), 7, 7, nullptr},
+      {"minus one", "type=-1", 4294967295u, 7, "m"},
+      {"clamped to 32 bits", "type=4294967296&status=99999999999", 4294967295u, 4294967295u, "m"},
+      {"digits then letters", "type=12ab&status=x", 12, 0, "m"},
+      {"empty body", "", 7, 7, "m"},
+      // Token buffer of 32: the token is cut to 31 characters, and the walk
+      // continues after its '&'.
+      {"token cut", "message=" + std::string(40, 'y') + "&type=9", 9, 7, nullptr},
+  };
+  for (const auto& c : cases) {
+    KGMSampleFormRequest r;
+    r.type = 7;
+    r.status = 7;
+    std::strcpy(r.message, "m");
+    std::string text = Received(c.body);
+    EXPECT_EQ(static_cast<int>(text.size()), r.Decode(text.data(), static_cast<uint32_t>(text.size())))
+        << c.name;
+    EXPECT_EQ(c.type, r.type) << c.name;
+    EXPECT_EQ(c.status, r.status) << c.name;
+    if (c.message) {
+      EXPECT_STREQ(c.message, r.message) << c.name;
+    }
+  }
+  KGMSampleFormRequest cut;
+  std::string text = Received("message=" + std::string(40, 'y') + "&type=9");
+  cut.Decode(text.data(), static_cast<uint32_t>(text.size()));
+  EXPECT_EQ(std::string(31 - 8, 'y'), cut.message);
+}
+
+TEST(FormCodecTest, DecodeRefusesBrokenOrShortTexts) {
+  KGMSampleFormRequest r;
+  r.type = 7;
+  std::string shortBody = Received("type=1", 100);
+  EXPECT_EQ(-1, r.Decode(shortBody.data(), static_cast<uint32_t>(shortBody.size())));
+  EXPECT_EQ(7u, r.type);
+  std::string noHead = "POST /x HTTP/1.1\r\n";
+  EXPECT_EQ(-1, r.Decode(noHead.data(), static_cast<uint32_t>(noHead.size())));
+  std::string large = Received(std::string(9000, 'a'), 9000);
+  EXPECT_EQ(-1, r.Decode(large.data(), static_cast<uint32_t>(large.size())));
+}
+
+TEST(FormCodecTest, PairCutAtScratchSizeMinusOne) {
+  // Pair buffer 32: "message=" + 23 characters of the value survive; a
+  // middle pair also loses its '&', so the next key follows directly.
+  static const CodecField fields[] = {
+      Field<&KGMSampleFormRequest::message>("message"),
+      Field<&KGMSampleFormRequest::type>("type", kFieldLast),
+  };
+  const FormSpec spec = MakeFormSpec(fields, 32, 32, false);
+  KGMSampleFormRequest r;
+  std::memset(r.message, 'v', 63);
+  r.message[63] = '\0';
+  r.type = 5;
+  FormEncodeBody(r, spec);
+  EXPECT_EQ("message=" + std::string(23, 'v') + "type=5", std::string(r.body));
+}
+
+TEST(FormCodecTest, BodyStopsAt8191Characters) {
+  char body[kHttpBodyCapacity + 1] = "";
+  std::string piece(1000, 'p');
+  int appended = 0;
+  while (FormAppend(body, piece.c_str())) ++appended;
+  EXPECT_EQ(8, appended);
+  EXPECT_EQ(8191u, std::strlen(body));
+  EXPECT_FALSE(FormAppend(body, "more"));
+  EXPECT_EQ(8191u, std::strlen(body));
+  EXPECT_TRUE(FormAppend(body, ""));
+
+  // Through a whole encode: the crossing pair is cut, Content-Length 8191.
+  static const CodecField fields[] = {
+      Field<&KGMSampleMixedRequest::note>("note"),
+      Field<&KGMSampleMixedRequest::level>("level"),
+  };
+  const FormSpec spec = MakeFormSpec(fields, 8192, 128, false);
+  KGMSampleMixedRequest r;
+  r.note.assign(8184, 'n');
+  r.level = 123456;
+  ASSERT_EQ(0, FormEncode(r, spec));
+  EXPECT_EQ(8191, r.contentLength);
+  EXPECT_TRUE(std::string(r.body) == "note=" + std::string(8184, 'n') + "&l")
+      << "tail: " << std::string(r.body).substr(8180);
+}
+
+TEST(FormCodecTest, SharedFormBodies) {
+  KGMSampleFormRequest r;
+  r.operation = 53;
+  std::strcpy(r.host, "h");
+  r.port = 2;
+  ASSERT_EQ(0, EncodeSessionParam(r, 77));
+  EXPECT_STREQ("http://h:2/cuStopPlayBack", r.url);
+  EXPECT_STREQ("session=77", r.body);
+  EXPECT_EQ(CONTENT_TYPE_OCTET_STREAM, r.contentType);
+
+  KGMSampleFormRequest ids;
+  ASSERT_EQ(0, EncodeIdParam(ids, "a1"));
+  ASSERT_EQ(0, EncodeIdParam(ids, "a1"));
+  EXPECT_STREQ("id=a1id=a1", ids.body) << "appends, does not clear";
+
+  KGMSampleFormRequest empty;
+  std::strcpy(empty.body, "junk");
+  ASSERT_EQ(0, EncodeEmptyBody(empty));
+  EXPECT_EQ(0, empty.contentLength);
+  EXPECT_STREQ("", empty.body);
+
+  const struct {
+    std::string body;
+    uint32_t id;
+  } idCases[] = {{"id=5", 5}, {"x=1&id=9&id=10", 10}, {"ID=3", 0}, {"id=4294967296", 4294967295u}};
+  for (const auto& c : idCases) {
+    KGMSampleFormRequest in;
+    uint32_t id = 0;
+    std::string text = Received(c.body);
+    EXPECT_GT(DecodeNumericIdParam(in, text.data(), static_cast<uint32_t>(text.size()), id), 0);
+    EXPECT_EQ(c.id, id) << c.body;
+    uint32_t type = 0;
+    std::string typeText = Received("type=" + c.body.substr(c.body.find('=') + 1));
+    DecodeServerListType(in, typeText.data(), static_cast<uint32_t>(typeText.size()), type);
+  }
+
+  // The single-key decode takes the text after the body's first '='.
+  const struct {
+    std::string body;
+    const char* result;
+  } uselessCases[] = {
+      {"useless=abcdef", "abc"}, {"x=12&useless=9", "12&"}, {"nothing=1", "old"}, {"useless", ""},
+      {"useless= \t", ""},
+  };
+  for (const auto& c : uselessCases) {
+    KGMSampleFormRequest in;
+    std::strcpy(in.resultText, "old");
+    std::string text = Received(c.body);
+    EXPECT_GT(DecodeUselessParam(in, text.data(), static_cast<uint32_t>(text.size())), 0);
+    EXPECT_STREQ(c.result, in.resultText) << c.body;
+  }
+}
