@@ -1,0 +1,146 @@
+// Stand-in PCS and PTS servers for the example host and the end-to-end
+// tests: tiny loopback TCP servers that speak the platform's wire format
+// (HTTP-style text with a KGM_Asynch line, form request bodies, XML answer
+// bodies), written from scratch so they check the library from outside.
+//
+// StandInPcs answers "register" and "heartbeat", records every "cuDpAlarm"
+// and can push "funNotifyPtsList". StandInPts answers "funLoginPts" and
+// "easHeartbeat" and can push "funNotifyPtsPictureInfo".
+//
+// Threads: each server runs an accept thread and one reader thread per
+// connection; answers are sent from the reader thread. Every public method
+// may be called from any thread. Received messages are kept in arrival
+// order; WaitFor polls a condition until a deadline.
+#ifndef EXAMPLES_PEERS_STANDINPEERS_H
+#define EXAMPLES_PEERS_STANDINPEERS_H
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace peers {
+
+// One message as it came over the wire.
+struct WireMessage {
+  bool isResponse = false;
+  std::string startLine;
+  int status = 0;  // responses
+  std::map<std::string, std::string> headers;  // names as sent
+  std::string operation;  // from the KGM_Asynch line
+  uint32_t session = 0;
+  uint32_t sequence = 0;
+  std::string unit;
+  uint32_t id = 0;
+  std::string body;
+  uint64_t receivedMs = 0;  // steady clock
+
+  // The body read as form pairs (split at "&" and the first "=").
+  std::map<std::string, std::string> Form() const;
+  std::string Header(const std::string& name) const;  // case-insensitive
+};
+
+// Milliseconds of a steady clock.
+uint64_t NowMs();
+// Polls `condition` every 5 ms until it holds or `timeoutMs` passed.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+// Request text: "POST http://127.0.0.1:0/<operation> HTTP/1.1" with
+// Content-Length, Content-Type 5 and the KGM_Asynch line.
+std::string BuildRequest(const std::string& operation, uint32_t sequence, const std::string& body,
+                         const std::string& unit = "UnKnown", uint32_t id = 0);
+// Response text with an XML body.
+std::string BuildResponse(int status, const std::string& operation, uint32_t sequence,
+                          const std::string& xmlBody);
+// "<?xml ...?>\n<body>\n  <k>v</k>...\n</body>\n" from ordered pairs.
+std::string XmlBody(const std::vector<std::pair<std::string, std::string>>& elements);
+
+class PeerServer {
+ public:
+  PeerServer();
+  virtual ~PeerServer();
+  PeerServer(const PeerServer&) = delete;
+  PeerServer& operator=(const PeerServer&) = delete;
+
+  // Listens on 127.0.0.1 with an ephemeral port. False on failure.
+  bool Start();
+  void Stop();
+  int Port() const { return port_; }
+
+  // Sends raw text on the newest open connection. False without one.
+  bool Send(const std::string& text);
+  // Closes every open connection (the library sees the peer close).
+  void CloseConnections();
+
+  int Accepted() const { return accepted_.load(); }
+  int OpenConnections();
+  // Connections that the library closed (end of stream seen).
+  int ClosedByLibrary() const { return closedByLibrary_.load(); }
+
+  // Copies of every message received, in order.
+  std::vector<WireMessage> Received();
+  std::vector<WireMessage> Received(const std::string& operation);
+  size_t Count(const std::string& operation);
+
+ protected:
+  // Called on the connection's reader thread for each message; the
+  // message is recorded after the call.
+  virtual void OnMessage(const WireMessage& message) {}
+  uint32_t NextSequence() { return ++sequence_; }
+
+ private:
+  struct Connection;
+  void AcceptLoop();
+  void ReadLoop(std::shared_ptr<Connection> connection);
+
+  int listen_;
+  int port_;
+  std::atomic<bool> stop_;
+  std::atomic<int> accepted_;
+  std::atomic<int> closedByLibrary_;
+  std::thread acceptThread_;
+  std::mutex mutex_;  // guards connections_, threads_ and received_
+  std::vector<std::shared_ptr<Connection>> connections_;
+  std::vector<std::thread> threads_;
+  std::vector<WireMessage> received_;
+  std::atomic<uint32_t> sequence_;
+};
+
+class StandInPcs : public PeerServer {
+ public:
+  // The register answer: status and "expires" seconds.
+  std::atomic<int> registerStatus{200};
+  std::atomic<uint32_t> expires{30};
+
+  // Pushes "funNotifyPtsList" with the body "size=<n>&xml=<xml>".
+  bool PushPtsList(const std::string& xml, const std::string& unit = "UnKnown", uint32_t id = 0);
+  // The same with a body given whole (for odd bodies).
+  bool PushPtsListBody(const std::string& body, const std::string& unit = "UnKnown",
+                       uint32_t id = 0);
+
+ protected:
+  void OnMessage(const WireMessage& message) override;
+};
+
+class StandInPts : public PeerServer {
+ public:
+  std::atomic<int> loginStatus{200};
+  std::atomic<uint32_t> sessionKey{4242};
+  std::atomic<uint32_t> heartbeat{30};  // seconds, in the login answer
+  std::atomic<bool> answerHeartbeats{true};
+
+  // Pushes "funNotifyPtsPictureInfo" with the pairs in the given order.
+  bool PushPicture(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+ protected:
+  void OnMessage(const WireMessage& message) override;
+};
+
+}  // namespace peers
+
+#endif  // EXAMPLES_PEERS_STANDINPEERS_H
