@@ -9,6 +9,13 @@ if(NOT TARGET eas_peers)
   else()
     file(GLOB eas_peer_os ${EAS_TOP}/QZ_API/posix/QZ_OSNet*.cpp)
   endif()
+  # The peers alone, for programs that link the library's objects (and so
+  # have the OS layer already).
+  add_library(eas_peers_core STATIC ${CMAKE_CURRENT_LIST_DIR}/StandInPeers.cpp)
+  target_include_directories(eas_peers_core PUBLIC ${EAS_TOP})
+  target_link_libraries(eas_peers_core PUBLIC Threads::Threads eas_warnings)
+  # With the OS layer's socket calls, for programs that use the shared
+  # library only.
   add_library(eas_peers STATIC ${CMAKE_CURRENT_LIST_DIR}/StandInPeers.cpp ${eas_peer_os})
   target_include_directories(eas_peers PUBLIC ${EAS_TOP})
   target_link_libraries(eas_peers PUBLIC Threads::Threads eas_warnings)

@@ -1,0 +1,156 @@
+// What every end-to-end scenario shares: a recorder for the three host
+// callbacks (counted, libuv style), the stand-in peers, and a fixture that
+// starts the library with short reconnect intervals and stops it again.
+#ifndef TESTS_E2E_E2EHARNESS_H
+#define TESTS_E2E_E2EHARNESS_H
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "EAS_SDK.h"
+#include "examples/peers/StandInPeers.h"
+
+#ifdef EAS_E2E_CHECK_LIVE_MESSAGES
+#include "messaging/KGMMessage.h"
+#endif
+
+struct ServiceEvent {
+  uint32_t server;
+  uint32_t kind;
+  uint32_t state;
+};
+
+struct UpdateEvent {
+  uint32_t kind;
+  EAS_PtsServerRecord record;
+  uint32_t count;
+};
+
+struct PictureEvent {
+  uint32_t handle;
+  uint32_t size;
+  EAS_PictureRecord record;
+};
+
+class Recorder {
+ public:
+  static int OnService(uint32_t server, uint32_t kind, uint32_t state, void* user) {
+    auto* r = static_cast<Recorder*>(user);
+    std::lock_guard<std::mutex> guard(r->mutex_);
+    r->service_.push_back({server, kind, state});
+    return 0;
+  }
+  static int OnUpdate(uint32_t kind, EAS_PtsServerRecord* record, uint32_t count, void* user) {
+    auto* r = static_cast<Recorder*>(user);
+    std::lock_guard<std::mutex> guard(r->mutex_);
+    r->updates_.push_back({kind, *record, count});
+    return 0;
+  }
+  static int OnPicture(uint32_t handle, EAS_PictureRecord* record, uint32_t size, void* user) {
+    auto* r = static_cast<Recorder*>(user);
+    std::lock_guard<std::mutex> guard(r->mutex_);
+    PictureEvent e;
+    e.handle = handle;
+    e.size = size;
+    std::memcpy(&e.record, record, sizeof e.record);
+    r->pictures_.push_back(e);
+    return 0;
+  }
+
+  std::vector<ServiceEvent> Service() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return service_;
+  }
+  std::vector<UpdateEvent> Updates() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return updates_;
+  }
+  std::vector<PictureEvent> Pictures() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return pictures_;
+  }
+  int CountService(uint32_t kind, uint32_t state) {
+    int n = 0;
+    for (const auto& e : Service()) n += (e.kind == kind && e.state == state) ? 1 : 0;
+    return n;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<ServiceEvent> service_;
+  std::vector<UpdateEvent> updates_;
+  std::vector<PictureEvent> pictures_;
+};
+
+inline EAS_PtsServerRecord PtsRecord(uint32_t serverId, int port, const char* ip = "127.0.0.1",
+                                     const char* ipy = "") {
+  EAS_PtsServerRecord r;
+  std::memset(&r, 0, sizeof r);
+  std::strncpy(r.ip, ip, sizeof r.ip - 1);
+  std::strncpy(r.ipy, ipy, sizeof r.ipy - 1);
+  r.serverId = serverId;
+  r.port = static_cast<uint32_t>(port);
+  return r;
+}
+
+// Starts the library with reconnect intervals of 0 s (a new attempt
+// whenever the second changes) and stops it after each test.
+class ServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pcs.Start());
+    ASSERT_TRUE(pts.Start());
+#ifdef EAS_E2E_CHECK_LIVE_MESSAGES
+    baseline_ = LiveMessageCount();
+#endif
+    EAS_SetMsgServiceCallBack(&Recorder::OnService, &recorder);
+    EAS_SetMsgPTSUpdateCallBack(&Recorder::OnUpdate, &recorder);
+    EAS_SetPictureCallBack(&Recorder::OnPicture, &recorder);
+    StartLibrary();
+  }
+  void TearDown() override {
+    EXPECT_EQ(0, EAS_Clean());
+    EAS_SetMsgServiceCallBack(nullptr, nullptr);
+    EAS_SetMsgPTSUpdateCallBack(nullptr, nullptr);
+    EAS_SetPictureCallBack(nullptr, nullptr);
+#ifdef EAS_E2E_CHECK_LIVE_MESSAGES
+    EXPECT_EQ(baseline_, LiveMessageCount()) << "protocol messages outlived EAS_Clean";
+#endif
+    pcs.Stop();
+    pts.Stop();
+  }
+  void StartLibrary(const char* level = "9") {
+    EAS_InitRecord init;
+    std::memset(&init, 0, sizeof init);
+    init.pcsReconnectInterval = 0;
+    init.ptsReconnectInterval = 0;
+    std::strncpy(init.logLevel, level, sizeof init.logLevel - 1);
+    ASSERT_EQ(0, EAS_Init(&init));
+  }
+  void RegisterAndWaitOnline() {
+    ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
+    ASSERT_TRUE(peers::WaitFor([this] { return recorder.CountService(EAS_SERVER_PCS, 1) > 0; }));
+  }
+  int32_t AddPtsAndWaitOnline(uint32_t serverId) {
+    EAS_PtsServerRecord record = PtsRecord(serverId, pts.Port());
+    int32_t handle = EAS_AddPTS(&record);
+    EXPECT_GT(handle, 0);
+    EXPECT_TRUE(peers::WaitFor([this] { return recorder.CountService(EAS_SERVER_PTS, 1) > 0; }));
+    return handle;
+  }
+
+  peers::StandInPcs pcs;
+  peers::StandInPts pts;
+  Recorder recorder;
+
+ private:
+#ifdef EAS_E2E_CHECK_LIVE_MESSAGES
+  int32_t baseline_ = 0;
+#endif
+};
+
+#endif  // TESTS_E2E_E2EHARNESS_H

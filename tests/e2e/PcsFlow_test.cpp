@@ -1,0 +1,215 @@
+// The PCS side through the exports: registration, heartbeat, PTS lists,
+// alarms, and the connection coming and going.
+#include <string>
+
+#include "tests/e2e/E2eHarness.h"
+
+namespace {
+
+using peers::WaitFor;
+
+TEST_F(ServiceTest, RegisterRequestAndAcceptanceReportPcsOnline) {
+  RegisterAndWaitOnline();
+  auto registers = pcs.Received("register");
+  ASSERT_EQ(1u, registers.size());
+  const peers::WireMessage& m = registers[0];
+  EXPECT_EQ("POST http://:0/register HTTP/1.1", m.startLine);
+  EXPECT_EQ("type=14&id=7&capability=0&session=0&path=&sn=&", m.body);
+  EXPECT_EQ("application/octet-stream", m.Header("Content-Type"));
+  EXPECT_EQ(std::to_string(m.body.size()), m.Header("Content-Length"));
+  EXPECT_EQ("UnKnown", m.unit);
+  EXPECT_EQ(0u, m.session);
+  EXPECT_EQ(0u, m.id);
+  EXPECT_GT(m.sequence, 0u);
+  auto events = recorder.Service();
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(0xFFFFFFFFu, events[0].server);
+  EXPECT_EQ(EAS_SERVER_PCS, events[0].kind);
+  EXPECT_EQ(EAS_STATE_ONLINE, events[0].state);
+}
+
+TEST_F(ServiceTest, HeartbeatEveryTwoThirdsOfTheExpiryWithItsFixedBody) {
+  pcs.expires = 3;  // 2000 ms
+  RegisterAndWaitOnline();
+  uint64_t online = peers::NowMs();
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("heartbeat") >= 2; }, 10000));
+  auto beats = pcs.Received("heartbeat");
+  EXPECT_EQ("expires=0&capability=0&session=0&count=0", beats[0].body);
+  EXPECT_GE(beats[0].receivedMs - online, 1500u);
+  EXPECT_GE(beats[1].receivedMs - beats[0].receivedMs, 1500u);
+  EXPECT_GT(beats[1].sequence, beats[0].sequence);
+  EXPECT_EQ(1, recorder.CountService(EAS_SERVER_PCS, 1));
+}
+
+TEST_F(ServiceTest, RepeatedAcceptanceRestartsTheHeartbeatInsteadOfAddingOne) {
+  pcs.expires = 3;
+  RegisterAndWaitOnline();
+  for (int i = 0; i < 3; ++i) {
+    pcs.Send(peers::BuildResponse(200, "register", 1,
+                                  peers::XmlBody({{"expires", "3"}, {"time", "1"}})));
+  }
+  ASSERT_TRUE(WaitFor([this] { return recorder.CountService(EAS_SERVER_PCS, 1) == 4; }));
+  size_t before = pcs.Count("heartbeat");
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+  // One timer gives two beats in 4.5 s; four leaked timers would give eight.
+  EXPECT_LE(pcs.Count("heartbeat") - before, 3u);
+}
+
+TEST_F(ServiceTest, ZeroExpiryIsClampedAndCannotFloodThePeer) {
+  pcs.expires = 0;
+  RegisterAndWaitOnline();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+  size_t beats = pcs.Count("heartbeat");
+  EXPECT_GE(beats, 1u);
+  EXPECT_LE(beats, 4u);  // at most one every 500 ms
+}
+
+TEST_F(ServiceTest, RefusedRegistrationReportsNothing) {
+  pcs.registerStatus = 403;
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("register") >= 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(recorder.Service().empty());
+  EXPECT_EQ(0u, pcs.Count("heartbeat"));
+}
+
+TEST_F(ServiceTest, PtsListIsAnsweredAndReportedInIdOrder) {
+  RegisterAndWaitOnline();
+  ASSERT_TRUE(pcs.PushPtsList(
+      "<PTSLIST><pts id=\"2\" ip=\"10.0.0.2\" serverId=\"7\" ipy=\"10.1.0.2\" port=\"9600\" "
+      "picPort=\"81\" picPorty=\"82\" name=\"n\" coding=\"c\"/>"
+      "<pts id=\"1\" ip=\"10.0.0.1\" serverId=\"8\" port=\"9601\"/></PTSLIST>"));
+  ASSERT_TRUE(WaitFor([this] { return recorder.Updates().size() == 2; }));
+  auto updates = recorder.Updates();
+  EXPECT_EQ(EAS_PTS_UPDATE_LISTED, updates[0].kind);
+  EXPECT_EQ(1u, updates[0].count);
+  EXPECT_EQ(8u, updates[0].record.serverId);
+  EXPECT_STREQ("10.0.0.1", updates[0].record.ip);
+  EXPECT_EQ(7u, updates[1].record.serverId);
+  EXPECT_STREQ("10.0.0.2", updates[1].record.ip);
+  EXPECT_STREQ("10.1.0.2", updates[1].record.ipy);
+  EXPECT_EQ(9600u, updates[1].record.port);
+  EXPECT_EQ(81u, updates[1].record.picPort);
+  EXPECT_EQ(82u, updates[1].record.picPorty);
+  for (const auto& u : updates) {
+    for (uint8_t b : u.record.reserved) EXPECT_EQ(0, b);
+  }
+  // The answer: 200 with result 0, carrying the sequence number the
+  // notification came with.
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("funNotifyPtsList") == 1; }));
+  auto answer = pcs.Received("funNotifyPtsList")[0];
+  EXPECT_TRUE(answer.isResponse);
+  EXPECT_EQ(200, answer.status);
+  EXPECT_EQ(1001u, answer.sequence);
+  EXPECT_NE(std::string::npos, answer.body.find("<result>0</result>"));
+}
+
+TEST_F(ServiceTest, PtsListEdgeCases) {
+  RegisterAndWaitOnline();
+  // An MTS unit: one kind-3 report with only the server id.
+  pcs.PushPtsListBody("", "MTS", 42);
+  ASSERT_TRUE(WaitFor([this] { return recorder.Updates().size() == 1; }));
+  auto update = recorder.Updates()[0];
+  EXPECT_EQ(EAS_PTS_UPDATE_UNIT, update.kind);
+  EXPECT_EQ(42u, update.record.serverId);
+  EXPECT_STREQ("", update.record.ip);
+  // Empty, broken and entity-holding lists are answered and report nothing.
+  pcs.PushPtsListBody("");
+  pcs.PushPtsListBody("size=0&xml=");
+  pcs.PushPtsList("<PTSLIST><pts id=\"1\" name=\"a&amp;b\"/></PTSLIST>");
+  pcs.PushPtsList("<PTSLIST></PTSLIST>");
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("funNotifyPtsList") == 5; }));
+  EXPECT_EQ(1u, recorder.Updates().size());
+}
+
+TEST_F(ServiceTest, AlarmArrivesAsCuDpAlarmWithItsFields) {
+  RegisterAndWaitOnline();
+  EAS_AlarmRecord alarm;
+  std::memset(&alarm, 0x5A, sizeof alarm);  // bytes the library must not read
+  std::memset(alarm.alarmId, 'I', sizeof alarm.alarmId);  // no NUL within 32 bytes
+  alarm.channelNo = 3;
+  alarm.alarmType = 12;
+  std::strcpy(alarm.ptsIp, "10.0.0.5");
+  std::strcpy(alarm.ptsIpy, "10.0.0.6");
+  alarm.picPort = 81;
+  alarm.picPorty = 82;
+  alarm.alarmTime = 1700000000;
+  std::strcpy(alarm.message, "ZL-1234");
+  ASSERT_EQ(0, EAS_SendAlarm2PCS(&alarm));
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("cuDpAlarm") == 1; }));
+  auto m = pcs.Received("cuDpAlarm")[0];
+  EXPECT_EQ("POST http://:0/cuDpAlarm HTTP/1.1", m.startLine);
+  EXPECT_EQ(0u, m.body.find("type=12&status=1&channelno=3&alarmLevel=0&alarmTime=1700000000&"
+                            "devtype=6&id=" + std::string(31, 'I') + "&ptsIp=10.0.0.5&ptsIpy=10.0.0.6&"));
+  auto form = m.Form();
+  EXPECT_EQ("1", form["isNeedStore"]);
+  EXPECT_EQ("81", form["picPort"]);
+  EXPECT_EQ("82", form["picPorty"]);
+  EXPECT_EQ("ZL-1234", form["message"]);
+  EXPECT_EQ("", form["img0Path"]);
+  EXPECT_EQ("0", form["_nRtPlate3"]);
+  EXPECT_EQ(std::string::npos, m.body.find("_nRtPlate3=0&"));
+}
+
+TEST_F(ServiceTest, AlarmTextThatWouldBreakTheBodyIsRefused) {
+  RegisterAndWaitOnline();
+  EAS_AlarmRecord alarm;
+  std::memset(&alarm, 0, sizeof alarm);
+  const char* bad[] = {"ZL&type=99", "ZL\r\nX: y", "ZL\n"};
+  for (const char* text : bad) {
+    std::strcpy(alarm.message, text);
+    EXPECT_EQ(-1, EAS_SendAlarm2PCS(&alarm)) << text;
+  }
+  std::memset(&alarm, 0, sizeof alarm);
+  std::strcpy(alarm.alarmId, "a&b");
+  EXPECT_EQ(-1, EAS_SendAlarm2PCS(&alarm));
+  std::memset(&alarm, 0, sizeof alarm);
+  std::strcpy(alarm.ptsIpy, "1.2.3.4&x=1");
+  EXPECT_EQ(-1, EAS_SendAlarm2PCS(&alarm));
+  EXPECT_EQ(-1, EAS_SendAlarm2PCS(nullptr));
+  std::memset(&alarm, 0, sizeof alarm);
+  std::strcpy(alarm.message, "OK-1");
+  EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("cuDpAlarm") == 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(1u, pcs.Count("cuDpAlarm"));
+  EXPECT_EQ("OK-1", pcs.Received("cuDpAlarm")[0].Form()["message"]);
+}
+
+TEST_F(ServiceTest, AlarmWhilePcsIsDownIsDroppedNotQueued) {
+  EAS_AlarmRecord alarm;
+  std::memset(&alarm, 0, sizeof alarm);
+  std::strcpy(alarm.message, "EARLY");
+  EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));  // no PCS address yet
+  RegisterAndWaitOnline();
+  std::strcpy(alarm.message, "LATE");
+  EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("cuDpAlarm") == 1; }));
+  EXPECT_EQ("LATE", pcs.Received("cuDpAlarm")[0].Form()["message"]);
+}
+
+TEST_F(ServiceTest, PeerCloseGivesOfflineAndAReconnectWithinTheInterval) {
+  RegisterAndWaitOnline();
+  pcs.CloseConnections();
+  ASSERT_TRUE(WaitFor([this] { return recorder.CountService(EAS_SERVER_PCS, 0) == 1; }));
+  ASSERT_TRUE(WaitFor([this] { return recorder.CountService(EAS_SERVER_PCS, 1) == 2; }, 10000));
+  EXPECT_EQ(2, pcs.Accepted());
+  EXPECT_EQ(2u, pcs.Count("register"));
+  auto events = recorder.Service();
+  ASSERT_EQ(3u, events.size());
+  EXPECT_EQ(EAS_STATE_OFFLINE, events[1].state);
+  EXPECT_EQ(0xFFFFFFFFu, events[1].server);
+}
+
+TEST_F(ServiceTest, SecondRegisterPcsClosesTheFirstConnection) {
+  peers::StandInPcs other;
+  ASSERT_TRUE(other.Start());
+  RegisterAndWaitOnline();
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(other.Port()), 9));
+  ASSERT_TRUE(WaitFor([this] { return pcs.ClosedByLibrary() == 1; }));
+  ASSERT_TRUE(WaitFor([&other] { return other.Count("register") == 1; }));
+  EXPECT_EQ("type=14&id=9&capability=0&session=0&path=&sn=&", other.Received("register")[0].body);
+  EXPECT_EQ(0, recorder.CountService(EAS_SERVER_PCS, 0));  // replaced, not lost
+}
+
+}  // namespace
