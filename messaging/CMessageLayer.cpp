@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_OS.h"
 #include "logging/LogPrint.h"
 #include "messaging/CNetReceiver.h"
 #include "messaging/HTTPCommon.h"
@@ -101,7 +102,10 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       transport_->SetWaitTime(0, 0);
       PruneSent();
     }
-    if (result == TPTCPClient::kConnectPending) result = transport_->FinishConnect(-1);
+    while (result == TPTCPClient::kConnectPending) {
+      result = transport_->FinishConnect(-1);
+      if (result == TPTCPClient::kConnectPending) qz::SleepMs(1);  // another thread waits on it
+    }
     if (result < 0) return -1;
     // A connection that was lost again before this point has been
     // reported through OnDisconnect; it must not stand as connected.
@@ -300,7 +304,11 @@ CMessageLayer::~CMessageLayer() {
     // Inside one of this layer's own callbacks: the poll still runs on the
     // link, so the receiver frees it once that poll has returned.
     link->Detach();
-    RetirePollObject(transport, &MessageLayerLink::Destroy, link);
+    if (!RetirePollObject(transport, &MessageLayerLink::Destroy, link)) {
+      // Cannot happen (one layer per transport); leaking beats freeing
+      // what the poll on the stack still uses.
+      QZ_LOG(LOG_SEVERE, "message layer %u could not be retired from its poll", layerId_);
+    }
     return;
   }
   // Out of the queue first: this waits for a poll in progress, so no

@@ -309,7 +309,7 @@ class SelfDeletion : public MessageLayerTest, public ::testing::WithParamInterfa
 TEST_P(SelfDeletion, IsSafeAndEndsAllCallbacks) {
   RecordingHandler h;
   LoopbackPeer peer;
-  std::atomic<CMessageLayer*> layer{new CMessageLayer(&h)};
+  std::atomic<CMessageLayer*> layer{nullptr};
   std::atomic<int> deletions{0};
   auto remove = [&](CMessageLayer* l) {
     EXPECT_EQ(layer.load(), l);
@@ -317,6 +317,19 @@ TEST_P(SelfDeletion, IsSafeAndEndsAllCallbacks) {
     layer = nullptr;
     ++deletions;
   };
+  // Hooks go in before the receiver can call the handler.
+  switch (GetParam()) {
+    case DeleteFrom::kMessage:
+      h.onMessage = [&](CMessageLayer* l, KGMMessage*) { remove(l); };
+      break;
+    case DeleteFrom::kTimer:
+      h.onTimer = [&](CMessageLayer* l) { remove(l); };
+      break;
+    case DeleteFrom::kDisconnect:
+      h.onDisconnect = [&](CMessageLayer* l) { remove(l); };
+      break;
+  }
+  layer = new CMessageLayer(&h);
   Join(layer.load(), &peer);
   // Something stays queued for sending, so the release path runs too.
   KGMMessage* m = NewRequest(30, "queued");
@@ -325,16 +338,13 @@ TEST_P(SelfDeletion, IsSafeAndEndsAllCallbacks) {
 
   switch (GetParam()) {
     case DeleteFrom::kMessage:
-      h.onMessage = [&](CMessageLayer* l, KGMMessage*) { remove(l); };
       // Both in one chunk: the second must not reach the deleted layer.
       ASSERT_TRUE(peer.Send(WireMessage(false, 1, "first") + WireMessage(false, 2, "second")));
       break;
     case DeleteFrom::kTimer:
-      h.onTimer = [&](CMessageLayer* l) { remove(l); };
       layer.load()->SetTimer(1, 0, 7);
       break;
     case DeleteFrom::kDisconnect:
-      h.onDisconnect = [&](CMessageLayer* l) { remove(l); };
       peer.CloseClient();
       break;
   }
