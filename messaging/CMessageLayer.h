@@ -41,10 +41,12 @@ class CMessageLayer {
  public:
   // Registers the layer, creates its transport and assembler and queues the
   // transport for polling. `handler` is not owned and never changes.
+  // Any thread.
   explicit CMessageLayer(IMessageHandler* handler);
   // Leaves the poll queue first (waiting for a poll in progress), then
   // closes the connection without OnDisconnect, releases every message
   // still held for sending, and frees the transport and the assembler.
+  // Any thread, also inside one of this layer's handler calls (see above).
   ~CMessageLayer();
   CMessageLayer(const CMessageLayer&) = delete;
   CMessageLayer& operator=(const CMessageLayer&) = delete;
@@ -52,30 +54,36 @@ class CMessageLayer {
   // Connects to host:port (name or numeric text), waiting at most
   // timeoutMs (a negative timeout waits not at all). Bytes held from an
   // earlier connection are dropped first. 0 when connected, -1 otherwise
-  // (the connected state is then left as it was). OnConnect is not called.
+  // (the layer is then not connected). OnConnect is not called. Any
+  // thread; blocks only the caller.
   int Connect(const char* host, int port, int timeoutMs);
 
   // Encodes the message and queues its text. 0 when queued (the layer then
   // holds one reference until the text is written, the connection is
-  // dropped and a later message is written, or the layer is destroyed);
+  // lost or reconnected, or the layer is destroyed);
   // -1 when not connected, for a null message, when encoding failed or the
   // encoded text is not whole; a transport's negative result when it
   // refused the row. A queued message must not be changed or encoded again
   // until it is released. A message with an external body is sent as its
   // head text followed by the external body, with Content-Length set to
   // the body's length and content type 5 ("application/octet-stream").
+  // Any thread.
   int SendMessage(KGMMessage* message);
 
   // Starts a timer on the transport: it first falls due at the first poll
   // at least firstDelayMs after this call, then at the first poll at least
   // periodMs after each firing, each time as OnTimer(layer, id, param).
-  // Returns the timer id (1 or more), -1 when a time is negative.
+  // Returns the timer id (1 or more), -1 when a time is negative. Any
+  // thread.
   int SetTimer(int periodMs, int firstDelayMs, uint32_t param);
-  // Stops the timer. 0 removed, -1 no such timer.
+  // Stops the timer. 0 removed, -1 no such timer. A firing already under
+  // way on the receiver thread may still arrive. Any thread.
   int KillTimer(int timerId);
 
+  // All observers: any thread.
   bool IsConnected() const;
   IMessageHandler* Handler() const { return handler_; }
+  // Key of the layer in the layer registry (CNetReceiver.h).
   uint32_t LayerId() const { return layerId_; }
   // Messages held for sending right now (for tests and diagnostics).
   int SentMessageCount() const;
