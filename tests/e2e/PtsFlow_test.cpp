@@ -107,7 +107,7 @@ TEST_F(ServiceTest, PictureDefaultsAndRecordReuse) {
   pts.PushPicture({{"devid", "first"}, {"carNum", "LONGPLATE123"}, {"img5Path", "/x"}});
   pts.PushPicture({{"devid", "d2"}, {"carNum", "P2"}});
   ASSERT_TRUE(WaitFor([this] { return recorder.Pictures().size() == 2; }));
-  const EAS_PictureRecord& r = recorder.Pictures()[1].record;
+  const EAS_PictureRecord r = recorder.Pictures()[1].record;
   EXPECT_STREQ("d2", r.devid);
   EXPECT_STREQ("P2", r.carNum);
   EXPECT_EQ(1u, r.isNeedStore);
