@@ -232,6 +232,26 @@ TEST_F(MessageLayerTest, OneDisconnectPerLossAndNoReconnectByItself) {
   EXPECT_TRUE(h.allOnReceiver());
 }
 
+TEST_F(MessageLayerTest, MessagesQueuedOnALostConnectionAreReleasedAtTheLoss) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+  // More than the socket buffers take while the peer reads nothing.
+  std::string block(4 * 1024 * 1024, 'q');
+  for (uint32_t i = 0; i < 4; ++i) {
+    KGMMessage* m = NewRequest(i, "");
+    ASSERT_TRUE(m->SetExternalBody(block.data(), static_cast<uint32_t>(block.size())));
+    ASSERT_EQ(0, layer.SendMessage(m));
+    m->Release();
+  }
+  ASSERT_TRUE(WaitFor([&] { return layer.SentMessageCount() > 0; }));
+  peer.CloseClient();
+  ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 1; }));
+  EXPECT_EQ(0, layer.SentMessageCount());
+  EXPECT_TRUE(BackToBaseline());  // while the layer lives on
+}
+
 TEST_F(MessageLayerTest, TimersFireOnTheReceiverThreadUntilKilled) {
   RecordingHandler h;
   CMessageLayer layer(&h);  // timers run with or without a connection
