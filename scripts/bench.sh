@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, -DEAS_BUILD_BENCH=ON, in build/bench) and
+# runs them, printing Markdown tables of the results.
+# Usage: scripts/bench.sh [framing|road|all] (default all)
+# Environment: BENCH_PEERS="1 10 100 500" (peer counts of the picture road),
+#              BENCH_SECONDS=5 (seconds of pushing per peer count).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --bench
+what=${1:-all}
+dir=build/bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEAS_BUILD_BENCH=ON \
+  -DEAS_BUILD_TESTS=OFF -DEAS_BUILD_EXAMPLES=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+if [ "$what" = framing ] || [ "$what" = all ]; then
+  csv=$dir/framing.csv
+  "$dir"/bench/eas_framing_bench --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$csv"
+  echo
+  echo "### Framing and decoding (median of 5 runs)"
+  echo
+  awk -F, '
+    /_median"?,/ {
+      name=$1; gsub(/"/, "", name); sub(/_median$/, "", name)
+      split(name, p, "/"); bench=p[1]; sub(/^BM_/, "", bench)
+      msg = (p[2] == 0) ? "picture" : "register_answer"
+      ns[bench "," msg] = $3; order[++n] = bench "," msg
+      printf "| %s | %s | %.0f | %.0f | %.1f |\n", bench, msg, $3, $7, $6 / 1e6
+    }
+    BEGIN { print "| benchmark | message | ns/message | messages/s | MB/s |"; print "|---|---|---|---|---|" }
+    END {
+      print ""
+      print "| ratio to http-parser framing the same bytes | picture | register_answer |"
+      print "|---|---|---|"
+      split("HttpParserSpans HttpCommonDecode HttpCommonDecodeFresh FactoryParseMessage", b, " ")
+      for (i = 1; i <= 4; i++)
+        printf "| %s | %.1fx | %.1fx |\n", b[i], ns[b[i] ",picture"] / ns["HttpParserFrame,picture"],
+               ns[b[i] ",register_answer"] / ns["HttpParserFrame,register_answer"]
+      printf "\ntarget: FactoryParseMessage(picture) <= 3x http-parser: %s\n",
+             (ns["FactoryParseMessage,picture"] <= 3 * ns["HttpParserFrame,picture"]) ? "met" : "NOT met"
+    }' "$csv"
+fi
+
+if [ "$what" = road ] || [ "$what" = all ]; then
+  if [ -x "$dir"/bench/eas_road_bench ]; then
+    echo
+    "$dir"/bench/eas_road_bench --peers "${BENCH_PEERS:-1 10 100 500}" --seconds "${BENCH_SECONDS:-5}"
+  else
+    echo "road benchmark not built (the service core's exports are missing)"
+  fi
+fi
