@@ -1,0 +1,61 @@
+#include "PCSHandler/CPCSHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "sdk/EasSettings.h"
+
+namespace {
+
+TEST(HeartbeatPeriod, TwoThirdsOfTheExpiryKeptInARange) {
+  struct Case {
+    uint32_t seconds;
+    int ms;
+  } cases[] = {
+      {30, 20000}, {1, 666}, {3, 2000}, {0, kMinHeartbeatMs},
+      {1073742, 715828000}, {4294967295u, kMaxHeartbeatMs},
+  };
+  for (const Case& c : cases) {
+    int expected = c.ms > kMaxHeartbeatMs ? kMaxHeartbeatMs : c.ms;
+    EXPECT_EQ(expected, HeartbeatPeriodMs(c.seconds, "test")) << c.seconds;
+  }
+}
+
+TEST(ReconnectInterval, HugeIntervalsMeanRarelyNotAlways) {
+  EXPECT_TRUE(ReconnectIntervalPassed(100, 0, 10));
+  EXPECT_FALSE(ReconnectIntervalPassed(100, 95, 10));
+  EXPECT_TRUE(ReconnectIntervalPassed(101, 100, 0));
+  EXPECT_FALSE(ReconnectIntervalPassed(100, 100, 0));
+  EXPECT_FALSE(ReconnectIntervalPassed(1700000000, 1699999990, 2147483648u));
+}
+
+TEST(CPCSHandler, AlarmsNeedARecordAndFormSafeText) {
+  CPCSHandler pcs;
+  EXPECT_EQ(-1, pcs.SendPeccancyAlarm(nullptr));
+  EAS_AlarmRecord alarm;
+  std::memset(&alarm, 0, sizeof alarm);
+  std::strcpy(alarm.message, "a\rb");
+  EXPECT_EQ(-1, pcs.SendPeccancyAlarm(&alarm));
+  EXPECT_EQ(0u, pcs.ReadyCount());
+  std::strcpy(alarm.message, "ok");
+  EXPECT_EQ(0, pcs.SendPeccancyAlarm(&alarm));  // not registered: queued on itself
+  EXPECT_EQ(1u, pcs.ReadyCount());
+  EXPECT_EQ(0, pcs.Drive(1));  // no layer: dropped with a log line
+  EXPECT_EQ(0u, pcs.ReadyCount());
+  EXPECT_EQ(-1, pcs.SetPcsAddress(nullptr, 1, 1));
+  EXPECT_FALSE(pcs.HasLayer());
+}
+
+TEST(PtsCredentials, DefaultsAndBounds) {
+  SetPtsCredentials(nullptr, "");
+  EXPECT_STREQ("qrnc", PtsLoginUser());
+  EXPECT_STREQ("kvt", PtsLoginPassword());
+  std::string longName(80, 'u');
+  SetPtsCredentials(longName.c_str(), "pw");
+  EXPECT_EQ(63u, std::strlen(PtsLoginUser()));
+  EXPECT_STREQ("pw", PtsLoginPassword());
+  SetPtsCredentials(nullptr, nullptr);
+}
+
+}  // namespace
