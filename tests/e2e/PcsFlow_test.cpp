@@ -177,14 +177,24 @@ TEST_F(ServiceTest, AlarmTextThatWouldBreakTheBodyIsRefused) {
 }
 
 TEST_F(ServiceTest, AlarmWhilePcsIsDownIsDroppedNotQueued) {
+  // A PCS address where nothing listens any more: connects are refused.
+  peers::StandInPcs gone;
+  ASSERT_TRUE(gone.Start());
+  uint32_t deadPort = static_cast<uint32_t>(gone.Port());
+  gone.Stop();
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", deadPort, 7));
   EAS_AlarmRecord alarm;
   std::memset(&alarm, 0, sizeof alarm);
   std::strcpy(alarm.message, "EARLY");
-  EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));  // no PCS address yet
+  EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));
+  // Give the worker a few passes to take the alarm up while PCS is down.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   RegisterAndWaitOnline();
   std::strcpy(alarm.message, "LATE");
   EXPECT_EQ(0, EAS_SendAlarm2PCS(&alarm));
   ASSERT_TRUE(WaitFor([this] { return pcs.Count("cuDpAlarm") == 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_EQ(1u, pcs.Count("cuDpAlarm"));
   EXPECT_EQ("LATE", pcs.Received("cuDpAlarm")[0].Form()["message"]);
 }
 
