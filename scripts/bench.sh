@@ -46,7 +46,11 @@ fi
 if [ "$what" = road ] || [ "$what" = all ]; then
   if [ -x "$dir"/bench/eas_road_bench ]; then
     echo
-    "$dir"/bench/eas_road_bench --peers "${BENCH_PEERS:-1 10 100 500}" --seconds "${BENCH_SECONDS:-5}"
+    # The library logs to the console and to log/ZelvorLog/: run it in a
+    # scratch folder and keep its console output out of the tables.
+    mkdir -p "$dir/run"
+    (cd "$dir/run" && ../bench/eas_road_bench --peers "${BENCH_PEERS:-1 10 100 500}" \
+       --seconds "${BENCH_SECONDS:-5}" --alarms "${BENCH_ALARMS:-20000}" 2>road.log)
   else
     echo "road benchmark not built (the service core's exports are missing)"
   fi
