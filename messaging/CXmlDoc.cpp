@@ -8,6 +8,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "messaging/PrintToBuffer.h"
+#include "messaging/TinyXmlParse.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void CXmlDoc::open(const std::string& version, const std::string& encoding,
 
 void CXmlDoc::loadString(const std::string& text) {
   if (opened_) Fail("xml doc is already opened");
-  document_.Parse(text.c_str());
+  ParseXmlText(&document_, text.c_str());
   if (document_.Error()) {
     // Drop what was read before the error so that the object stays as it
     // was: closed and empty.

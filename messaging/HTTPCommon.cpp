@@ -1,5 +1,6 @@
 #include "messaging/HTTPCommon.h"
 
+#include <climits>
 #include <cstring>
 
 #include "QZ_API/QZ_Text.h"
@@ -392,6 +393,12 @@ int HTTPCommon::Encode() {
     return 0;
   }
   if (contentLength >= kHttpBodyCapacity) {
+    // The body travels apart; the total must still be a valid length.
+    if (static_cast<int64_t>(length) + contentLength > INT32_MAX) {
+      QZ_LOG(LOG_WARNING, "message body of %d bytes is too large; not encoded", contentLength);
+      std::memset(head, 0, sizeof(head));
+      return -1;
+    }
     encodedLength = length + contentLength;
     return 0;
   }

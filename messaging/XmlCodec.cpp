@@ -8,6 +8,7 @@
 #include "logging/LogPrint.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/PrintToBuffer.h"
+#include "messaging/TinyXmlParse.h"
 
 TiXmlElement* XmlStartDocument(TiXmlDocument* document, const char* root) {
   document->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -65,7 +66,7 @@ int XmlDecodeBody(HTTPCommon& http, const char* text, uint32_t length, XmlComple
     if (complete == XmlComplete::Strict) return kDecodeError;
     if (http.contentLength < kHttpBodyCapacity) return kDecodeIncomplete;
   }
-  document->Parse(http.body);
+  ParseXmlText(document, http.body);
   if (document->Error()) {
     std::printf("Error in %s: %s\n", document->Value(), document->ErrorDesc());
     std::fflush(stdout);

@@ -7,6 +7,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/TinyXmlParse.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void NumberAttribute(const TiXmlElement* element, const char* key, uint32_t* out
 int CPraserPtsList::Parse(const char* xml, std::map<uint32_t, PtsListEntry>* entries) {
   if (xml == nullptr || entries == nullptr) return -1;
   TiXmlDocument document;
-  document.Parse(xml);
+  ParseXmlText(&document, xml);
   if (document.Error()) {
     std::printf("Error in %s:%s\n", document.Value(), document.ErrorDesc());
     QZ_LOG(LOG_INFO, "PTS list is no XML document: %s", document.ErrorDesc());

@@ -24,7 +24,7 @@ const std::string kBehindNul = std::string("\0X", 2) + "</result></body>";
 
 // Found by http_decode_fuzzer: re-encoding a message decoded from
 // "Content-Length: 2147483647" overflowed the signed encoded length.
-TEST(FuzzRegressionsTest, DISABLED_EncodeWithHugeContentLengthKeepsLengthValid) {
+TEST(FuzzRegressionsTest, EncodeWithHugeContentLengthKeepsLengthValid) {
   const std::string text = "POST / HTTP/1.1\r\nContent-Length: 2147483647\r\n\r\n";
   HTTPRequest request;
   ASSERT_GT(request.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
@@ -42,7 +42,7 @@ TEST(FuzzRegressionsTest, DISABLED_EncodeWithHugeContentLengthKeepsLengthValid) 
 // Found by xml_decode_fuzzer: the XML reader stepped over the terminating
 // NUL of a text that ends inside a multi-byte character and went on
 // reading the bytes behind it (outside the string's buffer).
-TEST(FuzzRegressionsTest, DISABLED_XmlDocStopsAtTheEndOfItsText) {
+TEST(FuzzRegressionsTest, XmlDocStopsAtTheEndOfItsText) {
   std::string text = kCutText + kBehindNul;
   text.resize(kCutText.size());  // the bytes behind the NUL stay in the buffer
   CXmlDoc doc;
@@ -51,7 +51,7 @@ TEST(FuzzRegressionsTest, DISABLED_XmlDocStopsAtTheEndOfItsText) {
 
 // The same reader behind the shared XML decoders: a body whose text ends
 // at a NUL right after a cut character must not be read beyond that NUL.
-TEST(FuzzRegressionsTest, DISABLED_XmlBodyIsReadUpToItsFirstNul) {
+TEST(FuzzRegressionsTest, XmlBodyIsReadUpToItsFirstNul) {
   const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><body><expires>30</expires>"
                            "<time>1\xee" + std::string("\0X", 2) + "</time></body>";
   const std::string text = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
