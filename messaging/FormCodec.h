@@ -94,7 +94,7 @@ constexpr FormSpec MakeFormSpec(const CodecField (&fields)[N], int pairBufferSiz
 int FormEncode(KGMMessageRequest& message, const FormSpec& spec);
 
 // Only the pairs of `spec` appended to the message's body (cleared first
-// when the spec says so); no URL, no header work.
+// when `spec.clearBody` is set); no URL, no header work.
 void FormEncodeBody(KGMMessage& message, const FormSpec& spec);
 
 // Decodes a form message by `spec`: the HTTP decode's result, or -1.
