@@ -123,6 +123,7 @@ struct RoadResult {
   uint64_t sent = 0, delivered = 0, lost = 0;
   double cpuPer1000 = 0;
   double rssPerConnectionKb = 0;
+  double rssPerConnectionBusyKb = 0;
 };
 
 // One pushing phase: returns pictures per second delivered and fills the
@@ -192,6 +193,7 @@ RoadResult PictureRoad(int count, double seconds) {
   r.cpuPer1000 = floodDelivered ? libCpu / floodDelivered * 1000 : 0;
   // A busy but not saturated stream: half the flood rate, evenly spread.
   r.pacedRate = Push(peers, seconds, std::max(1000.0, r.floodRate / 2), &r.pacedLatency);
+  r.rssPerConnectionBusyKb = double(RssKb() - rssBefore) / count;
   r.sent = peers.sent();
   r.delivered = g_delivery.delivered.load();
   r.lost = r.sent - std::min(r.sent, r.delivered);
@@ -281,14 +283,14 @@ int main(int argc, char** argv) {
               seconds, seconds);
   std::printf("| PTS peers | all online | connect s | pictures/s (flood) | flood latency p50 / p99 ms"
               " | paced pictures/s | paced latency p50 / p99 ms | sent | lost | library CPU s per 1000"
-              " | RSS KiB per connection |\n");
+              " | RSS KiB per connection idle / after pushing |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const auto& r : results)
     std::printf("| %d | %s | %.2f | %.0f | %.2f / %.2f | %.0f | %.2f / %.2f | %" PRIu64 " | %" PRIu64
-                " | %.4f | %.0f |\n",
+                " | %.4f | %.0f / %.0f |\n",
                 r.peers, r.allOnline ? "yes" : "NO", r.connectSeconds, r.floodRate, r.floodLatency.p50,
                 r.floodLatency.p99, r.pacedRate, r.pacedLatency.p50, r.pacedLatency.p99, r.sent, r.lost,
-                r.cpuPer1000, r.rssPerConnectionKb);
+                r.cpuPer1000, r.rssPerConnectionKb, r.rssPerConnectionBusyKb);
   if (alarms > 0) {
     std::printf("\n### Alarm road (%d alarms sent back to back from one host thread)\n\n"
                 "| log level | PCS online | alarms sent | received by PCS | alarms/s | host call us |\n"

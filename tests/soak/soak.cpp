@@ -1,0 +1,244 @@
+// Soak test through the exports: stand-in PTS peers push pictures while a
+// chaos thread closes and resets their connections at random, host threads
+// add, replace and delete PTS servers and send alarms to a stand-in PCS.
+// At the end every server is removed and the process must be back where it
+// started: no descriptor, thread or message left over, resident memory
+// flat; then EAS_Clean must bring descriptors and threads back to the
+// numbers from before EAS_Init.
+//
+// Usage: eas_soak [--seconds 180] [--peers 50] [--seed N]
+// Prints one line per check and "soak: N passed, N failed"; exit 1 on any
+// failure.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EAS_SDK.h"
+#include "bench/PeerEngine.h"
+#include "messaging/KGMMessage.h"
+
+namespace {
+
+int CountEntries(const char* path) {
+  DIR* d = opendir(path);
+  if (d == nullptr) return -1;
+  int n = 0;
+  while (dirent* e = readdir(d))
+    if (e->d_name[0] != '.') ++n;
+  closedir(d);
+  return n - (std::strcmp(path, "/proc/self/fd") == 0 ? 1 : 0);  // the DIR's own descriptor
+}
+
+long RssKb() {
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  long pages = 0, rss = 0;
+  if (f) {
+    if (std::fscanf(f, "%ld %ld", &pages, &rss) != 2) rss = 0;
+    std::fclose(f);
+  }
+  return rss * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+std::atomic<uint64_t> g_pictures{0};
+std::atomic<uint64_t> g_bad{0};
+std::atomic<uint64_t> g_online{0};
+std::atomic<uint64_t> g_offline{0};
+
+int OnPicture(uint32_t, EAS_PictureRecord* record, uint32_t size, void*) {
+  if (size != EAS_PICTURE_RECORD_SIZE || std::strcmp(record->carNum, "ZA12345") != 0) g_bad++;
+  g_pictures++;
+  return 0;
+}
+int OnService(uint32_t, uint32_t, uint32_t state, void*) {
+  (state == EAS_STATE_ONLINE ? g_online : g_offline)++;
+  return 0;
+}
+
+int g_passed = 0, g_failed = 0;
+void Check(bool ok, const char* what, const std::string& detail) {
+  std::printf("%s: %s (%s)\n", ok ? "ok" : "FAILED", what, detail.c_str());
+  std::fflush(stdout);
+  (ok ? g_passed : g_failed)++;
+}
+
+EAS_PtsServerRecord Record(int index, int port) {
+  EAS_PtsServerRecord r{};
+  std::snprintf(r.ip, sizeof r.ip, "127.0.0.1");
+  r.serverId = static_cast<uint32_t>(index + 1);
+  r.port = static_cast<uint32_t>(port);
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 180;
+  int peerCount = 50;
+  unsigned seed = static_cast<unsigned>(std::random_device{}());
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--seconds") seconds = std::atof(argv[i + 1]);
+    else if (a == "--peers") peerCount = std::atoi(argv[i + 1]);
+    else if (a == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+  }
+  std::printf("soak: %.0f s, %d PTS peers, seed %u\n", seconds, peerCount, seed);
+
+  bench::PeerEngine peers;
+  for (int i = 0; i < peerCount; ++i) peers.AddPeer(bench::PeerEngine::kPts, static_cast<uint32_t>(i + 1));
+  int pcs = peers.AddPeer(bench::PeerEngine::kPcs, 0);
+  peers.Start();
+
+  const int fdsBeforeInit = CountEntries("/proc/self/fd");
+  const int threadsBeforeInit = CountEntries("/proc/self/task");
+  EAS_InitRecord init{};
+  init.pcsReconnectInterval = 0;  // reconnect in the next second: many cycles
+  init.ptsReconnectInterval = 0;
+  std::snprintf(init.logLevel, sizeof init.logLevel, "7");
+  EAS_SetPictureCallBack(OnPicture, nullptr);
+  EAS_SetMsgServiceCallBack(OnService, nullptr);
+  if (EAS_Init(&init) != 0) {
+    std::printf("FAILED: EAS_Init\n");
+    return 1;
+  }
+  EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(peers.peer(pcs).port), 7);
+  WaitUntil([&] { return peers.loggedIn() >= 1; }, 10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Baseline: started, PCS registered, no PTS server.
+  const int fdsBase = CountEntries("/proc/self/fd");
+  const int threadsBase = CountEntries("/proc/self/task");
+  const int32_t messagesBase = LiveMessageCount();
+
+  for (int i = 0; i < peerCount; ++i) {
+    EAS_PtsServerRecord r = Record(i, peers.peer(i).port);
+    EAS_AddPTS(&r);
+  }
+  WaitUntil([&] { return peers.loggedIn() >= peerCount + 1; }, 30);
+  peers.SetPushing(true, 2000.0 * std::min(peerCount, 10));
+
+  std::atomic<bool> stop{false};
+  std::atomic<uint64_t> drops{0}, resets{0}, adds{0}, deletes{0}, alarms{0};
+  std::vector<std::thread> threads;
+  // Chaos: close or reset a random peer's connection every few ms.
+  threads.emplace_back([&] {
+    std::mt19937 rng(seed);
+    while (!stop) {
+      int i = static_cast<int>(rng() % peerCount);
+      bool reset = rng() & 1;
+      peers.Drop(i, reset);
+      (reset ? resets : drops)++;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 + rng() % 8));
+    }
+  });
+  // Host threads: delete, re-add and replace servers; send alarms.
+  for (int t = 0; t < 2; ++t) {
+    threads.emplace_back([&, t] {
+      std::mt19937 rng(seed + 1 + t);
+      EAS_AlarmRecord alarm{};
+      std::snprintf(alarm.alarmId, sizeof alarm.alarmId, "soak-%d", t);
+      std::snprintf(alarm.message, sizeof alarm.message, "ZA12345");
+      while (!stop) {
+        int i = static_cast<int>(rng() % peerCount);
+        switch (rng() % 4) {
+          case 0:
+            EAS_DeletePTS(static_cast<uint32_t>(i + 1));
+            deletes++;
+            break;
+          case 1:
+          case 2: {
+            EAS_PtsServerRecord r = Record(i, peers.peer(i).port);
+            EAS_AddPTS(&r);  // adds, or replaces the server with this id
+            adds++;
+            break;
+          }
+          default:
+            if (EAS_SendAlarm2PCS(&alarm) == 0) alarms++;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng() % 20));
+      }
+    });
+  }
+
+  std::vector<long> rss;
+  auto start = std::chrono::steady_clock::now();
+  const double sample = std::max(1.0, seconds / 12);
+  while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(sample));
+    rss.push_back(RssKb());
+    std::printf("  t=%3.0fs rss %ld KiB, fds %d, threads %d, messages %d, pictures %" PRIu64
+                ", connections %" PRIu64 "\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                rss.back(), CountEntries("/proc/self/fd"), CountEntries("/proc/self/task"),
+                LiveMessageCount(), g_pictures.load(), peers.acceptedTotal());
+    std::fflush(stdout);
+  }
+  stop = true;
+  for (auto& t : threads) t.join();
+  peers.SetPushing(false);
+  for (int i = 0; i < peerCount; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
+
+  const uint64_t cycles = peers.acceptedTotal();
+  std::printf("soak: %" PRIu64 " connections accepted, %" PRIu64 " closes, %" PRIu64 " resets, %" PRIu64
+              " adds, %" PRIu64 " deletes, %" PRIu64 " alarms, %" PRIu64 " pictures\n",
+              cycles, drops.load(), resets.load(), adds.load(), deletes.load(), alarms.load(),
+              g_pictures.load());
+  Check(cycles >= 1000 || seconds < 60, "thousands of connection cycles",
+        std::to_string(cycles) + " connections");
+  Check(g_bad == 0, "every picture record intact", std::to_string(g_bad.load()) + " bad");
+  Check(g_pictures > 0, "pictures delivered", std::to_string(g_pictures.load()));
+
+  // Back to the baseline once every PTS server is gone.
+  bool fdsBack = WaitUntil([&] { return CountEntries("/proc/self/fd") <= fdsBase; }, 15);
+  Check(fdsBack, "descriptors back to baseline",
+        std::to_string(CountEntries("/proc/self/fd")) + " now, " + std::to_string(fdsBase) + " before");
+  bool threadsBack = WaitUntil([&] { return CountEntries("/proc/self/task") <= threadsBase; }, 15);
+  Check(threadsBack, "threads back to baseline",
+        std::to_string(CountEntries("/proc/self/task")) + " now, " + std::to_string(threadsBase) +
+            " before");
+  bool messagesBack = WaitUntil([&] { return LiveMessageCount() <= messagesBase; }, 15);
+  Check(messagesBack, "live messages back to baseline",
+        std::to_string(LiveMessageCount()) + " now, " + std::to_string(messagesBase) + " before");
+  if (rss.size() >= 3) {
+    // Flat: after warm-up (the first third), no more than 10% or 16 MiB of growth.
+    long warm = rss[rss.size() / 3], last = rss.back();
+    long allowed = std::max(16384L, warm / 10);
+    Check(last - warm <= allowed, "resident memory flat",
+          std::to_string(warm) + " KiB after warm-up, " + std::to_string(last) + " KiB at the end");
+  }
+
+  EAS_Clean();
+  peers.Stop();
+  bool cleanFds = WaitUntil([&] { return CountEntries("/proc/self/fd") <= fdsBeforeInit; }, 10);
+  Check(cleanFds, "EAS_Clean leaves no descriptor",
+        std::to_string(CountEntries("/proc/self/fd")) + " now, " + std::to_string(fdsBeforeInit) +
+            " before EAS_Init");
+  // The engine thread is gone too now.
+  bool cleanThreads = WaitUntil([&] { return CountEntries("/proc/self/task") <= threadsBeforeInit - 1; }, 10);
+  Check(cleanThreads, "EAS_Clean leaves no thread",
+        std::to_string(CountEntries("/proc/self/task")) + " now, " +
+            std::to_string(threadsBeforeInit - 1) + " expected");
+  Check(LiveMessageCount() == 0, "no message alive after EAS_Clean", std::to_string(LiveMessageCount()));
+  std::printf("soak: %d passed, %d failed\n", g_passed, g_failed);
+  return g_failed == 0 ? 0 : 1;
+}
