@@ -154,7 +154,9 @@ RoadResult PictureRoad(int count, double seconds) {
   g_delivery.gaps = 0;
   g_delivery.bad = 0;
   g_delivery.latencyUs.clear();
-  g_delivery.latencyUs.reserve(4u << 20);
+  // Touched now, so that the samples do not count as the library's memory.
+  g_delivery.latencyUs.assign(4u << 20, 0);
+  g_delivery.latencyUs.clear();
   g_ptsOnline = 0;
 
   EAS_InitRecord init{};
