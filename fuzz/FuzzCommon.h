@@ -7,18 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/HTTPCommon.h"
 #include "messaging/OperationTable.h"
 
 namespace fuzz {
 
-// False for a decoded Content-Length that the encoder cannot add to a head
-// length without overflowing (an open issue, see
-// tests/messaging/FuzzRegressions_test.cpp); the targets skip re-encoding
-// such messages until it is fixed. Return true here once it is.
-inline bool EncodeIsSafe(const HTTPCommon& http) {
-  return http.contentLength <= 2147483647 - kHttpHeadCapacity;
-}
 
 // The operations of the service core, tried first; a selector byte of
 // 0x80 or more picks any row of the operation table with the next byte.

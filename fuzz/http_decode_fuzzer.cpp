@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzCommon.h"
 #include "messaging/HTTPCommon.h"
 
 namespace {
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto request = std::make_unique<HTTPRequest>();
     int rc = request->Decode(text.get(), static_cast<uint32_t>(size));
     CheckDecoded(*request, rc, size);
-    if (rc > 0 && fuzz::EncodeIsSafe(*request)) RoundTrip(*request);
+    if (rc > 0) RoundTrip(*request);
   }
   {
     auto response = std::make_unique<HTTPResponse>();
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckDecoded(*response, rc, size);
     if (rc > 0) {
       if (memchr(response->reason, 0, sizeof response->reason) == nullptr) abort();
-      if (fuzz::EncodeIsSafe(*response)) RoundTrip(*response);
+      RoundTrip(*response);
     }
   }
   // The free helpers take terminated text; give them a terminated copy.

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzCommon.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KGMMessageFactory.h"
 
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       response->Release();
     }
     // Encoding what was decoded must stay inside the message's buffers.
-    if (fuzz::EncodeIsSafe(http)) (void)message->Encode();
+    (void)message->Encode();
     message->Release();
   }
   if (LiveMessageCount() != live) abort();

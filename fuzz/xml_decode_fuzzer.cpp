@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (message != nullptr) {
     message->AddRef();
     if (consumed <= 0 || static_cast<size_t>(consumed) > wire.size()) abort();
-    if (fuzz::EncodeIsSafe(message->Http())) (void)message->Encode();
+    (void)message->Encode();
     message->Release();
   }
   if (LiveMessageCount() != live) abort();
