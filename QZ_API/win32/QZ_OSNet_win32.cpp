@@ -1,17 +1,14 @@
 // Winsock 2 backend of QZ_OSNet.h. The kErr* codes are Winsock's own, so
 // WSAGetLastError is passed through unchanged.
 
-// select() on up to kSocketSetMax sockets: Winsock's fd_set is an array
-// whose size is fixed when the header is read.
-#define FD_SETSIZE 4096
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
 
 #include <limits.h>
 
+#include <cstddef>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "QZ_API/QZ_OSNet.h"
@@ -19,7 +16,6 @@
 namespace qz {
 
 static_assert(sizeof(sockaddr_storage) <= sizeof(SockAddr), "socket address must fit SockAddr");
-static_assert(FD_SETSIZE >= kSocketSetMax, "fd_set must hold a full socket set");
 static_assert(AF_INET == kFamilyIPv4 && AF_INET6 == kFamilyIPv6, "address family values");
 static_assert(WSAEWOULDBLOCK == kErrWouldBlock && WSAECONNRESET == kErrConnReset &&
                   WSAHOST_NOT_FOUND == kErrHostNotFound && WSANO_DATA == kErrNoData,
@@ -61,19 +57,47 @@ int SetIntOpt(Socket s, int level, int name, int value) {
   return 0;
 }
 
-// Three fd_sets of 4096 entries are 96 KiB: kept per thread rather than on
-// the stack of a worker thread.
-struct SelectSets {
-  fd_set read;
-  fd_set write;
-  fd_set except;
-};
-thread_local std::unique_ptr<SelectSets> tSelectSets;
+// An fd_set sized for the sockets at hand: select() reads fd_count and that
+// many entries, so the fixed FD_SETSIZE (64) array of the header is no limit.
+// Small waits stay on the stack. (No thread_local here: in this toolchain it
+// goes through winpthreads, whose per-thread bookkeeping then races the exit
+// of the library's _beginthreadex threads against other threads' exits.)
+class SocketFdSet {
+ public:
+  explicit SocketFdSet(int capacity) {
+    if (capacity > kInline) {
+      heap_.resize(offsetof(fd_set, fd_array) + sizeof(SOCKET) * static_cast<size_t>(capacity));
+      set_ = reinterpret_cast<fd_set*>(heap_.data());
+    } else {
+      set_ = reinterpret_cast<fd_set*>(inline_);
+    }
+    set_->fd_count = 0;
+  }
+  SocketFdSet(const SocketFdSet&) = delete;
+  SocketFdSet& operator=(const SocketFdSet&) = delete;
 
-SelectSets* Sets() {
-  if (!tSelectSets) tSelectSets.reset(new SelectSets());
-  return tSelectSets.get();
-}
+  // Capacity is the number of items, so an add never overflows.
+  void Add(SOCKET s) {
+    for (u_int i = 0; i < set_->fd_count; ++i) {
+      if (set_->fd_array[i] == s) return;
+    }
+    set_->fd_array[set_->fd_count++] = s;
+  }
+  bool Has(SOCKET s) const {
+    for (u_int i = 0; i < set_->fd_count; ++i) {
+      if (set_->fd_array[i] == s) return true;
+    }
+    return false;
+  }
+  u_int Count() const { return set_->fd_count; }
+  fd_set* Get() { return set_; }
+
+ private:
+  static const int kInline = 64;
+  alignas(SOCKET) unsigned char inline_[offsetof(fd_set, fd_array) + sizeof(SOCKET) * kInline];
+  std::vector<unsigned char> heap_;
+  fd_set* set_;
+};
 
 bool IsSocket(Socket s) {
   int type = 0;
@@ -251,23 +275,18 @@ int SocketShutdownSend(Socket s) { return shutdown(Native(s), SD_SEND) == 0 ? 0 
 
 int SocketPoll(PollItem* items, int count, int timeoutMs) {
   if (count < 0 || (items == nullptr && count > 0)) return Fail(kErrFault);
-  SelectSets* sets = Sets();
-  FD_ZERO(&sets->read);
-  FD_ZERO(&sets->write);
-  FD_ZERO(&sets->except);
+  SocketFdSet reads(count), writes(count), excepts(count);
   for (int i = 0; i < count; ++i) {
     items[i].ready = 0;
     if (items[i].socket < 0) continue;
     SOCKET s = Native(items[i].socket);
-    if (items[i].wanted & kPollRead) FD_SET(s, &sets->read);
-    if (items[i].wanted & kPollWrite) FD_SET(s, &sets->write);
+    if (items[i].wanted & kPollRead) reads.Add(s);
+    if (items[i].wanted & kPollWrite) writes.Add(s);
     // Errors are reported whatever was asked for, as poll() does; a failed
-    // non-blocking connect shows up only here. FD_SET drops what does not
-    // fit, and a socket left out would never be reported.
-    FD_SET(s, &sets->except);
-    if (sets->except.fd_count == FD_SETSIZE && !FD_ISSET(s, &sets->except)) return Fail(kErrInvalid);
+    // non-blocking connect shows up only here.
+    excepts.Add(s);
   }
-  if (sets->except.fd_count == 0) {
+  if (excepts.Count() == 0) {
     // select() refuses empty sets; waiting on nothing is a plain sleep.
     Sleep(timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
     return 0;
@@ -275,7 +294,9 @@ int SocketPoll(PollItem* items, int count, int timeoutMs) {
   timeval tv;
   tv.tv_sec = timeoutMs < 0 ? 0 : timeoutMs / 1000;
   tv.tv_usec = timeoutMs < 0 ? 0 : (timeoutMs % 1000) * 1000;
-  int rc = select(0, &sets->read, &sets->write, &sets->except, timeoutMs < 0 ? nullptr : &tv);
+  int rc = select(0, reads.Count() > 0 ? reads.Get() : nullptr,
+                  writes.Count() > 0 ? writes.Get() : nullptr, excepts.Get(),
+                  timeoutMs < 0 ? nullptr : &tv);
   if (rc == SOCKET_ERROR) {
     int err = WSAGetLastError();
     if (err == WSAEINTR) return 0;
@@ -296,11 +317,11 @@ int SocketPoll(PollItem* items, int count, int timeoutMs) {
     if (items[i].socket < 0) continue;
     SOCKET s = Native(items[i].socket);
     short r = 0;
-    if ((items[i].wanted & kPollRead) && FD_ISSET(s, &sets->read)) r |= kPollRead;
-    if ((items[i].wanted & kPollWrite) && FD_ISSET(s, &sets->write)) r |= kPollWrite;
+    if ((items[i].wanted & kPollRead) && reads.Has(s)) r |= kPollRead;
+    if ((items[i].wanted & kPollWrite) && writes.Has(s)) r |= kPollWrite;
     // An error wakes the reader and the writer too, so that each sees it
     // from its next call, as with poll() on POSIX.
-    if (FD_ISSET(s, &sets->except)) r |= kPollError | (items[i].wanted & (kPollRead | kPollWrite));
+    if (excepts.Has(s)) r |= kPollError | (items[i].wanted & (kPollRead | kPollWrite));
     items[i].ready = r;
     if (r != 0) ++n;
   }
