@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "QZ_API/QZ_OS.h"
 #include "QZ_API/QZ_OSNet.h"
@@ -236,6 +237,38 @@ TEST(Win32Sockets, WaitsWithoutSocketsAndWithAClosedOne) {
   int len = 0;
   EXPECT_EQ(-1, qz::AddrLookup("no-such-host.invalid", &a, &len));
   EXPECT_NE(0, qz::LastSocketError());
+}
+
+TEST(Win32Sockets, WaitCoversMoreSocketsThanTheDefaultFdSet) {
+  // Winsock's own fd_set holds 64; the wait must see the 100th socket.
+  int len = 0;
+  qz::SockAddr any = Loopback(0, &len);
+  std::vector<qz::Socket> listeners;
+  for (int i = 0; i < 100; ++i) {
+    qz::Socket l = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    ASSERT_NE(qz::kInvalidSocket, l);
+    ASSERT_EQ(0, qz::SocketBind(l, &any, len));
+    ASSERT_EQ(0, qz::SocketListen(l, 1));
+    listeners.push_back(l);
+  }
+  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  qz::SockAddr to = Loopback(qz::SocketLocalPort(listeners.back()), &len);
+  ASSERT_EQ(0, qz::SocketConnect(client, &to, len));  // blocking: done on return
+
+  std::vector<qz::PollItem> items;
+  for (qz::Socket l : listeners) items.push_back(qz::PollItem{l, qz::kPollRead, 0});
+  ASSERT_EQ(1, qz::SocketPoll(items.data(), static_cast<int>(items.size()), 10000));
+  EXPECT_EQ(qz::kPollRead, items.back().ready);
+  EXPECT_EQ(0, items.front().ready);
+
+  qz::SocketSet reads;
+  qz::SocketSetClear(&reads);
+  for (qz::Socket l : listeners) ASSERT_TRUE(qz::SocketSetAdd(&reads, l));
+  ASSERT_EQ(1, qz::SocketSelect(&reads, nullptr, 10000));
+  EXPECT_TRUE(qz::SocketSetHas(&reads, listeners.back()));
+
+  qz::SocketClose(client);
+  for (qz::Socket l : listeners) qz::SocketClose(l);
 }
 
 }  // namespace
