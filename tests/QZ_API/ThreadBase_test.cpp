@@ -146,7 +146,7 @@ TEST(ThreadBase, CreationFailureIsLoggedAndLeavesIdle) {
   LogFile::Global().SetPathPrefix("");
   std::string text;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    std::ifstream in(entry.path());
+    std::ifstream in(entry.path(), std::ios::binary);
     text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   fs::remove_all(dir);
