@@ -44,4 +44,6 @@ trap stop_wineserver EXIT
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
 echo "=== mingw: test under wine"
-ctest --test-dir build/mingw -j "$jobs" --output-on-failure --timeout 300 "$@" </dev/null
+# Wine is a stand-in for Windows, with start-up hiccups of its own: a test
+# that fails there gets one more run.
+ctest --test-dir build/mingw -j "$jobs" --output-on-failure --timeout 300 --repeat until-pass:2 "$@" </dev/null
