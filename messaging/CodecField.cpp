@@ -42,8 +42,69 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
   StoreValueAt(field.access(&message), field.kind, field.width, field.flags, value);
 }
 
+void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
+                    size_t length) {
+  if (!field.access || !value) return;
+  void* p = field.access(&message);
+  if (!p) return;
+  if (field.kind == FieldKind::Text) {
+    // As strncpy into width - 1 characters and the final NUL: the text,
+    // then NUL up to the end of the array.
+    if (field.width > 0) {
+      char* out = static_cast<char*>(p);
+      size_t n = length < field.width - 1 ? length : field.width - 1;
+      std::memcpy(out, value, n);
+      std::memset(out + n, 0, field.width - n);
+    }
+    return;
+  }
+  if (field.kind == FieldKind::String) {
+    static_cast<std::string*>(p)->assign(value, length);
+    return;
+  }
+  // The number parsers need a terminated text.
+  char small[64];
+  if (length < sizeof(small)) {
+    std::memcpy(small, value, length);
+    small[length] = '\0';
+    StoreValueAt(p, field.kind, field.width, field.flags, small);
+  } else {
+    std::string copy(value, length);
+    StoreValueAt(p, field.kind, field.width, field.flags, copy.c_str());
+  }
+}
+
+namespace {
+
+// The value of a text of one to nine decimal digits and nothing else, for
+// which every parser below gives that value without touching errno; -1
+// for any other text.
+int64_t PlainDigits(const char* value) {
+  int64_t v = 0;
+  int i = 0;
+  for (; i < 10 && value[i] >= '0' && value[i] <= '9'; ++i) v = v * 10 + (value[i] - '0');
+  return (i > 0 && i < 10 && value[i] == '\0') ? v : -1;
+}
+
+}  // namespace
+
 void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
   if (!p || !value) return;
+  if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
+      kind != FieldKind::Literal) {
+    const int64_t v = PlainDigits(value);
+    if (v >= 0) {
+      switch (kind) {
+        case FieldKind::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); return;
+        case FieldKind::U16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); return;
+        case FieldKind::U32: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); return;
+        case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return;
+        case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return;
+        case FieldKind::I64: *static_cast<int64_t*>(p) = v; return;
+        default: break;
+      }
+    }
+  }
   switch (kind) {
     case FieldKind::U8:
       *static_cast<uint8_t*>(p) = static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10));

@@ -151,6 +151,12 @@ const char* FieldText(KGMMessage& message, const CodecField& field);
 // terminated (the rest NUL-filled), std::string assigned.
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value);
 
+// StoreFieldValue with the value given as `length` characters that need
+// not be terminated (none of them NUL); the same result as storing their
+// terminated copy.
+void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
+                    size_t length);
+
 // The same conversion into a value of `kind` at `address` (for bodies that
 // take their field by reference); `width` is the size of a char array.
 void StoreValueAt(void* address, FieldKind kind, uint32_t width, uint32_t flags,

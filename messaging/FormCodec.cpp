@@ -18,17 +18,57 @@ int ClampScratch(int size) {
   return size > kMaxScratch ? kMaxScratch : size;
 }
 
-bool IsTrimChar(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\b' || c == '\f';
+// Space, TAB, CR, LF, BS and FF; one test for the usual printable case.
+inline bool IsTrimChar(char c) {
+  constexpr uint64_t kTrimSet = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n') |
+                                (1ull << '\b') | (1ull << '\f');
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((kTrimSet >> u) & 1u) != 0;
 }
 
-// Trims `text` in place: the end first, then the start.
-char* TrimInPlace(char* text) {
-  size_t n = std::strlen(text);
-  while (n > 0 && IsTrimChar(text[n - 1])) --n;
-  text[n] = '\0';
-  while (*text && IsTrimChar(*text)) ++text;
-  return text;
+// Trims [*begin, *end) of the trim characters, the end first.
+inline void TrimSpan(const char** begin, const char** end) {
+  while (*end > *begin && IsTrimChar((*end)[-1])) --*end;
+  while (*begin < *end && IsTrimChar(**begin)) ++*begin;
+}
+
+// Walks `body` (text up to its first NUL) by the token rules of FormWalk
+// with a token buffer of `tokenBufferSize` bytes, in place: calls
+// visit(token, keyBegin, keyEnd, valueBegin, valueEnd) with the token's
+// first `keep` characters (the cut token) and its trimmed key and value
+// as spans of the body.
+template <typename Visit>
+void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
+  const size_t limit = static_cast<size_t>(ClampScratch(tokenBufferSize) - 1);
+  const char* p = body;
+  const char* const end = body + std::strlen(body);
+  bool last = false;
+  while (!last) {
+    const char* amp = static_cast<const char*>(std::memchr(p, '&', static_cast<size_t>(end - p)));
+    size_t n;
+    if (amp && amp > p) {
+      n = static_cast<size_t>(amp - p);
+    } else {
+      n = static_cast<size_t>(end - p);
+      last = true;
+    }
+    const size_t keep = n < limit ? n : limit;
+    const char* token = p;
+    p += n + (last ? 0 : 1);
+
+    // Keys are short: a plain search for the first '=' of the cut token.
+    const char* eq = token;
+    const char* const cut = token + keep;
+    while (eq < cut && *eq != '=') ++eq;
+    if (eq == cut) continue;
+    const char* key = token;
+    const char* keyEnd = eq;
+    const char* value = eq + 1;
+    const char* valueEnd = cut;
+    TrimSpan(&key, &keyEnd);
+    TrimSpan(&value, &valueEnd);
+    visit(token, keep, key, keyEnd, value, valueEnd);
+  }
 }
 
 void AppendField(KGMMessage& message, const CodecField& field, char* body, int pairSize) {
@@ -55,21 +95,103 @@ void AppendField(KGMMessage& message, const CodecField& field, char* body, int p
   FormAppendPair(body, pairSize, "%s=%s%s", field.key, text, noAmp ? "" : "&");
 }
 
-struct DecodeContext {
-  KGMMessage* message;
-  const FormSpec* spec;
-};
-
-void StoreToken(const char* key, const char* value, void* context) {
-  auto* c = static_cast<DecodeContext*>(context);
-  for (size_t i = 0; i < c->spec->count; ++i) {
-    const CodecField& field = c->spec->fields[i];
-    if (field.kind == FieldKind::Literal || (field.flags & kFieldEncodeOnly)) continue;
-    if (std::strcmp(field.key, key) != 0) continue;
-    StoreFieldValue(*c->message, field, value);
-    return;
-  }
+bool Decodable(const CodecField& field) {
+  return field.kind != FieldKind::Literal && !(field.flags & kFieldEncodeOnly);
 }
+
+// True when `key` (a terminated text) is the `length` characters at `text`
+// (none of them NUL).
+bool KeyEquals(const char* key, const char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (key[i] != text[i]) return false;
+  }
+  return key[length] == '\0';
+}
+
+// The decodable fields of a spec, found by key as a scan in spec order
+// finds them: the first field with the key wins. Bodies list their pairs
+// in spec order, so the field after the last one matched is tried first;
+// that guess is taken only for a field whose key no earlier decodable
+// field has, so it always agrees with the scan. Other keys go through a
+// small hash table that holds the first field of each key.
+class FieldFinder {
+ public:
+  explicit FieldFinder(const FormSpec& spec) : spec_(spec) {
+    indexed_ = spec.count <= kMaxFields;
+    if (!indexed_) return;
+    std::memset(slot_, 0, sizeof(slot_));
+    for (size_t i = 0; i < spec.count; ++i) {
+      const CodecField& field = spec.fields[i];
+      first_[i] = false;
+      if (!Decodable(field) || !field.key) continue;
+      for (size_t at = HashKey(field.key);; at = (at + 1) & (kSlots - 1)) {
+        const size_t held = slot_[at];
+        if (held == 0) {
+          slot_[at] = static_cast<uint8_t>(i + 1);
+          first_[i] = true;
+          break;
+        }
+        // A duplicate: the earlier field keeps the key.
+        if (std::strcmp(spec.fields[held - 1].key, field.key) == 0) break;
+      }
+    }
+  }
+
+  // The field that takes the key of `length` characters at `key`, or null.
+  const CodecField* Find(const char* key, size_t length) {
+    if (!indexed_) return Scan(key, length);
+    size_t guess = next_;
+    while (guess < spec_.count && !first_[guess]) ++guess;
+    if (guess < spec_.count && KeyEquals(spec_.fields[guess].key, key, length)) {
+      next_ = guess + 1;
+      return &spec_.fields[guess];
+    }
+    for (size_t at = HashSpan(key, length);; at = (at + 1) & (kSlots - 1)) {
+      const size_t held = slot_[at];
+      if (held == 0) return nullptr;
+      if (KeyEquals(spec_.fields[held - 1].key, key, length)) {
+        next_ = held;
+        return &spec_.fields[held - 1];
+      }
+    }
+  }
+
+ private:
+  static constexpr size_t kMaxFields = 64;
+  static constexpr size_t kSlots = 128;  // at most half full
+  static constexpr size_t kHashedChars = 8;
+
+  // FNV-1a over the first (at most) eight characters.
+  static size_t HashSpan(const char* text, size_t length) {
+    if (length > kHashedChars) length = kHashedChars;
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) {
+      h ^= static_cast<unsigned char>(text[i]);
+      h *= 16777619u;
+    }
+    return h & (kSlots - 1);
+  }
+  static size_t HashKey(const char* key) {
+    size_t length = 0;
+    while (length < kHashedChars && key[length] != '\0') ++length;
+    return HashSpan(key, length);
+  }
+
+  // The plain scan, for specs too long for the table.
+  const CodecField* Scan(const char* key, size_t length) const {
+    for (size_t i = 0; i < spec_.count; ++i) {
+      const CodecField& field = spec_.fields[i];
+      if (Decodable(field) && KeyEquals(field.key, key, length)) return &field;
+    }
+    return nullptr;
+  }
+
+  const FormSpec& spec_;
+  bool indexed_ = false;
+  size_t next_ = 0;
+  uint8_t slot_[kSlots];     // field index + 1; 0 for an empty slot
+  bool first_[kMaxFields];   // no earlier decodable field has this key
+};
 
 }  // namespace
 
@@ -132,36 +254,27 @@ int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
 
 void FormWalk(const char* body, int tokenBufferSize, FormTokenVisitor visit, void* context) {
   if (!body || !visit) return;
-  char token[kMaxScratch];
-  size_t limit = static_cast<size_t>(ClampScratch(tokenBufferSize) - 1);
-  const char* p = body;
-  bool last = false;
-  while (!last) {
-    const char* amp = std::strchr(p, '&');
-    size_t n;
-    if (amp && amp > p) {
-      n = static_cast<size_t>(amp - p);
-    } else {
-      n = std::strlen(p);
-      last = true;
-    }
-    size_t keep = n < limit ? n : limit;
-    std::memcpy(token, p, keep);
-    token[keep] = '\0';
-    p += n + (last ? 0 : 1);
-
-    char* eq = std::strchr(token, '=');
-    if (!eq) continue;
-    *eq = '\0';
-    char* key = TrimInPlace(token);
-    char* value = TrimInPlace(eq + 1);
-    visit(key, value, context);
-  }
+  char buffer[kMaxScratch];
+  WalkTokens(body, tokenBufferSize,
+             [&](const char* token, size_t keep, const char* key, const char* keyEnd,
+                 const char* value, const char* valueEnd) {
+               // A writable copy of the cut token, key and value terminated.
+               std::memcpy(buffer, token, keep);
+               buffer[keyEnd - token] = '\0';
+               buffer[valueEnd - token] = '\0';
+               visit(buffer + (key - token), buffer + (value - token), context);
+             });
 }
 
 void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body) {
-  DecodeContext context{&message, &spec};
-  FormWalk(body, spec.tokenBufferSize, &StoreToken, &context);
+  if (!body) return;
+  FieldFinder finder(spec);
+  WalkTokens(body, spec.tokenBufferSize,
+             [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,
+                 const char* valueEnd) {
+               const CodecField* field = finder.Find(key, static_cast<size_t>(keyEnd - key));
+               if (field) StoreFieldText(message, *field, value, static_cast<size_t>(valueEnd - value));
+             });
 }
 
 int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint32_t length) {

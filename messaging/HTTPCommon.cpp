@@ -13,8 +13,12 @@ const char* const kContentTypeTexts[] = {
     "text/html",    "application/octet-stream", "image/jpeg", "application/json",
 };
 
-bool IsTrimChar(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\b' || c == '\f';
+// Space, TAB, CR, LF, BS and FF; one test for the usual printable case.
+inline bool IsTrimChar(char c) {
+  constexpr uint64_t kTrimSet = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n') |
+                                (1ull << '\b') | (1ull << '\f');
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((kTrimSet >> u) & 1u) != 0;
 }
 
 // Copies at most size - 1 characters of `text` and terminates.
@@ -30,14 +34,22 @@ bool StartsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-bool EqualsNoCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b) {
-    char x = *a, y = *b;
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
+constexpr char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Case-insensitive (A-Z only) comparison of `length` characters.
+constexpr bool EqualsNoCase(const char* a, const char* b, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
-  return *a == *b;
+  return true;
+}
+
+constexpr size_t TextLength(const char* text) {
+  size_t n = 0;
+  while (text[n] != '\0') ++n;
+  return n;
 }
 
 // One header of the table: a text field (with its width) or a number.
@@ -48,62 +60,141 @@ struct HeaderEntry {
   int32_t* (*number)(HTTPCommon& h);
 };
 
-#define EAS_TEXT_HEADER(wire, member) \
-  {wire, [](HTTPCommon& h) -> char* { return h.member; }, int(sizeof(HTTPCommon::member)), nullptr}
-#define EAS_NUMBER_HEADER(wire, member) \
-  {wire, nullptr, 0, [](HTTPCommon& h) -> int32_t* { return &h.member; }}
-
 // In the order the headers are written; Content-Length and Content-Type
 // are handled apart (written first, parsed specially).
-const HeaderEntry kHeaders[] = {
-    EAS_TEXT_HEADER("From", from),
-    EAS_TEXT_HEADER("To", to),
-    EAS_TEXT_HEADER("Call-ID", callId),
-    EAS_TEXT_HEADER("Contact", contact),
-    EAS_TEXT_HEADER("CSeq", cseq),
-    EAS_NUMBER_HEADER("Max-Forwards", maxForwards),
-    EAS_TEXT_HEADER("Date", date),
-    EAS_TEXT_HEADER("X-Client-Address", clientAddress),
-    EAS_TEXT_HEADER("X-Transaction-ID", transactionId),
-    EAS_TEXT_HEADER("Via", via),
-    EAS_TEXT_HEADER("Server", server),
-    EAS_TEXT_HEADER("Set-Cookie", setCookie),
-    EAS_TEXT_HEADER("Cookie", cookie),
-    EAS_TEXT_HEADER("Host", host),
-    EAS_TEXT_HEADER("Accept", accept),
-    EAS_TEXT_HEADER("User-Agent", userAgent),
-    EAS_TEXT_HEADER("Accept-Encoding", acceptEncoding),
-    EAS_TEXT_HEADER("Accept-Language", acceptLanguage),
-    EAS_TEXT_HEADER("Allow", allow),
-    EAS_TEXT_HEADER("Conference", conference),
-    EAS_TEXT_HEADER("Connection", connection),
-    EAS_TEXT_HEADER("Content-Base", contentBase),
-    EAS_TEXT_HEADER("Content-Encoding", contentEncoding),
-    EAS_TEXT_HEADER("Content-Language", contentLanguage),
-    EAS_TEXT_HEADER("Range", range),
-    EAS_TEXT_HEADER("RTP-Info", rtpInfo),
-    EAS_TEXT_HEADER("Session", session),
-    EAS_TEXT_HEADER("Timestamp", timestamp),
-    EAS_TEXT_HEADER("Transport", transport),
-    EAS_TEXT_HEADER("WWW-Authenticate", wwwAuthenticate),
-    EAS_TEXT_HEADER("Scale", scale),
-    EAS_TEXT_HEADER("Speed", speed),
-    EAS_TEXT_HEADER("Unsupported", unsupported),
-    EAS_TEXT_HEADER("Last-Modified", lastModified),
-    EAS_TEXT_HEADER("Vary", vary),
-    EAS_TEXT_HEADER("Expires", expires),
-    EAS_NUMBER_HEADER("Bandwidth", bandwidth),
-    EAS_NUMBER_HEADER("Blocksize", blocksize),
-    EAS_TEXT_HEADER("Cache-Control", cacheControl),
-    EAS_TEXT_HEADER("x-Accept-Retransmit", acceptRetransmit),
-    EAS_TEXT_HEADER("x-Accept-Dynamic-Rate", acceptDynamicRate),
-    EAS_TEXT_HEADER("x-Dynamic-Rate", dynamicRate),
-    EAS_TEXT_HEADER("Public", publicMethods),
-    EAS_NUMBER_HEADER("Token", token),
-};
+#define EAS_HEADER_LIST(TEXT, NUMBER) \
+  TEXT("From", from) \
+  TEXT("To", to) \
+  TEXT("Call-ID", callId) \
+  TEXT("Contact", contact) \
+  TEXT("CSeq", cseq) \
+  NUMBER("Max-Forwards", maxForwards) \
+  TEXT("Date", date) \
+  TEXT("X-Client-Address", clientAddress) \
+  TEXT("X-Transaction-ID", transactionId) \
+  TEXT("Via", via) \
+  TEXT("Server", server) \
+  TEXT("Set-Cookie", setCookie) \
+  TEXT("Cookie", cookie) \
+  TEXT("Host", host) \
+  TEXT("Accept", accept) \
+  TEXT("User-Agent", userAgent) \
+  TEXT("Accept-Encoding", acceptEncoding) \
+  TEXT("Accept-Language", acceptLanguage) \
+  TEXT("Allow", allow) \
+  TEXT("Conference", conference) \
+  TEXT("Connection", connection) \
+  TEXT("Content-Base", contentBase) \
+  TEXT("Content-Encoding", contentEncoding) \
+  TEXT("Content-Language", contentLanguage) \
+  TEXT("Range", range) \
+  TEXT("RTP-Info", rtpInfo) \
+  TEXT("Session", session) \
+  TEXT("Timestamp", timestamp) \
+  TEXT("Transport", transport) \
+  TEXT("WWW-Authenticate", wwwAuthenticate) \
+  TEXT("Scale", scale) \
+  TEXT("Speed", speed) \
+  TEXT("Unsupported", unsupported) \
+  TEXT("Last-Modified", lastModified) \
+  TEXT("Vary", vary) \
+  TEXT("Expires", expires) \
+  NUMBER("Bandwidth", bandwidth) \
+  NUMBER("Blocksize", blocksize) \
+  TEXT("Cache-Control", cacheControl) \
+  TEXT("x-Accept-Retransmit", acceptRetransmit) \
+  TEXT("x-Accept-Dynamic-Rate", acceptDynamicRate) \
+  TEXT("x-Dynamic-Rate", dynamicRate) \
+  TEXT("Public", publicMethods) \
+  NUMBER("Token", token)
+
+#define EAS_TEXT_HEADER(wire, member) \
+  {wire, [](HTTPCommon& h) -> char* { return h.member; }, int(sizeof(HTTPCommon::member)), nullptr},
+#define EAS_NUMBER_HEADER(wire, member) \
+  {wire, nullptr, 0, [](HTTPCommon& h) -> int32_t* { return &h.member; }},
+
+constexpr HeaderEntry kHeaders[] = {EAS_HEADER_LIST(EAS_TEXT_HEADER, EAS_NUMBER_HEADER)};
 
 #undef EAS_TEXT_HEADER
 #undef EAS_NUMBER_HEADER
+
+constexpr int kHeaderCount = static_cast<int>(sizeof(kHeaders) / sizeof(kHeaders[0]));
+// Results of FindHeader besides an index into kHeaders.
+constexpr int kNoHeader = -1;
+constexpr int kContentLengthHeader = -2;
+constexpr int kContentTypeHeader = -3;
+
+constexpr const char* HeaderName(int which) {
+  return which == kContentLengthHeader ? "Content-Length"
+         : which == kContentTypeHeader ? "Content-Type"
+                                       : kHeaders[which].name;
+}
+
+// The header names by length, so that a received name is compared with the
+// few names of its own length only.
+constexpr size_t kLongestHeaderName = 21;  // "x-Accept-Dynamic-Rate"
+struct HeaderBucket {
+  int count;
+  int which[8];
+};
+struct HeaderIndex {
+  HeaderBucket byLength[kLongestHeaderName + 1];
+};
+
+constexpr HeaderIndex BuildHeaderIndex() {
+  HeaderIndex index{};
+  for (int which = kContentTypeHeader; which < kHeaderCount; ++which) {
+    if (which == kNoHeader) continue;
+    HeaderBucket& bucket = index.byLength[TextLength(HeaderName(which))];
+    bucket.which[bucket.count++] = which;
+  }
+  return index;
+}
+
+constexpr bool HeaderIndexHolds() {
+  for (int which = kContentTypeHeader; which < kHeaderCount; ++which) {
+    if (which == kNoHeader) continue;
+    if (TextLength(HeaderName(which)) > kLongestHeaderName) return false;
+  }
+  HeaderIndex index{};
+  for (int which = kContentTypeHeader; which < kHeaderCount; ++which) {
+    if (which != kNoHeader && ++index.byLength[TextLength(HeaderName(which))].count > 8) return false;
+  }
+  return true;
+}
+
+// Names differ even ignoring letter case, so the first match of a scan in
+// table order (Content-Length and Content-Type first) is the only match.
+constexpr bool HeaderNamesUnique() {
+  for (int a = kContentTypeHeader; a < kHeaderCount; ++a) {
+    for (int b = a + 1; b < kHeaderCount; ++b) {
+      if (a == kNoHeader || b == kNoHeader) continue;
+      const size_t n = TextLength(HeaderName(a));
+      if (n == TextLength(HeaderName(b)) && EqualsNoCase(HeaderName(a), HeaderName(b), n)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+static_assert(HeaderIndexHolds(), "header names fit the length index");
+static_assert(HeaderNamesUnique(), "header names are unique ignoring letter case");
+
+constexpr HeaderIndex kHeaderIndex = BuildHeaderIndex();
+
+// Which header of the table `name` (compared case-insensitively) is:
+// an index into kHeaders, kContentLengthHeader, kContentTypeHeader or
+// kNoHeader.
+int FindHeader(const char* name) {
+  const size_t length = strnlen(name, kLongestHeaderName + 1);
+  if (length > kLongestHeaderName) return kNoHeader;
+  const HeaderBucket& bucket = kHeaderIndex.byLength[length];
+  for (int i = 0; i < bucket.count; ++i) {
+    if (EqualsNoCase(name, HeaderName(bucket.which[i]), length)) return bucket.which[i];
+  }
+  return kNoHeader;
+}
 
 struct MethodRow {
   const char* name;
@@ -203,10 +294,16 @@ int CopyToken(const char* text, char stop, char* out, int size) {
 
 int FindHeadLength(const char* text, int length) {
   if (!text || length < 4) return -1;
-  for (int i = 0; i + 4 <= length; ++i) {
-    if (text[i] == '\r' && text[i + 1] == '\n' && text[i + 2] == '\r' && text[i + 3] == '\n') {
-      return i == 0 ? -1 : i + 4;
+  // Jumps from CR to CR; memchr does not stop at NUL bytes.
+  const char* p = text;
+  const char* last = text + (length - 4);
+  while (p <= last) {
+    p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(last - p) + 1));
+    if (!p) return -1;
+    if (p[1] == '\n' && p[2] == '\r' && p[3] == '\n') {
+      return p == text ? -1 : static_cast<int>(p - text) + 4;
     }
+    ++p;
   }
   return -1;
 }
@@ -223,13 +320,18 @@ HTTPCommon::HTTPCommon()
       encodedLength(0),
       kind(1),
       protocol(PROTOCOL_HTTP) {
-  for (const HeaderEntry& e : kHeaders) {
-    if (e.text) e.text(*this)[0] = '\0';
-  }
+#define EAS_CLEAR_TEXT(wire, member) member[0] = '\0';
+#define EAS_KEEP_NUMBER(wire, member)
+  EAS_HEADER_LIST(EAS_CLEAR_TEXT, EAS_KEEP_NUMBER)
+#undef EAS_CLEAR_TEXT
+#undef EAS_KEEP_NUMBER
   url[0] = '\0';
   contentTypeText[0] = '\0';
+  // Codecs read the body past its text (Encode copies Content-Length
+  // bytes of it), so all of it starts cleared. The head is read only up to
+  // its text or after Encode, which clears all of it first.
   std::memset(body, 0, sizeof(body));
-  std::memset(head, 0, sizeof(head));
+  head[0] = '\0';
 }
 
 int HTTPCommon::ParseExtraHeader(const char* line) { return 0; }
@@ -237,12 +339,7 @@ int HTTPCommon::ParseExtraHeader(const char* line) { return 0; }
 int HTTPCommon::BuildExtraHeader(char* buffer, int capacity) { return 0; }
 
 bool HTTPCommon::IsTableHeader(const char* name) {
-  if (!name) return false;
-  if (EqualsNoCase(name, "Content-Length") || EqualsNoCase(name, "Content-Type")) return true;
-  for (const HeaderEntry& e : kHeaders) {
-    if (EqualsNoCase(name, e.name)) return true;
-  }
-  return false;
+  return name && FindHeader(name) != kNoHeader;
 }
 
 bool HTTPCommon::AppendHead(const char* text) {
@@ -278,39 +375,70 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
   return headLength + bodyLength;
 }
 
-void HTTPCommon::WalkHeaderLines(const char* headText, HeaderLineVisitor visit, void* context) {
-  const char* end = std::strstr(headText, "\r\n\r\n");
-  if (!end) end = headText + std::strlen(headText);
-  const char* p = headText;
-  for (;;) {
-    const char* crlf = std::strstr(p, "\r\n");
-    if (!crlf || crlf == end) break;
-    char line[256];
-    CopyToken(crlf + 2, '\r', line, sizeof(line));
-    TrimText(line);
+namespace {
 
-    char name[128] = "";
-    char value[128] = "";
-    if (char* colon = std::strchr(line, ':')) {
-      size_t nameLength = static_cast<size_t>(colon - line);
-      if (nameLength > sizeof(name) - 1) nameLength = sizeof(name) - 1;
-      std::memcpy(name, line, nameLength);
-      name[nameLength] = '\0';
-      CopyCut(value, sizeof(value), colon + 1);
-      TrimText(name);
-      TrimText(value);
+// Trims [*begin, *end) of the trim characters, the end first.
+inline void TrimSpan(const char** begin, const char** end) {
+  while (*end > *begin && IsTrimChar((*end)[-1])) --*end;
+  while (*begin < *end && IsTrimChar(**begin)) ++*begin;
+}
+
+void CopySpan(char* out, const char* begin, const char* end) {
+  const size_t n = static_cast<size_t>(end - begin);
+  std::memcpy(out, begin, n);
+  out[n] = '\0';
+}
+
+}  // namespace
+
+void HTTPCommon::WalkHeaderLines(const char* headText, HeaderLineVisitor visit, void* context) {
+  // The walk visits every CRLF in turn and stops at the first one that
+  // begins the blank line "\r\n\r\n" (the head's end).
+  const char* crlf = std::strstr(headText, "\r\n");
+  while (crlf && !(crlf[2] == '\r' && crlf[3] == '\n')) {
+    const char* text = crlf + 2;
+    // As CopyToken(text, '\r') takes it: up to the first CR when a CRLF
+    // follows it, otherwise the whole rest. That CRLF is the next line's.
+    const char* cr = std::strchr(text, '\r');
+    const char* next = !cr ? nullptr : cr[1] == '\n' ? cr : std::strstr(cr, "\r\n");
+    size_t n = (cr && next) ? static_cast<size_t>(cr - text) : std::strlen(text);
+    char line[256];
+    if (n > sizeof(line) - 1) n = sizeof(line) - 1;
+    std::memcpy(line, text, n);
+    const char* begin = line;
+    const char* stop = line + n;
+    TrimSpan(&begin, &stop);
+    line[stop - line] = '\0';
+
+    // Name and value split at the first ':', each cut at 127, then trimmed.
+    char name[128];
+    char value[128];
+    name[0] = '\0';
+    value[0] = '\0';
+    if (const char* colon = static_cast<const char*>(
+            std::memchr(begin, ':', static_cast<size_t>(stop - begin)))) {
+      const char* nameBegin = begin;
+      const char* nameEnd = colon - begin > 127 ? begin + 127 : colon;
+      TrimSpan(&nameBegin, &nameEnd);
+      CopySpan(name, nameBegin, nameEnd);
+      const char* valueBegin = colon + 1;
+      const char* valueEnd = stop - valueBegin > 127 ? valueBegin + 127 : stop;
+      TrimSpan(&valueBegin, &valueEnd);
+      CopySpan(value, valueBegin, valueEnd);
     }
-    visit(line, name, value, context);
-    p = crlf + 2;
+    visit(begin, name, value, context);
+    crlf = next;
   }
 }
 
 bool HTTPCommon::StoreHeader(const char* name, const char* value) {
-  if (EqualsNoCase(name, "Content-Length")) {
+  const int which = FindHeader(name);
+  if (which == kNoHeader) return false;
+  if (which == kContentLengthHeader) {
     contentLength = StrToInt(value);
     return true;
   }
-  if (EqualsNoCase(name, "Content-Type")) {
+  if (which == kContentTypeHeader) {
     contentType = CONTENT_TYPE_UNSET;
     for (int code = 1; code <= 7; ++code) {
       if (std::strcmp(value, kContentTypeTexts[code]) == 0) {
@@ -321,17 +449,13 @@ bool HTTPCommon::StoreHeader(const char* name, const char* value) {
     CopyCut(contentTypeText, sizeof(contentTypeText), value);
     return true;
   }
-  if (name[0] == '\0') return false;
-  for (const HeaderEntry& e : kHeaders) {
-    if (!EqualsNoCase(name, e.name)) continue;
-    if (e.text) {
-      CopyCut(e.text(*this), e.width, value);
-    } else {
-      *e.number(*this) = StrToInt(value);
-    }
-    return true;
+  const HeaderEntry& e = kHeaders[which];
+  if (e.text) {
+    CopyCut(e.text(*this), e.width, value);
+  } else {
+    *e.number(*this) = StrToInt(value);
   }
-  return false;
+  return true;
 }
 
 int HTTPCommon::ParseHeaders(const char* headText) {

@@ -31,49 +31,77 @@ void AppendPiece(char* value, const char* piece) {
 
 int32_t LiveMessageCount() { return gLiveMessages.load(); }
 
+namespace {
+
+// Space, TAB, CR, LF, BS and FF; one test for the usual printable case.
+inline bool IsTrimChar(char c) {
+  constexpr uint64_t kTrimSet = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n') |
+                                (1ull << '\b') | (1ull << '\f');
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((kTrimSet >> u) & 1u) != 0;
+}
+
+// Trims [*begin, *end) as TrimText does, the end first.
+inline void TrimSpan(char** begin, char** end) {
+  while (*end > *begin && IsTrimChar((*end)[-1])) --*end;
+  while (*begin < *end && IsTrimChar(**begin)) ++*begin;
+}
+
+bool KeyIs(const char* key, size_t length, const char* name, size_t nameLength) {
+  return length == nameLength && std::memcmp(key, name, length) == 0;
+}
+
+}  // namespace
+
 int ParseAsynchLine(const char* line, AsynchValues* values) {
   if (!line || !values || !std::strstr(line, "KGM_Asynch")) return -1;
   const char* colon = std::strchr(line, ':');
   if (!colon || colon == line) return -1;
 
+  // Pieces end at the next '&' at a positive distance (cut at 127); no
+  // '&', or "&&", makes the rest the last piece.
   const char* p = colon + 1;
+  const char* const end = p + std::strlen(p);
   bool last = false;
   while (!last) {
     char piece[kAsynchScratch];
-    const char* amp = std::strchr(p, '&');
+    const char* amp = static_cast<const char*>(std::memchr(p, '&', static_cast<size_t>(end - p)));
     size_t n;
     if (amp && amp > p) {
       n = static_cast<size_t>(amp - p);
     } else {
-      n = std::strlen(p);
+      n = static_cast<size_t>(end - p);
       last = true;
     }
     size_t keep = n < sizeof(piece) - 1 ? n : sizeof(piece) - 1;
     std::memcpy(piece, p, keep);
-    piece[keep] = '\0';
     p += n + (last ? 0 : 1);
 
-    char* eq = std::strchr(piece, '=');
+    char* eq = static_cast<char*>(std::memchr(piece, '=', keep));
     if (!eq) continue;
-    *eq = '\0';
     char* key = piece;
+    char* keyEnd = eq;
     char* value = eq + 1;
-    TrimText(key);
-    TrimText(value);
+    char* valueEnd = piece + keep;
+    TrimSpan(&key, &keyEnd);
+    TrimSpan(&value, &valueEnd);
+    *keyEnd = '\0';
+    *valueEnd = '\0';
+    const size_t keyLength = static_cast<size_t>(keyEnd - key);
 
-    if (std::strcmp(key, "unit") == 0) {
+    if (KeyIs(key, keyLength, "unit", 4)) {
       values->unit = UnitIndexByName(value);
       values->hasUnit = true;
-    } else if (std::strcmp(key, "session") == 0) {
+    } else if (KeyIs(key, keyLength, "session", 7)) {
       values->session = QZ_StrToUL32(value, nullptr, 10);
       values->hasSession = true;
-    } else if (std::strcmp(key, "sequence") == 0) {
+    } else if (KeyIs(key, keyLength, "sequence", 8)) {
       values->sequence = QZ_StrToUL32(value, nullptr, 10);
       values->hasSequence = true;
-    } else if (std::strcmp(key, "id") == 0) {
+    } else if (KeyIs(key, keyLength, "id", 2)) {
       values->id = QZ_StrToUL32(value, nullptr, 10);
       values->hasId = true;
-    } else if (std::strcmp(key, "operation") == 0) {
+    } else if (KeyIs(key, keyLength, "operation", 9)) {
       const OperationEntry* entry = FindOperationByName(value);
       values->operation = entry ? static_cast<uint32_t>(entry->id) : 0;
       values->hasOperation = true;
@@ -92,7 +120,9 @@ KGMMessage::KGMMessage()
       sendLength(0),
       externalBody(nullptr),
       externalBodyLength(0) {
-  SafeSnprintf(version, sizeof(version), "%s", "1.0.0.0");
+  static constexpr char kVersion[] = "1.0.0.0";
+  static_assert(sizeof(kVersion) <= sizeof(version), "the default version fits");
+  std::memcpy(version, kVersion, sizeof(kVersion));
   resultText[0] = '\0';
   gLiveMessages.fetch_add(1);
 }

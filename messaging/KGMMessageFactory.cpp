@@ -22,7 +22,9 @@ AsynchValues ReadHeadAsynch(const char* text, int headLength) {
   HTTPCommon::WalkHeaderLines(
       work,
       [](const char* line, const char* name, const char* value, void* context) {
-        if (HTTPCommon::IsTableHeader(name)) return;
+        // Only a line holding the word can be a KGM_Asynch line; testing
+        // that first skips the table lookup for all the others.
+        if (!std::strstr(line, "KGM_Asynch") || HTTPCommon::IsTableHeader(name)) return;
         AsynchValues scratch = *static_cast<AsynchValues*>(context);
         if (ParseAsynchLine(line, &scratch) == 0) *static_cast<AsynchValues*>(context) = scratch;
       },

@@ -1,7 +1,10 @@
 // The table is one aggregate of constant initialisers, so it is filled in
 // before any dynamic initialiser runs, whatever the link order; the family
-// registrars only write creator pointers into it. Lookups are linear scans
-// in table order, first match wins, entry 0 is never compared.
+// registrars only write creator pointers into it. Names and ids never
+// change, so the lookup indexes over them are built at compile time: ids
+// stand in ascending order (binary search), names are unique (a hash
+// table). Either gives the one row that a scan of entries 1..492 in table
+// order would find first; entry 0 is never in them.
 #include "messaging/OperationTable.h"
 
 #include <cstring>
@@ -79,6 +82,51 @@ static_assert(IdsAscending(), "rows stand in strictly ascending id order (ids un
 static_assert(LongestName() == kOperationNameMax, "wire names are at most 31 characters");
 static_assert(NamesUnique(), "wire names are unique");
 
+// FNV-1a over the name's characters.
+constexpr uint32_t NameHash(const char* text, size_t length) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < length; ++i) {
+    h ^= static_cast<unsigned char>(text[i]);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+// Open addressing over rows 1..492: each slot holds a row index, 0 for an
+// empty slot (row 0 is never stored).
+constexpr int kNameSlots = 1024;
+static_assert(kNameSlots >= 2 * kRowCount, "the name index stays at most half full");
+
+struct NameIndex {
+  uint16_t slot[kNameSlots];
+};
+
+constexpr NameIndex BuildNameIndex() {
+  NameIndex index{};
+  for (int i = 1; i < kRowCount; ++i) {
+    const int length = TextLength(kRows[i].name);
+    uint32_t at = NameHash(kRows[i].name, static_cast<size_t>(length)) & (kNameSlots - 1);
+    while (index.slot[at] != 0) at = (at + 1) & (kNameSlots - 1);
+    index.slot[at] = static_cast<uint16_t>(i);
+  }
+  return index;
+}
+
+constexpr NameIndex kNameIndex = BuildNameIndex();
+
+// Row of `operation` among rows 1..492, 0 when none.
+int RowOfId(uint32_t operation) {
+  int low = 1, high = kRowCount - 1;
+  while (low <= high) {
+    const int middle = low + (high - low) / 2;
+    const uint32_t id = kRows[middle].id;
+    if (id == operation) return middle;
+    if (id < operation) low = middle + 1;
+    else high = middle - 1;
+  }
+  return 0;
+}
+
 // The table itself. Written only by RegisterOperationCreators during
 // static initialisation; read-only afterwards.
 OperationEntry g_operationTable[] = {
@@ -117,10 +165,8 @@ const OperationEntry* OperationTableEntries() { return g_operationTable; }
 int OperationTableSize() { return kOperationTableSize; }
 
 const OperationEntry* FindOperationById(uint32_t operation) {
-  for (int i = 1; i < kOperationTableSize; ++i) {
-    if (static_cast<uint32_t>(g_operationTable[i].id) == operation) return &g_operationTable[i];
-  }
-  return nullptr;
+  const int row = RowOfId(operation);
+  return row != 0 ? &g_operationTable[row] : nullptr;
 }
 
 void FindOperationName(uint32_t operation, char out[32]) {
@@ -136,16 +182,16 @@ void FindOperationName(uint32_t operation, char out[32]) {
 
 const OperationEntry* FindOperationByName(const char* name) {
   if (name == nullptr) return nullptr;
-  // Checking the first character before the full comparison skips almost
-  // every row cheaply; the result is the same as a plain strcmp scan.
-  const char first = name[0];
-  for (int i = 1; i < kOperationTableSize; ++i) {
-    const char* candidate = g_operationTable[i].name;
-    if (candidate != nullptr && candidate[0] == first && std::strcmp(candidate, name) == 0) {
-      return &g_operationTable[i];
-    }
+  // No row name is longer than this, so a longer text matches nothing.
+  const size_t length = strnlen(name, kOperationNameMax + 1);
+  if (length > static_cast<size_t>(kOperationNameMax)) return nullptr;
+  uint32_t at = NameHash(name, length) & (kNameSlots - 1);
+  for (;;) {
+    const int row = kNameIndex.slot[at];
+    if (row == 0) return nullptr;
+    if (std::strcmp(kRows[row].name, name) == 0) return &g_operationTable[row];
+    at = (at + 1) & (kNameSlots - 1);
   }
-  return nullptr;
 }
 
 bool OperationIsGetRequest(uint32_t id) {
