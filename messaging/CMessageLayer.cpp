@@ -109,9 +109,13 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     if (result < 0) return -1;
     // A connection that was lost again before this point has been
     // reported through OnDisconnect; it must not stand as connected.
-    TransportHold hold(transport_);
-    if (transport_->GetSocket() != result) return -1;
-    connected_.store(true);
+    {
+      TransportHold hold(transport_);
+      if (transport_->GetSocket() != result) return -1;
+      connected_.store(true);
+    }
+    // The receiver's wait does not hold the new socket yet.
+    WakeNetReceiver();
     return 0;
   }
 
@@ -162,12 +166,16 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       length = http.encodedLength;
     }
 
-    TransportHold hold(transport_);
-    const int row = transport_->Send(0, data, length);
-    if (row < 0) return row;
-    message->AddRef();
-    QZ_Guard<QZ_Mutex> sent(sentLock_);
-    sent_.emplace_back(row, message);
+    {
+      TransportHold hold(transport_);
+      const int row = transport_->Send(0, data, length);
+      if (row < 0) return row;
+      message->AddRef();
+      QZ_Guard<QZ_Mutex> sent(sentLock_);
+      sent_.emplace_back(row, message);
+    }
+    // The row goes out at the transport's next poll: end an idle wait now.
+    WakeNetReceiver();
     return 0;
   }
 
@@ -326,7 +334,10 @@ int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(
 
 int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
   if (periodMs < 0 || firstDelayMs < 0) return -1;
-  return link_->transport()->SetTimer(periodMs, firstDelayMs, param);
+  int id = link_->transport()->SetTimer(periodMs, firstDelayMs, param);
+  // The receiver's wait is bounded by the timers it saw; this one may be due sooner.
+  WakeNetReceiver();
+  return id;
 }
 
 int CMessageLayer::KillTimer(int timerId) { return link_->transport()->KillTimer(timerId); }

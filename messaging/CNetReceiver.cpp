@@ -3,6 +3,7 @@
 // built by static initialisers) still find valid locks.
 #include "messaging/CNetReceiver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "QZ_API/QZ_Mutex.h"
 #include "QZ_API/QZ_OS.h"
+#include "QZ_API/QZ_OSNet.h"
 #include "logging/LogPrint.h"
 #include "messaging/CMessageLayer.h"
 #include "messaging/IMessageHandler.h"
@@ -42,6 +44,21 @@ struct NetState {
 
   QZ_Mutex eventLock;
   std::deque<LayerEvent> events;
+
+  // Wake-up channel: a loopback connection whose read end sits in every
+  // readiness wait. Open from StartNetReceivers to StopNetReceivers;
+  // wakeLock keeps a writer off a socket being closed.
+  QZ_Mutex wakeLock;
+  std::atomic<qz::Socket> wakeRead{qz::kInvalidSocket};
+  std::atomic<qz::Socket> wakeWrite{qz::kInvalidSocket};
+  bool wakeNetStarted = false;  // under wakeLock
+  // True from just before the receiver reads its wait set until the wait
+  // ends. The first WakeNetReceiver in that span takes it and writes one
+  // byte; any other finds it false, and its work is either in the set
+  // already or covered by that byte.
+  std::atomic<bool> wakeArmed{false};
+  std::atomic<uint64_t> waits{0};
+  std::atomic<uint64_t> waitsEndedByReadiness{0};
 };
 
 NetState& Net() {
@@ -49,9 +66,81 @@ NetState& Net() {
   return *state;
 }
 
+void CloseWakePair(NetState& s) {
+  QZ_Guard<QZ_Mutex> wake(s.wakeLock);
+  qz::Socket r = s.wakeRead.exchange(qz::kInvalidSocket);
+  qz::Socket w = s.wakeWrite.exchange(qz::kInvalidSocket);
+  if (r != qz::kInvalidSocket) qz::SocketClose(r);
+  if (w != qz::kInvalidSocket) qz::SocketClose(w);
+  if (s.wakeNetStarted) {
+    qz::NetStop();
+    s.wakeNetStarted = false;
+  }
+}
+
+// Connects a socket to a listener on 127.0.0.1 (any port) and keeps both
+// ends, checking by port that the accepted end is ours. False (nothing
+// left open) when any step fails; the receiver then waits without it.
+bool OpenWakePair(NetState& s) {
+  QZ_Guard<QZ_Mutex> wake(s.wakeLock);
+  if (s.wakeRead.load() != qz::kInvalidSocket) return true;
+  if (!s.wakeNetStarted) {
+    if (qz::NetStart() != 0) return false;
+    s.wakeNetStarted = true;
+  }
+  qz::SockAddr addr;
+  int addrLen = 0;
+  if (qz::AddrLookup("127.0.0.1", &addr, &addrLen) != 0) return false;
+  qz::AddrSetPort(&addr, 0);
+  qz::Socket listener = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  if (listener == qz::kInvalidSocket) return false;
+  qz::Socket writer = qz::kInvalidSocket;
+  qz::Socket reader = qz::kInvalidSocket;
+  bool ok = false;
+  do {
+    if (qz::SocketBind(listener, &addr, addrLen) != 0 || qz::SocketListen(listener, 1) != 0 ||
+        qz::SocketLocalAddr(listener, &addr, &addrLen) != 0) {
+      break;
+    }
+    writer = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    if (writer == qz::kInvalidSocket || qz::SocketConnect(writer, &addr, addrLen) != 0) break;
+    qz::PollItem item{listener, qz::kPollRead, 0};
+    if (qz::SocketPoll(&item, 1, 2000) != 1) break;
+    qz::SockAddr peer;
+    int peerLen = static_cast<int>(sizeof(peer));
+    reader = qz::SocketAccept(listener, &peer, &peerLen);
+    if (reader == qz::kInvalidSocket || qz::AddrPort(&peer) != qz::SocketLocalPort(writer)) break;
+    if (qz::SocketSetNonBlocking(reader, true) != 0 ||
+        qz::SocketSetNonBlocking(writer, true) != 0) {
+      break;
+    }
+    qz::SocketSetNoDelay(writer, true);
+    ok = true;
+  } while (false);
+  qz::SocketClose(listener);
+  if (!ok) {
+    if (writer != qz::kInvalidSocket) qz::SocketClose(writer);
+    if (reader != qz::kInvalidSocket) qz::SocketClose(reader);
+    return false;
+  }
+  s.wakeRead.store(reader);
+  s.wakeWrite.store(writer);
+  return true;
+}
+
 }  // namespace
 
-CNetReceiver::CNetReceiver() : ThreadBase(0), idleCountdown_(0), burstObject_(nullptr), burstCount_(0) {}
+CNetReceiver::CNetReceiver()
+    : ThreadBase(0),
+      idleCountdown_(0),
+      burstObject_(nullptr),
+      burstCount_(0),
+      burstBytes_(0),
+      quietNext_(false),
+      lastWaitQuiet_(false),
+      busySinceWait_(false),
+      targeted_(false),
+      fullPassTick_(0) {}
 
 CNetReceiver::~CNetReceiver() { Stop(); }
 
@@ -59,8 +148,15 @@ int CNetReceiver::Run() {
   NetState& s = Net();
   DispatchLayerEvents();
   if (idleCountdown_ <= 0) idleCountdown_ = PollQueueLength();
+  if (targeted_ && qz::TickMs() - fullPassTick_ >= kIdleSleepMs) {
+    // Busy passes go on without a wait: transports that turned ready since
+    // the last one are polled again from here on.
+    targeted_ = false;
+    fullPassTick_ = qz::TickMs();
+  }
 
   bool sleep = false;
+  bool skipped = false;
   void (*destroy)(void*) = nullptr;
   void* destroyArg = nullptr;
   {
@@ -71,13 +167,23 @@ int CNetReceiver::Run() {
       if (!s.queue.empty()) {
         transport = s.queue.front();
         s.queue.pop_front();
-        s.polling = transport;
-        s.pollingThread = qz::CurrentThreadId();
+        if (targeted_ &&
+            !std::binary_search(readyObjects_.begin(), readyObjects_.end(), transport)) {
+          // Nothing of its own ended the wait: passed over without a poll.
+          s.queue.push_back(transport);
+          skipped = true;
+        } else {
+          s.polling = transport;
+          s.pollingThread = qz::CurrentThreadId();
+        }
       }
     }
-    if (transport == nullptr) {
+    if (skipped) {
+      if (--idleCountdown_ <= 0) sleep = true;
+    } else if (transport == nullptr) {
       sleep = true;
     } else {
+      const uint64_t bytesBefore = transport->BytesReceived();
       int result = transport->Poll();
       QZ_Guard<QZ_Mutex> queue(s.queueLock);
       s.polling = nullptr;
@@ -91,30 +197,134 @@ int CNetReceiver::Run() {
         s.retireArg = nullptr;
         burstObject_ = nullptr;
         burstCount_ = 0;
+        burstBytes_ = 0;
       } else if (result == 0) {
-        burstCount_ = burstObject_ == transport ? burstCount_ + 1 : 1;
-        burstObject_ = transport;
-        if (burstCount_ < kMaxBurst) {
+        if (burstObject_ != transport) {
+          burstObject_ = transport;
+          burstCount_ = 0;
+          burstBytes_ = 0;
+        }
+        ++burstCount_;
+        // Each poll reads up to one chunk (64 KiB), so turns alone would let
+        // a flooding peer take kMaxBurst chunks before anyone else is read.
+        burstBytes_ += transport->BytesReceived() - bytesBefore;
+        if (burstCount_ < kMaxBurst && burstBytes_ < kMaxBurstBytes) {
           s.queue.push_front(transport);
         } else {
           // Served long enough in a row: the others get their turn first.
           s.queue.push_back(transport);
           burstObject_ = nullptr;
           burstCount_ = 0;
+          burstBytes_ = 0;
         }
-        // Activity: the next sleep comes only after a whole idle pass.
+        // Activity: the next wait comes only after a whole idle pass.
         idleCountdown_ = static_cast<int>(s.queue.size());
+        busySinceWait_ = true;
       } else {
         s.queue.push_back(transport);
         burstObject_ = nullptr;
         burstCount_ = 0;
+        burstBytes_ = 0;
         if (--idleCountdown_ <= 0) sleep = true;
       }
     }
     if (destroy != nullptr) destroy(destroyArg);
   }
-  if (sleep) qz::SleepMs(kIdleSleepMs);
+  if (sleep) WaitForWork();
   return 0;
+}
+
+void CNetReceiver::WaitForWork() {
+  NetState& s = Net();
+  // Quiet after a wake-up, and on while the quiet waits keep finding work.
+  const bool quiet = quietNext_ || (lastWaitQuiet_ && busySinceWait_);
+  quietNext_ = false;
+  lastWaitQuiet_ = quiet;
+  busySinceWait_ = false;
+  // Armed before the set is read: work given from here on is either in the
+  // set or followed by a wake-up byte. A quiet wait is not armed; its short
+  // time-out bounds the delay of such work instead.
+  if (!quiet) s.wakeArmed.store(true);
+  int timeout = static_cast<int>(quiet ? kQuietWaitMs : kIdleSleepMs);
+  waitItems_.clear();
+  waitOwners_.clear();
+  waitDue_.clear();
+  targeted_ = false;
+  {
+    // The receiver lock keeps every queued transport alive while its
+    // sockets and timers are read (removal takes it); the queue lock is
+    // not held while transports are called.
+    QZ_Guard<QZ_Mutex> receiver(s.receiverLock);
+    {
+      QZ_Guard<QZ_Mutex> queue(s.queueLock);
+      waitObjects_.assign(s.queue.begin(), s.queue.end());
+    }
+    for (ITPObject* transport : waitObjects_) {
+      transport->AddWaitItems(&waitItems_);
+      waitOwners_.resize(waitItems_.size(), transport);
+      int due = transport->NextTimerDueMs();
+      waitDue_.push_back(due);
+      if (due >= 0 && due < timeout) timeout = due;
+    }
+  }
+  bool eventsQueued;
+  {
+    QZ_Guard<QZ_Mutex> events(s.eventLock);
+    eventsQueued = !s.events.empty();
+  }
+  if (eventsQueued) {
+    s.wakeArmed.store(false);
+    fullPassTick_ = qz::TickMs();
+    waitObjects_.clear();
+    return;
+  }
+  // A timer due already waits 1 ms: one that never stops being due (a zero
+  // period) must not turn the loop into a spin.
+  if (timeout < 1) timeout = 1;
+  const qz::Socket wakeRead = s.wakeRead.load();
+  if (wakeRead != qz::kInvalidSocket) {
+    waitItems_.push_back(qz::PollItem{wakeRead, qz::kPollRead, 0});
+  }
+  // Without any lock: removal is never held up by the wait. A socket in the
+  // set may be closed meanwhile; that only ends the wait early.
+  const uint64_t waitStart = qz::TickMs();
+  int ready = qz::SocketPoll(waitItems_.data(), static_cast<int>(waitItems_.size()), timeout);
+  s.wakeArmed.store(false);
+  s.waits.fetch_add(1, std::memory_order_relaxed);
+  if (ready > 0) s.waitsEndedByReadiness.fetch_add(1, std::memory_order_relaxed);
+  bool woken = false;
+  if (ready < 0) {
+    // The wait itself failed (too many sockets, ...): pace as a sleep would.
+    qz::SleepMs(static_cast<uint32_t>(timeout));
+  } else if (wakeRead != qz::kInvalidSocket && waitItems_.back().ready != 0) {
+    // Woken (or a late byte of the last armed wait): the next wait is quiet.
+    woken = true;
+    quietNext_ = !quiet;
+    // Stop closes the channel only after this thread has ended.
+    char drain[64];
+    for (int i = 0; i < 16 && qz::SocketRecv(wakeRead, drain, sizeof(drain), false) > 0; ++i) {
+    }
+  }
+  const uint64_t now = qz::TickMs();
+  // Only transport sockets ended the wait: the next pass polls just their
+  // transports and those whose timer is due by now.
+  if (ready > 0 && !woken && now - fullPassTick_ < kIdleSleepMs) {
+    readyObjects_.clear();
+    for (size_t i = 0; i < waitOwners_.size(); ++i) {
+      if (waitItems_[i].ready != 0) readyObjects_.push_back(waitOwners_[i]);
+    }
+    const int64_t waited = static_cast<int64_t>(now - waitStart);
+    for (size_t i = 0; i < waitObjects_.size(); ++i) {
+      if (waitDue_[i] >= 0 && waitDue_[i] <= waited) readyObjects_.push_back(waitObjects_[i]);
+    }
+    std::sort(readyObjects_.begin(), readyObjects_.end());
+    targeted_ = true;
+  } else {
+    fullPassTick_ = now;
+  }
+  waitObjects_.clear();
+  waitItems_.clear();
+  waitOwners_.clear();
 }
 
 bool StartNetReceivers() {
@@ -125,6 +335,12 @@ bool StartNetReceivers() {
   }
   for (CNetReceiver* r : s.receivers) delete r;
   s.receivers.clear();
+  s.wakeArmed.store(false);
+  if (!OpenWakePair(s)) {
+    QZ_LOG(LOG_WARNING,
+           "network receiver: no wake-up channel (error %d); idle waits run to their time-out",
+           qz::LastSocketError());
+  }
   CNetReceiver* receiver = new CNetReceiver();
   if (!receiver->Start()) {
     QZ_LOG(LOG_SEVERE, "network receiver thread could not be started");
@@ -144,6 +360,7 @@ void StopNetReceivers() {
   }
   s.receivers.clear();
   s.receiverThread.store(0);
+  CloseWakePair(s);
   QZ_Guard<QZ_Mutex> queue(s.queueLock);
   s.queue.clear();
 }
@@ -153,18 +370,46 @@ bool IsNetReceiverThread() {
   return id != 0 && id == qz::CurrentThreadId();
 }
 
+void WakeNetReceiver() {
+  NetState& s = Net();
+  if (!s.wakeArmed.exchange(false)) return;
+  // The caller's last socket error is its own business, not the wake-up's.
+  const int savedError = qz::LastSocketError();
+  {
+    QZ_Guard<QZ_Mutex> wake(s.wakeLock);
+    const qz::Socket w = s.wakeWrite.load();
+    const char byte = 1;
+    if (w != qz::kInvalidSocket) qz::SocketSend(w, &byte, 1);
+  }
+  qz::SetLastSocketError(savedError);
+}
+
+void NetReceiverWaitCounts(uint64_t* waits, uint64_t* endedByReadiness) {
+  NetState& s = Net();
+  if (waits != nullptr) *waits = s.waits.load(std::memory_order_relaxed);
+  if (endedByReadiness != nullptr) {
+    *endedByReadiness = s.waitsEndedByReadiness.load(std::memory_order_relaxed);
+  }
+}
+
 void PushPollObject(ITPObject* transport) {
   if (transport == nullptr) return;
   NetState& s = Net();
-  QZ_Guard<QZ_Mutex> queue(s.queueLock);
-  s.queue.push_back(transport);
+  {
+    QZ_Guard<QZ_Mutex> queue(s.queueLock);
+    s.queue.push_back(transport);
+  }
+  WakeNetReceiver();
 }
 
 void PushPollObjectFront(ITPObject* transport) {
   if (transport == nullptr) return;
   NetState& s = Net();
-  QZ_Guard<QZ_Mutex> queue(s.queueLock);
-  s.queue.push_front(transport);
+  {
+    QZ_Guard<QZ_Mutex> queue(s.queueLock);
+    s.queue.push_front(transport);
+  }
+  WakeNetReceiver();
 }
 
 ITPObject* PopPollObject() {
@@ -237,8 +482,11 @@ CMessageLayer* FindLayer(uint32_t id) {
 
 void PostLayerEvent(uint32_t layerId, uint64_t param) {
   NetState& s = Net();
-  QZ_Guard<QZ_Mutex> events(s.eventLock);
-  s.events.push_back(LayerEvent{layerId, param});
+  {
+    QZ_Guard<QZ_Mutex> events(s.eventLock);
+    s.events.push_back(LayerEvent{layerId, param});
+  }
+  WakeNetReceiver();
 }
 
 void DispatchLayerEvents() {

@@ -3,13 +3,33 @@
 // and the layer event queue.
 //
 // The transports wait in one poll queue. Each turn the receiver takes the
-// first one, gives it one zero-timeout Poll (which reads, writes and fires
-// due timers, and so drives every callback of the message layers) and puts
-// it back: at the front when the poll did something, so a burst on one
-// connection is served back to back, but never more than kMaxBurst turns in
+// first one, gives it one zero-timeout Poll (which reads at most one chunk
+// per connection, writes and fires due timers, and so drives every
+// callback of the message layers) and puts it back: at the front when the
+// poll did something, so a burst on one connection is served back to back,
+// but never more than kMaxBurst turns nor kMaxBurstBytes received bytes in
 // a row, so one busy peer cannot starve the others; at the back when it
-// did nothing. After a whole pass in which no transport had anything to do
-// it sleeps 10 ms.
+// did nothing.
+//
+// After a whole pass in which no transport had anything to do (or a turn
+// with an empty queue) it waits for readiness: on every queued transport's
+// sockets and on a wake-up channel, for at most kIdleSleepMs and never past
+// the next transport timer due. The wait set is built under the receiver
+// lock and the wait runs without any lock, so a transport may be removed
+// (and its socket closed) meanwhile: the result only decides which
+// transports the next pass polls, it never touches a socket.
+// - Another thread that gives the receiver work (a layer that queues a
+//   row, sets a timer or connects, a new transport, a layer event) ends the
+//   wait through WakeNetReceiver.
+// - When only transport sockets ended the wait, the passes after it poll
+//   just their transports (and those whose timer fell due) and pass over
+//   the others, for at most kIdleSleepMs after the last pass that polled
+//   them all: so no transport waits longer than that for a poll, even for
+//   work no socket shows.
+// - A wait that a wake-up ended is followed by quiet ones of at most
+//   kQuietWaitMs that wake-ups do not end, as long as the pass after each
+//   finds work: a thread that queues rows back to back pays for one
+//   wake-up, not one per row, and its rows go out in batches.
 //
 // Locks, in the order they may be nested (never the other way round):
 //   receiver lock -> poll-queue lock
@@ -30,7 +50,9 @@
 #define MESSAGING_CNETRECEIVER_H
 
 #include <cstdint>
+#include <vector>
 
+#include "QZ_API/QZ_OSNet.h"
 #include "QZ_API/ThreadBase.h"
 
 class CMessageLayer;
@@ -40,8 +62,15 @@ class CNetReceiver : public ThreadBase {
  public:
   // Consecutive busy turns a transport may keep the front of the queue.
   static constexpr int kMaxBurst = 16;
-  // Sleep after a pass without activity, or a turn with an empty queue.
+  // Bytes a transport may receive in consecutive turns before the others
+  // get their turn (one full receive chunk ends its burst).
+  static constexpr uint64_t kMaxBurstBytes = 65536;
+  // Longest wait after a pass without activity, or a turn with an empty
+  // queue.
   static constexpr uint32_t kIdleSleepMs = 10;
+  // Longest wait right after a wait that a wake-up ended; wake-ups are off
+  // for it (see WaitForWork).
+  static constexpr uint32_t kQuietWaitMs = 1;
 
   CNetReceiver();
   // Stops the thread (from another thread).
@@ -52,27 +81,56 @@ class CNetReceiver : public ThreadBase {
   // runs).
   int Run() override;
 
-  // Idle polls left before the next sleep. Receiver thread only.
+  // Idle polls left before the next wait. Receiver thread only.
   int IdleCountdown() const { return idleCountdown_; }
 
  private:
+  // The readiness wait after an idle pass (see the top of this file).
+  void WaitForWork();
+
   int idleCountdown_;
   ITPObject* burstObject_;  // transport served in the last turns, if it was busy
   int burstCount_;
+  uint64_t burstBytes_;     // received by burstObject_ in those turns
+  bool quietNext_;          // the next wait is a quiet one
+  bool lastWaitQuiet_;      // the last wait was a quiet one
+  bool busySinceWait_;      // a poll did something since the last wait
+  // This pass polls only the transports in readyObjects_ (compared as
+  // addresses, never used as pointers: any of them may be gone by now).
+  bool targeted_;
+  uint64_t fullPassTick_;   // TickMs when the last pass that polls all began
+  std::vector<ITPObject*> readyObjects_;  // sorted
+  std::vector<ITPObject*> waitObjects_;   // reused by WaitForWork
+  std::vector<int> waitDue_;              // timer due of each of waitObjects_
+  std::vector<ITPObject*> waitOwners_;    // transport of each of waitItems_
+  std::vector<qz::PollItem> waitItems_;   // reused by WaitForWork
 };
 
-// Empties the poll queue and the receiver list and starts the one receiver.
-// Returns false when its thread could not be started (the receiver is then
-// not kept).
+// Empties the poll queue and the receiver list, opens the wake-up channel
+// (a loopback connection; without it waits run to their time-out) and
+// starts the one receiver. Returns false when its thread could not be
+// started (the receiver is then not kept).
 bool StartNetReceivers();
-// Stops and deletes the receiver, then empties the poll queue. Queued
-// transports are forgotten, not deleted; nothing is polled until the next
-// start. Not from the receiver thread.
+// Stops and deletes the receiver, closes the wake-up channel, then empties
+// the poll queue. Queued transports are forgotten, not deleted; nothing is
+// polled until the next start. Not from the receiver thread.
 void StopNetReceivers();
 // True on the running receiver's thread. Any thread.
 bool IsNetReceiverThread();
+// Ends the receiver's readiness wait, if it is in one that wake-ups end.
+// For a thread that just gave the receiver work it cannot see on a socket
+// yet: a queued row, a timer, a finished connect. Otherwise the receiver
+// needs none (the wait set it builds next shows the work, or a quiet
+// wait's short time-out bounds the delay), and the call costs one atomic
+// exchange. Any thread.
+void WakeNetReceiver();
+// Readiness waits so far in the process, and how many of them ended before
+// their time-out because a socket or the wake-up channel was ready. For
+// tests and diagnostics. Any thread.
+void NetReceiverWaitCounts(uint64_t* waits, uint64_t* endedByReadiness);
 
 // ---- Poll queue (any thread) ------------------------------------------------
+// Both wake the receiver.
 void PushPollObject(ITPObject* transport);       // at the back
 void PushPollObjectFront(ITPObject* transport);  // at the front
 ITPObject* PopPollObject();                      // the front one, or null
@@ -102,9 +160,10 @@ void UnregisterLayer(uint32_t id);
 // The layer registered under `id`, or null. The pointer is only safe to
 // use while the layer cannot be deleted (on its owner's threads).
 CMessageLayer* FindLayer(uint32_t id);
-// Queues an event for the layer with this id; the receiver hands it to
-// the layer's handler (IMessageHandler::OnEvent) at the start of its next
-// turn, under the registry lock, so the layer cannot go away meanwhile.
+// Queues an event for the layer with this id and wakes the receiver; it
+// hands the event to the layer's handler (IMessageHandler::OnEvent) at the
+// start of its next turn, under the registry lock, so the layer cannot go
+// away meanwhile.
 // Events for an id that is gone by then are dropped.
 void PostLayerEvent(uint32_t layerId, uint64_t param);
 // Delivers every queued event, in order. Receiver thread (tests: any

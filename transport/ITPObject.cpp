@@ -65,6 +65,12 @@ int ITPObject::OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* 
   return 0;
 }
 
+void ITPObject::AddWaitItems(std::vector<qz::PollItem>* items) {
+  if (items == nullptr || lock_ == nullptr) return;
+  TPLockGuard guard(lock_);
+  if (socket_ != qz::kInvalidSocket) items->push_back(qz::PollItem{socket_, qz::kPollRead, 0});
+}
+
 // ---- Timers -----------------------------------------------------------------
 
 int ITPObject::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
@@ -101,7 +107,6 @@ int ITPObject::KillTimer(int timerId) {
 
 int ITPObject::ProcessTimers() {
   if (listener_ == nullptr) return 0;
-  uint64_t now = qz::TickMs();
   struct Due {
     int32_t id;
     uint32_t param;
@@ -109,6 +114,10 @@ int ITPObject::ProcessTimers() {
   std::vector<Due> due;
   {
     TPLockGuard guard(lock_);
+    // Read under the lock: a timer another thread set between an earlier
+    // reading and the lock would look created in the future, and the
+    // unsigned difference would make it due at once.
+    uint64_t now = qz::TickMs();
     for (auto it = timers_.begin(); it != timers_.end();) {
       TransportTimer* t = it->second;
       bool isDue = t->lastFired == 0 ? now - t->created >= static_cast<uint64_t>(t->firstDelay)
@@ -132,6 +141,25 @@ int ITPObject::ProcessTimers() {
     if (listener_->onTimer(d.id, d.param) == 1) KillTimer(d.id);
   }
   return 0;
+}
+
+int ITPObject::NextTimerDueMs() {
+  if (listener_ == nullptr || lock_ == nullptr) return -1;
+  TPLockGuard guard(lock_);
+  // Read under the lock: a timer set meanwhile must not look created later than now.
+  uint64_t now = qz::TickMs();
+  int64_t next = -1;
+  for (const auto& entry : timers_) {
+    const TransportTimer* t = entry.second;
+    // The same due rule as ProcessTimers.
+    uint64_t from = t->lastFired == 0 ? t->created : t->lastFired;
+    uint64_t after = static_cast<uint64_t>(t->lastFired == 0 ? t->firstDelay : t->period);
+    uint64_t passed = now - from;
+    int64_t left = passed >= after ? 0 : static_cast<int64_t>(after - passed);
+    if (next < 0 || left < next) next = left;
+    if (next == 0) break;
+  }
+  return next > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(next);
 }
 
 // ---- Addresses and settings ----------------------------------------------------

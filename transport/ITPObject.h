@@ -20,10 +20,12 @@
 #ifndef TRANSPORT_ITPOBJECT_H
 #define TRANSPORT_ITPOBJECT_H
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "QZ_API/QZ_Mutex.h"
 #include "QZ_API/QZ_OSNet.h"
@@ -98,6 +100,18 @@ class ITPObject {
   // no timer.
   virtual int OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* writeSet,
                        int* closed);
+  // For a caller that waits on many transports between polls (the network
+  // receiver): appends the sockets a Poll would serve, each for reading,
+  // for writing too while rows are queued for it. Taken under the lock, so
+  // the items are a snapshot: once the lock is released a socket may be
+  // closed (or its number reused), so a caller uses the result only to
+  // decide when to poll again, never to act on a socket. The base adds its
+  // socket for reading. Any thread.
+  virtual void AddWaitItems(std::vector<qz::PollItem>* items);
+  // Bytes handed to onData since construction; the receiver reads it
+  // around a Poll to bound how much one transport is served in a row. Any
+  // thread.
+  uint64_t BytesReceived() const { return bytesReceived_.load(std::memory_order_relaxed); }
 
   // ---- Timers -------------------------------------------------------------
   // Starts a timer that first falls due at the first poll at least
@@ -111,6 +125,10 @@ class ITPObject {
   // Fires due timers through onTimer, outside the lock. Without a listener
   // timers neither fire nor advance. Returns 0.
   int ProcessTimers();
+  // Milliseconds from now until the next timer falls due (0 when one is
+  // due already), or -1 when none will fire (no timer, or no listener).
+  // Any thread.
+  int NextTimerDueMs();
 
   // Looks host up and stores it with `port` in *addr/*addrLen. 0, or -1
   // (outputs untouched; the lookup's code is the thread's last socket
@@ -170,6 +188,8 @@ class ITPObject {
   int32_t queueNotifyStep_;
   int32_t lastNotifiedQueueSize_;
   std::map<int32_t, TransportTimer*> timers_;
+  // Raised by the subclasses' reads (see BytesReceived).
+  std::atomic<uint64_t> bytesReceived_{0};
 };
 
 // Scoped hold of a transport's CNewMutex.

@@ -242,6 +242,23 @@ int TPTCPClient::RawSend(uint32_t, const char* data, int length) {
   return qz::SocketSend(socket_, data, length);
 }
 
+void TPTCPClient::AddWaitItems(std::vector<qz::PollItem>* items) {
+  if (items == nullptr) return;
+  TPLockGuard guard(lock_);
+  if (connecting_) {
+    // A thread waiting in FinishConnect completes the attempt itself.
+    if (!connectWaiter_ && connectSocket_ != qz::kInvalidSocket) {
+      items->push_back(
+          qz::PollItem{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0});
+    }
+    return;
+  }
+  if (socket_ == qz::kInvalidSocket) return;
+  short wanted = qz::kPollRead;
+  if (!sendQueue_.empty()) wanted |= qz::kPollWrite;
+  items->push_back(qz::PollItem{socket_, wanted, 0});
+}
+
 int TPTCPClient::SetMaxQueuedRows(int count) {
   TPLockGuard guard(lock_);
   maxQueuedRows_ = count;
@@ -251,6 +268,7 @@ int TPTCPClient::SetMaxQueuedRows(int count) {
 TPTCPClient::ReadOutcome TPTCPClient::ReadOnce(TPLockGuard* guard) {
   int n = qz::SocketRecv(socket_, recvBuffer_, recvChunkSize_, false);
   if (n > 0) {
+    bytesReceived_.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
     if (listener_ != nullptr) {
       listener_->onData(transportId_, static_cast<uint32_t>(socket_), recvBuffer_, n);
     }

@@ -66,6 +66,10 @@ class TPTCPClient : public ITPObject {
   int RawSend(uint32_t connectionId, const char* data, int length) override;
   int OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* writeSet,
                int* closed) override;
+  // The connected socket (for writing too while rows are queued), or the
+  // socket of a connect attempt that no thread waits for (read and write:
+  // Poll finishes it). Any thread.
+  void AddWaitItems(std::vector<qz::PollItem>* items) override;
   // 0: no limit. Returns 0.
   int SetMaxQueuedRows(int count);
 

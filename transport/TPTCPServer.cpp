@@ -151,6 +151,20 @@ int TPTCPServer::ClearSendQueue() {
   return 0;
 }
 
+void TPTCPServer::AddWaitItems(std::vector<qz::PollItem>* items) {
+  if (items == nullptr) return;
+  TPLockGuard guard(lock_);
+  if (socket_ == qz::kInvalidSocket) return;
+  items->push_back(qz::PollItem{socket_, qz::kPollRead, 0});
+  for (const auto& c : connections_) {
+    if (c.second->socket == qz::kInvalidSocket) continue;
+    short wanted = qz::kPollRead;
+    auto q = connectionQueues_.find(c.first);
+    if (q != connectionQueues_.end() && !q->second->empty()) wanted |= qz::kPollWrite;
+    items->push_back(qz::PollItem{c.second->socket, wanted, 0});
+  }
+}
+
 int TPTCPServer::SetMaxQueuedRows(int count) {
   TPLockGuard guard(lock_);
   maxQueuedRows_ = count;
@@ -225,6 +239,7 @@ bool TPTCPServer::ReadConnection(uint32_t connectionId, TPLockGuard* guard, bool
   int n = qz::SocketRecv(it->second->socket, recvBuffer_, recvChunkSize_, false);
   if (n > 0) {
     *served = true;
+    bytesReceived_.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
     if (listener_ != nullptr) listener_->onData(transportId_, connectionId, recvBuffer_, n);
     return true;
   }

@@ -45,6 +45,9 @@ class TPTCPServer : public ITPObject {
   int FillFdSets(qz::Socket* maxSocket, qz::SocketSet* readSet, qz::SocketSet* writeSet) override;
   int OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* writeSet,
                int* closed) override;
+  // The listening socket and every connection (for writing too while its
+  // queue holds rows). Any thread.
+  void AddWaitItems(std::vector<qz::PollItem>* items) override;
   int SetMaxQueuedRows(int count);
 
   // Number of live connections (taken under the lock).

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,10 +17,13 @@
 #include "messaging/IMessageHandler.h"
 #include "tests/messaging/MessageLayerTestPeer.h"
 #include "transport/ITPObject.h"
+#include "transport/TPTCPClient.h"
 
 namespace {
 
+using layertest::LoopbackPeer;
 using layertest::WaitFor;
+using layertest::WireMessage;
 
 // Shared record of which transport was polled, in order.
 struct PollLog {
@@ -45,9 +49,17 @@ class FakeTransport : public ITPObject {
   int Poll() override {
     int n = polls.fetch_add(1);
     if (log_ != nullptr) log_->Add(name_);
+    bytesReceived_.fetch_add(bytesPerPoll);
     return script_ ? script_(n) : 1;
   }
+  void AddWaitItems(std::vector<qz::PollItem>* items) override {
+    if (waitSocket != qz::kInvalidSocket) {
+      items->push_back(qz::PollItem{waitSocket, qz::kPollRead, 0});
+    }
+  }
   std::atomic<int> polls{0};
+  uint64_t bytesPerPoll = 0;                   // counted as received by each poll
+  qz::Socket waitSocket = qz::kInvalidSocket;  // offered to the receiver's wait
 
  private:
   char name_;
@@ -108,6 +120,184 @@ TEST_F(NetReceiverTurns, ABusyPeerCannotStarveTheOthers) {
     ASSERT_NE(std::string::npos, window.find('B')) << "at " << at;
     ASSERT_NE(std::string::npos, window.find('C')) << "at " << at;
   }
+}
+
+TEST_F(NetReceiverTurns, APeerReadingWholeChunksYieldsAfterEachChunk) {
+  FakeTransport a('A', &log_, [](int) { return 0; });
+  a.bytesPerPoll = CNetReceiver::kMaxBurstBytes;
+  FakeTransport b('B', &log_, Idle()), c('C', &log_, Idle());
+  PushPollObject(&a);
+  PushPollObject(&b);
+  PushPollObject(&c);
+  Turns(30);
+  EXPECT_EQ("ABCABCABCABCABCABCABCABCABCABC", log_.Get());
+}
+
+TEST_F(NetReceiverTurns, ABurstEndsOnceItsBytesReachTheBound) {
+  const uint64_t perPoll = 8000;
+  const size_t burst = static_cast<size_t>((CNetReceiver::kMaxBurstBytes + perPoll - 1) / perPoll);
+  ASSERT_LT(burst, static_cast<size_t>(CNetReceiver::kMaxBurst));  // the bytes bound decides here
+  FakeTransport a('A', &log_, [](int) { return 0; });
+  a.bytesPerPoll = perPoll;
+  FakeTransport b('B', &log_, Idle());
+  PushPollObject(&a);
+  PushPollObject(&b);
+  Turns(static_cast<int>(2 * (burst + 1)));
+  EXPECT_EQ(std::string(burst, 'A') + "B" + std::string(burst, 'A') + "B", log_.Get());
+}
+
+TEST_F(NetReceiverTurns, TheIdleWaitEndsWhenATransportSocketIsReady) {
+  LoopbackPeer peer;
+  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  qz::SockAddr addr;
+  int len = 0;
+  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
+  qz::AddrSetPort(&addr, peer.port());
+  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
+  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(peer.Send("x"));
+
+  FakeTransport idle('I', &log_, Idle());
+  PushPollObject(&idle);
+  uint64_t waits0 = 0, ready0 = 0, waits1 = 0, ready1 = 0;
+  NetReceiverWaitCounts(&waits0, &ready0);
+  Turns(1);  // a pass of one idle transport without sockets: the wait times out
+  NetReceiverWaitCounts(&waits1, &ready1);
+  EXPECT_EQ(waits0 + 1, waits1);
+  EXPECT_EQ(ready0, ready1);
+
+  FakeTransport reader('R', &log_, Idle());
+  reader.waitSocket = client;  // readable: a byte waits in it
+  PushPollObject(&reader);
+  Turns(2);  // a pass over both, then the wait sees the socket
+  NetReceiverWaitCounts(&waits0, &ready0);
+  EXPECT_EQ(waits1 + 1, waits0);
+  EXPECT_EQ(ready1 + 1, ready0);
+  EXPECT_EQ("IIR", log_.Get());
+  RemovePollObject(&reader);
+  qz::SocketClose(client);
+}
+
+TEST_F(NetReceiverTurns, AfterAWaitOnlyTheReadyTransportsArePolled) {
+  LoopbackPeer peer;
+  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  qz::SockAddr addr;
+  int len = 0;
+  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
+  qz::AddrSetPort(&addr, peer.port());
+  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
+  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(peer.Send("x"));
+  FakeTransport a('A', &log_, Idle()), b('B', &log_, Idle()), c('C', &log_, Idle());
+  a.waitSocket = client;  // stays readable: every wait ends at once because of A
+  PushPollObject(&a);
+  PushPollObject(&b);
+  PushPollObject(&c);
+  // Each cycle is one pass and its wait. A pass polls all three at least
+  // every kIdleSleepMs; in between only A, whose socket ended the wait.
+  int targeted = 0;
+  for (int cycle = 0; cycle < 20; ++cycle) {
+    size_t before = log_.Get().size();
+    Turns(3);
+    std::string pass = log_.Get().substr(before);
+    // "AB" or "AC" when the bound runs out inside the pass.
+    ASSERT_TRUE(pass == "A" || pass == "AB" || pass == "AC" || pass == "ABC") << pass;
+    if (pass == "A") ++targeted;
+  }
+  EXPECT_GT(targeted, 0);
+  RemovePollObject(&a);
+  RemovePollObject(&b);
+  RemovePollObject(&c);
+  qz::SocketClose(client);
+}
+
+TEST_F(NetReceiverTurns, BusyPassesAfterAWaitStillReachTheOthers) {
+  LoopbackPeer peer;
+  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
+  qz::SockAddr addr;
+  int len = 0;
+  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
+  qz::AddrSetPort(&addr, peer.port());
+  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
+  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(peer.Send("x"));
+  // A is idle for two passes (so that a wait ends because of its socket
+  // alone), then busy for good: no pass is idle again, no wait comes.
+  FakeTransport a('A', nullptr, [](int n) { return n < 2 ? 1 : 0; });
+  a.waitSocket = client;
+  FakeTransport b('B', nullptr, Idle());
+  PushPollObject(&a);
+  PushPollObject(&b);
+  Turns(4);
+  int before = b.polls.load();
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        Turns(100);
+        return b.polls.load() > before;
+      },
+      5000));
+  RemovePollObject(&a);
+  RemovePollObject(&b);
+  qz::SocketClose(client);
+}
+
+class NullListener : public ITPListener {
+ public:
+  int onData(int, uint32_t, const char*, int) override { return 0; }
+  int onClose(int, uint32_t) override { return 0; }
+  int onConnect(int, uint32_t, const char*, int) override { return 0; }
+  int onSendResult(int, uint32_t, int, int) override { return 0; }
+  int onQueueChanged(int, int, int, int) override { return 0; }
+  int onTimer(int, uint32_t) override { return 0; }
+};
+
+TEST(ReceiverWaitInputs, NextTimerDueFollowsTheTimers) {
+  TPTCPClient silent(nullptr, new CThreadMutex());
+  silent.SetTimer(10, 0, 1);
+  EXPECT_EQ(-1, silent.NextTimerDueMs());  // without a listener timers never fire
+
+  NullListener listener;
+  TPTCPClient c(&listener, new CThreadMutex());
+  EXPECT_EQ(-1, c.NextTimerDueMs());
+  c.SetTimer(1000, 500, 1);
+  int due = c.NextTimerDueMs();
+  EXPECT_GT(due, 0);
+  EXPECT_LE(due, 500);
+  int now = c.SetTimer(1000, 0, 2);
+  EXPECT_EQ(0, c.NextTimerDueMs());
+  c.ProcessTimers();  // fires the second: next due a period later
+  due = c.NextTimerDueMs();
+  EXPECT_GT(due, 0);
+  EXPECT_LE(due, 500);
+  c.KillTimer(now);
+  EXPECT_LE(c.NextTimerDueMs(), 500);
+}
+
+TEST(ReceiverWaitInputs, AClientOffersItsSocketAndWritesOnlyWithRowsQueued) {
+  LoopbackPeer peer;
+  NullListener listener;
+  TPTCPClient c(&listener, new CThreadMutex());
+  std::vector<qz::PollItem> items;
+  c.AddWaitItems(&items);
+  EXPECT_TRUE(items.empty());  // no socket yet
+  c.SetWaitTime(3, 0);
+  int sock = c.Connect("127.0.0.1", peer.port());
+  ASSERT_GE(sock, 0);
+  ASSERT_TRUE(peer.Accept());
+  c.AddWaitItems(&items);
+  ASSERT_EQ(1u, items.size());
+  EXPECT_EQ(sock, items[0].socket);
+  EXPECT_EQ(qz::kPollRead, items[0].wanted);
+  static const char kText[] = "row";
+  ASSERT_GT(c.Send(0, kText, 3), 0);
+  items.clear();
+  c.AddWaitItems(&items);
+  ASSERT_EQ(1u, items.size());
+  EXPECT_EQ(qz::kPollRead | qz::kPollWrite, items[0].wanted);
+  c.Close();
+  items.clear();
+  c.AddWaitItems(&items);
+  EXPECT_TRUE(items.empty());
 }
 
 TEST_F(NetReceiverTurns, QueueOperations) {
@@ -235,6 +425,123 @@ TEST(NetReceiverThread, RemovalWaitsForThePollInProgress) {
   int polls = a.polls.load();
   qz::SleepMs(50);
   EXPECT_EQ(polls, a.polls.load());
+  StopNetReceivers();
+}
+
+// Counts what reaches a layer's handler.
+class CountingHandler : public IMessageHandler {
+ public:
+  int OnMessage(CMessageLayer*, KGMMessage*, const char*) override {
+    messages.fetch_add(1);
+    return 0;
+  }
+  int OnTimer(CMessageLayer*, int, uint32_t param) override {
+    std::lock_guard<std::mutex> lock(mu);
+    firings.push_back({param, qz::TickMs()});
+    return 0;
+  }
+  std::vector<std::pair<uint32_t, uint64_t>> Firings() {
+    std::lock_guard<std::mutex> lock(mu);
+    return firings;
+  }
+  size_t FiringsOf(uint32_t param) {
+    std::lock_guard<std::mutex> lock(mu);
+    size_t n = 0;
+    for (const auto& f : firings) n += f.first == param ? 1 : 0;
+    return n;
+  }
+  std::atomic<int> messages{0};
+  std::mutex mu;
+  std::vector<std::pair<uint32_t, uint64_t>> firings;  // (param, tick)
+};
+
+TEST(NetReceiverThread, AWakeUpEndsTheIdleWait) {
+  ASSERT_TRUE(StartNetReceivers());
+  FakeTransport a('A', nullptr, Idle());  // no sockets: only the wake-up can end a wait early
+  PushPollObject(&a);
+  ASSERT_TRUE(WaitFor([&] { return a.polls.load() > 2; }));
+  uint64_t ready0 = 0, ready1 = 0;
+  NetReceiverWaitCounts(nullptr, &ready0);
+  for (int i = 0; i < 20; ++i) {
+    qz::SleepMs(20);
+    WakeNetReceiver();
+  }
+  qz::SleepMs(20);
+  NetReceiverWaitCounts(nullptr, &ready1);
+  // Each wake-up lands while the receiver waits, bar the odd one between passes.
+  EXPECT_GE(ready1 - ready0, 10u);
+  RemovePollObject(&a);
+  StopNetReceivers();
+}
+
+TEST(NetReceiverThread, AMessageArrivingWhileIdleIsDelivered) {
+  ASSERT_TRUE(StartNetReceivers());
+  CountingHandler h;
+  LoopbackPeer peer;
+  {
+    CMessageLayer layer(&h);
+    ASSERT_EQ(0, layer.Connect("127.0.0.1", peer.port(), 3000));
+    ASSERT_TRUE(peer.Accept());
+    uint64_t ready0 = 0, ready1 = 0;
+    NetReceiverWaitCounts(nullptr, &ready0);
+    for (int i = 1; i <= 20; ++i) {
+      qz::SleepMs(15);  // the receiver is back in its idle wait
+      ASSERT_TRUE(peer.Send(WireMessage(false, static_cast<uint32_t>(i), "x=1")));
+      ASSERT_TRUE(WaitFor([&] { return h.messages.load() == i; }, 5000)) << "message " << i;
+    }
+    NetReceiverWaitCounts(nullptr, &ready1);
+    EXPECT_GE(ready1 - ready0, 10u);  // the arrivals ended waits, not their time-outs
+  }
+  StopNetReceivers();
+}
+
+TEST(NetReceiverThread, LayersRemovedWhileTheReceiverWaitsLeaveTheOthersWorking) {
+  ASSERT_TRUE(StartNetReceivers());
+  CountingHandler h;
+  const int kLayers = 8;
+  std::vector<std::unique_ptr<LoopbackPeer>> peers;
+  std::vector<std::unique_ptr<CMessageLayer>> layers;
+  for (int i = 0; i < kLayers; ++i) {
+    peers.emplace_back(new LoopbackPeer());
+    layers.emplace_back(new CMessageLayer(&h));
+    ASSERT_EQ(0, layers.back()->Connect("127.0.0.1", peers.back()->port(), 3000));
+    ASSERT_TRUE(peers.back()->Accept());
+  }
+  // All but the last go, each while the receiver idles with its socket in
+  // the wait set; removal does not wait for the wait.
+  for (int i = 0; i + 1 < kLayers; ++i) {
+    qz::SleepMs(7);
+    uint64_t start = qz::TickMs();
+    layers[static_cast<size_t>(i)].reset();
+    EXPECT_LT(qz::TickMs() - start, 2000u) << "layer " << i;
+  }
+  ASSERT_TRUE(peers.back()->Send(WireMessage(false, 1, "x=1")));
+  EXPECT_TRUE(WaitFor([&] { return h.messages.load() == 1; }, 5000));
+  layers.clear();
+  StopNetReceivers();
+}
+
+TEST(NetReceiverThread, TimersFireWhileTheReceiverIdles) {
+  ASSERT_TRUE(StartNetReceivers());
+  CountingHandler h;
+  {
+    CMessageLayer layer(&h);  // not connected: only its timers give the receiver work
+    uint64_t start = qz::TickMs();
+    ASSERT_GT(layer.SetTimer(20, 20, 1), 0);
+    ASSERT_TRUE(WaitFor([&] { return h.FiringsOf(1) >= 10; }, 10000));
+    auto firings = h.Firings();
+    // Never early: each firing at least a period after the one before.
+    uint64_t last = start;
+    for (const auto& f : firings) {
+      if (f.first != 1) continue;
+      EXPECT_GE(f.second - last, 19u);
+      last = f.second;
+    }
+    // A timer set from this thread while the receiver waits on the first.
+    qz::SleepMs(5);
+    ASSERT_GT(layer.SetTimer(100000, 0, 2), 0);
+    EXPECT_TRUE(WaitFor([&] { return h.FiringsOf(2) == 1; }, 5000));
+  }
   StopNetReceivers();
 }
 
