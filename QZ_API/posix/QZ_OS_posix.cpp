@@ -1,5 +1,6 @@
 // POSIX backend of QZ_OS.h.
 #include "QZ_API/QZ_OS.h"
+#include "QZ_API/QZ_OSLocalTime.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -61,24 +62,7 @@ bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {
   struct tm tmv;
   time_t t = static_cast<time_t>(seconds);
   bool ok = static_cast<int64_t>(t) == seconds && localtime_r(&t, &tmv) != nullptr;
-  if (!ok) {
-    out->year = 1970;
-    out->month = 1;
-    out->day = 1;
-    out->hour = 0;
-    out->minute = 0;
-    out->second = 0;
-    out->millisecond = 0;
-    return false;
-  }
-  out->year = tmv.tm_year + 1900;
-  out->month = tmv.tm_mon + 1;
-  out->day = tmv.tm_mday;
-  out->hour = tmv.tm_hour;
-  out->minute = tmv.tm_min;
-  out->second = tmv.tm_sec;
-  out->millisecond = static_cast<int>(milliseconds % 1000u);
-  return true;
+  return FillLocalTime(ok ? &tmv : nullptr, milliseconds, out);
 }
 
 void LocalTimeNow(LocalTime* out) {

@@ -1,5 +1,6 @@
 // Win32 backend of QZ_OS.h.
 #include "QZ_API/QZ_OS.h"
+#include "QZ_API/QZ_OSLocalTime.h"
 
 #include <windows.h>
 
@@ -62,24 +63,8 @@ bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {
   if (out == nullptr) return false;
   struct tm tmv;
   __time64_t t = static_cast<__time64_t>(seconds);
-  if (_localtime64_s(&tmv, &t) != 0) {
-    out->year = 1970;
-    out->month = 1;
-    out->day = 1;
-    out->hour = 0;
-    out->minute = 0;
-    out->second = 0;
-    out->millisecond = 0;
-    return false;
-  }
-  out->year = tmv.tm_year + 1900;
-  out->month = tmv.tm_mon + 1;
-  out->day = tmv.tm_mday;
-  out->hour = tmv.tm_hour;
-  out->minute = tmv.tm_min;
-  out->second = tmv.tm_sec;
-  out->millisecond = static_cast<int>(milliseconds % 1000u);
-  return true;
+  bool ok = _localtime64_s(&tmv, &t) == 0;
+  return FillLocalTime(ok ? &tmv : nullptr, milliseconds, out);
 }
 
 void LocalTimeNow(LocalTime* out) {

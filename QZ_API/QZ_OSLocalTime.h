@@ -1,0 +1,19 @@
+// Shared by the OS backends: a broken-down C time as a LocalTime.
+#ifndef QZ_API_QZ_OSLOCALTIME_H
+#define QZ_API_QZ_OSLOCALTIME_H
+
+#include <cstdint>
+#include <ctime>
+
+#include "QZ_API/QZ_OS.h"
+
+namespace qz {
+
+// Stores `tmv` and the milliseconds into `out` and returns true; a null
+// `tmv` (a conversion that failed) stores 1970-01-01 00:00:00.000 and
+// returns false.
+bool FillLocalTime(const struct tm* tmv, uint32_t milliseconds, LocalTime* out);
+
+}  // namespace qz
+
+#endif  // QZ_API_QZ_OSLOCALTIME_H
