@@ -152,34 +152,6 @@ int AddrLookup(const char* host, SockAddr* addr, int* addrLen) {
   return 0;
 }
 
-int AddrFamily(const SockAddr* addr) {
-  if (addr == nullptr) return kFamilyUnspec;
-  int f = AsSa(addr)->sa_family;
-  if (f == AF_INET) return kFamilyIPv4;
-  if (f == AF_INET6) return kFamilyIPv6;
-  return kFamilyUnspec;
-}
-
-int AddrSetPort(SockAddr* addr, int port) {
-  int f = AddrFamily(addr);
-  uint16_t p = htons(static_cast<uint16_t>(port));
-  if (f == kFamilyIPv4) {
-    reinterpret_cast<sockaddr_in*>(addr->bytes)->sin_port = p;
-    return 0;
-  }
-  if (f == kFamilyIPv6) {
-    reinterpret_cast<sockaddr_in6*>(addr->bytes)->sin6_port = p;
-    return 0;
-  }
-  return -1;
-}
-
-int AddrPort(const SockAddr* addr) {
-  int f = AddrFamily(addr);
-  if (f == kFamilyIPv4) return ntohs(reinterpret_cast<const sockaddr_in*>(addr->bytes)->sin_port);
-  if (f == kFamilyIPv6) return ntohs(reinterpret_cast<const sockaddr_in6*>(addr->bytes)->sin6_port);
-  return 0;
-}
 
 int AddrToNumericHost(const SockAddr* addr, int addrLen, char* buf, size_t size) {
   if (buf == nullptr || size == 0) return -1;

@@ -9,6 +9,8 @@ if(NOT TARGET eas_peers)
   else()
     file(GLOB eas_peer_os ${EAS_TOP}/QZ_API/posix/QZ_OSNet*.cpp)
   endif()
+  file(GLOB eas_peer_os_common ${EAS_TOP}/QZ_API/QZ_OSNet*.cpp)
+  list(APPEND eas_peer_os ${eas_peer_os_common})
   # The peers alone, for programs that link the library's objects (and so
   # have the OS layer already).
   add_library(eas_peers_core STATIC ${CMAKE_CURRENT_LIST_DIR}/StandInPeers.cpp)
