@@ -24,6 +24,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +42,27 @@
 #include "BenchMessages.h"
 
 namespace bench {
+
+// Resident memory of this process in KiB.
+inline long RssKb() {
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  long pages = 0, rss = 0;
+  if (f) {
+    if (std::fscanf(f, "%ld %ld", &pages, &rss) != 2) rss = 0;
+    std::fclose(f);
+  }
+  return rss * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Polls `done` until it holds or `seconds` pass; false on time-out.
+inline bool WaitUntil(const std::function<bool()>& done, double seconds, int pollMs = 10) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+  }
+  return true;
+}
 
 inline uint64_t MonoNs() {
   timespec ts;

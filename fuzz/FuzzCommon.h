@@ -5,8 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
+#include "messaging/KGMMessage.h"
+#include "messaging/KGMMessageFactory.h"
 #include "messaging/OperationTable.h"
 
 namespace fuzz {
@@ -46,6 +51,25 @@ inline std::string WireText(bool request, const char* operation, const std::stri
   t += "&session=0&sequence=17&unit=UnKnown&id=0\r\n\r\n";
   t += body;
   return t;
+}
+
+// Parses `wire` from a buffer of exactly its size (so ASan sees any read
+// past it), re-encodes what the factory made and releases it; aborts on a
+// consumed length outside the text or a message left alive.
+inline void ParseAndReencode(const std::string& wire) {
+  const int32_t live = LiveMessageCount();
+  std::unique_ptr<char[]> text(new char[wire.size()]);
+  std::memcpy(text.get(), wire.data(), wire.size());
+  int consumed = 0;
+  KGMMessage* message =
+      KGMMessageFactory::ParseMessage(text.get(), static_cast<uint32_t>(wire.size()), &consumed);
+  if (message != nullptr) {
+    message->AddRef();
+    if (consumed <= 0 || static_cast<size_t>(consumed) > wire.size()) abort();
+    (void)message->Encode();
+    message->Release();
+  }
+  if (LiveMessageCount() != live) abort();
 }
 
 }  // namespace fuzz

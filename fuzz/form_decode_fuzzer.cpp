@@ -31,21 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 16 * 1024) return 0;
   const char* operation = fuzz::PickOperation(data, size, kCore, std::size(kCore));
   std::string body(reinterpret_cast<const char*>(data), size);
-  const int32_t live = LiveMessageCount();
-
-  std::string wire = fuzz::WireText(true, operation, body, "application/octet-stream");
-  std::unique_ptr<char[]> text(new char[wire.size()]);
-  memcpy(text.get(), wire.data(), wire.size());
-  int consumed = 0;
-  KGMMessage* message =
-      KGMMessageFactory::ParseMessage(text.get(), static_cast<uint32_t>(wire.size()), &consumed);
-  if (message != nullptr) {
-    message->AddRef();
-    if (consumed <= 0 || static_cast<size_t>(consumed) > wire.size()) abort();
-    (void)message->Encode();
-    message->Release();
-  }
-  if (LiveMessageCount() != live) abort();
+  fuzz::ParseAndReencode(fuzz::WireText(true, operation, body, "application/octet-stream"));
 
   // The raw walker and the helper take terminated text.
   int tokens = 0;
