@@ -108,46 +108,89 @@ bool KeyEquals(const char* key, const char* text, size_t length) {
   return key[length] == '\0';
 }
 
+// FNV-1a over the first (at most) eight characters.
+constexpr size_t kHashedChars = 8;
+size_t HashSpan(const char* text, size_t length) {
+  if (length > kHashedChars) length = kHashedChars;
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < length; ++i) {
+    h ^= static_cast<unsigned char>(text[i]);
+    h *= 16777619u;
+  }
+  return h & (FormKeyIndex::kSlots - 1);
+}
+size_t HashKey(const char* key) {
+  size_t length = 0;
+  while (length < kHashedChars && key[length] != '\0') ++length;
+  return HashSpan(key, length);
+}
+
+// Fills `index` for `spec`: the first decodable field of each key in a
+// small open-addressed table, and which fields are such first ones.
+void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
+  std::memset(index.slot, 0, sizeof(index.slot));
+  index.first = 0;
+  index.fields = spec.fields;
+  index.count = spec.count;
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if (!Decodable(field) || !field.key) continue;
+    for (size_t at = HashKey(field.key);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
+      const size_t held = index.slot[at];
+      if (held == 0) {
+        index.slot[at] = static_cast<uint8_t>(i + 1);
+        index.first |= uint64_t{1} << i;
+        break;
+      }
+      // A duplicate: the earlier field keeps the key.
+      if (std::strcmp(spec.fields[held - 1].key, field.key) == 0) break;
+    }
+  }
+}
+
 // The decodable fields of a spec, found by key as a scan in spec order
 // finds them: the first field with the key wins. Bodies list their pairs
 // in spec order, so the field after the last one matched is tried first;
 // that guess is taken only for a field whose key no earlier decodable
-// field has, so it always agrees with the scan. Other keys go through a
-// small hash table that holds the first field of each key.
+// field has, so it always agrees with the scan. Other keys go through the
+// spec's key index, built by the first decode and then shared read-only
+// (a decode that finds it being built, or the spec changed since, builds
+// its own).
 class FieldFinder {
  public:
   explicit FieldFinder(const FormSpec& spec) : spec_(spec) {
-    indexed_ = spec.count <= kMaxFields;
-    if (!indexed_) return;
-    std::memset(slot_, 0, sizeof(slot_));
-    for (size_t i = 0; i < spec.count; ++i) {
-      const CodecField& field = spec.fields[i];
-      first_[i] = false;
-      if (!Decodable(field) || !field.key) continue;
-      for (size_t at = HashKey(field.key);; at = (at + 1) & (kSlots - 1)) {
-        const size_t held = slot_[at];
-        if (held == 0) {
-          slot_[at] = static_cast<uint8_t>(i + 1);
-          first_[i] = true;
-          break;
-        }
-        // A duplicate: the earlier field keeps the key.
-        if (std::strcmp(spec.fields[held - 1].key, field.key) == 0) break;
+    if (spec.count > FormKeyIndex::kMaxFields) return;
+    const FormKeyIndex& shared = spec.keyIndex;
+    uint8_t state = shared.state.load(std::memory_order_acquire);
+    if (state == 0) {
+      uint8_t expected = 0;
+      if (shared.state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+        BuildKeyIndex(spec, const_cast<FormKeyIndex&>(shared));
+        shared.state.store(2, std::memory_order_release);
+        state = 2;
+      } else {
+        state = expected;
       }
+    }
+    if (state == 2 && shared.fields == spec.fields && shared.count == spec.count) {
+      index_ = &shared;
+    } else {
+      BuildKeyIndex(spec, local_);
+      index_ = &local_;
     }
   }
 
   // The field that takes the key of `length` characters at `key`, or null.
   const CodecField* Find(const char* key, size_t length) {
-    if (!indexed_) return Scan(key, length);
+    if (!index_) return Scan(key, length);
     size_t guess = next_;
-    while (guess < spec_.count && !first_[guess]) ++guess;
+    while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
     if (guess < spec_.count && KeyEquals(spec_.fields[guess].key, key, length)) {
       next_ = guess + 1;
       return &spec_.fields[guess];
     }
-    for (size_t at = HashSpan(key, length);; at = (at + 1) & (kSlots - 1)) {
-      const size_t held = slot_[at];
+    for (size_t at = HashSpan(key, length);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
+      const size_t held = index_->slot[at];
       if (held == 0) return nullptr;
       if (KeyEquals(spec_.fields[held - 1].key, key, length)) {
         next_ = held;
@@ -157,26 +200,6 @@ class FieldFinder {
   }
 
  private:
-  static constexpr size_t kMaxFields = 64;
-  static constexpr size_t kSlots = 128;  // at most half full
-  static constexpr size_t kHashedChars = 8;
-
-  // FNV-1a over the first (at most) eight characters.
-  static size_t HashSpan(const char* text, size_t length) {
-    if (length > kHashedChars) length = kHashedChars;
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < length; ++i) {
-      h ^= static_cast<unsigned char>(text[i]);
-      h *= 16777619u;
-    }
-    return h & (kSlots - 1);
-  }
-  static size_t HashKey(const char* key) {
-    size_t length = 0;
-    while (length < kHashedChars && key[length] != '\0') ++length;
-    return HashSpan(key, length);
-  }
-
   // The plain scan, for specs too long for the table.
   const CodecField* Scan(const char* key, size_t length) const {
     for (size_t i = 0; i < spec_.count; ++i) {
@@ -187,10 +210,9 @@ class FieldFinder {
   }
 
   const FormSpec& spec_;
-  bool indexed_ = false;
+  const FormKeyIndex* index_ = nullptr;
   size_t next_ = 0;
-  uint8_t slot_[kSlots];     // field index + 1; 0 for an empty slot
-  bool first_[kMaxFields];   // no earlier decodable field has this key
+  FormKeyIndex local_;
 };
 
 }  // namespace

@@ -49,6 +49,7 @@
 #ifndef MESSAGING_FORMCODEC_H
 #define MESSAGING_FORMCODEC_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -70,6 +71,29 @@ enum class FormUrl : uint8_t {
   None,            // the URL as it stands
 };
 
+// The key index a spec's decode builds once and keeps (FormCodec.cpp).
+// It lives in the spec itself, so a spec made on the stack never meets an
+// index of another one; a copy starts without one.
+struct FormKeyIndex {
+  static constexpr size_t kMaxFields = 64;
+  static constexpr size_t kSlots = 128;  // at most half full
+
+  constexpr FormKeyIndex() : state(0), fields(nullptr), count(0), first(0), slot{} {}
+  FormKeyIndex(const FormKeyIndex&) noexcept : FormKeyIndex() {}
+  FormKeyIndex& operator=(const FormKeyIndex&) noexcept {
+    state.store(0);
+    return *this;
+  }
+
+  // 0 none, 1 being built, 2 ready (then read-only).
+  mutable std::atomic<uint8_t> state;
+  // What it was built for: a spec changed afterwards does not use it.
+  mutable const CodecField* fields;
+  mutable size_t count;
+  mutable uint64_t first;  // bit i: no earlier decodable field has field i's key
+  mutable uint8_t slot[kSlots];  // field index + 1; 0 for an empty slot
+};
+
 struct FormSpec {
   const CodecField* fields;
   size_t count;
@@ -80,6 +104,7 @@ struct FormSpec {
   const char* path = nullptr;  // for FormUrl::HostPath
   int32_t contentType = 5;     // ContentTypeCode set by Encode
   const char* contentTypeText = nullptr;  // copied into contentTypeText when not null
+  FormKeyIndex keyIndex{};                // filled by the first decode
 };
 
 template <size_t N>

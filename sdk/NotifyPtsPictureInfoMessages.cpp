@@ -43,6 +43,25 @@ const CodecField KGMNotifyPtsPictureInfoRequest::kFields[] = {
     Field<&P::iRight>("iRight"),
     Field<&P::iBottom>("iBottom", kFieldLast),
 };
+KGMNotifyPtsPictureInfoRequest::KGMNotifyPtsPictureInfoRequest() {
+  devid[0] = '\0';
+  chnId[0] = '\0';
+  devName[0] = '\0';
+  devChnName[0] = '\0';
+  carNum[0] = '\0';
+  captureOrg[0] = '\0';
+  optOrg[0] = '\0';
+  opteUser[0] = '\0';
+  optNote[0] = '\0';
+  img0Path[0] = '\0';
+  img1Path[0] = '\0';
+  img2Path[0] = '\0';
+  img3Path[0] = '\0';
+  img4Path[0] = '\0';
+  img5Path[0] = '\0';
+  imgPlatePath[0] = '\0';
+}
+
 const FormSpec KGMNotifyPtsPictureInfoRequest::kSpec = MakeFormSpec(P::kFields, 1152, 1024, true);
 
 int KGMNotifyPtsPictureInfoResponse::Encode() { return EncodeXmlResultResponse(*this, result); }

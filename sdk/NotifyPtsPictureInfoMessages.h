@@ -15,17 +15,20 @@ constexpr uint32_t kOperationNotifyPtsPictureInfo = 252;
 
 class KGMNotifyPtsPictureInfoRequest : public KGMMessageRequest {
  public:
+  KGMNotifyPtsPictureInfoRequest();
   int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
     return FormDecode(*this, kSpec, text, length);
   }
 
-  char devid[50] = {};
+  // Texts are read only up to their first NUL (decode fills behind the
+  // text with NUL), so construction clears just their first byte.
+  char devid[50];
   uint32_t devChnId = 0;
-  char chnId[50] = {};
-  char devName[256] = {};
-  char devChnName[256] = {};
-  char carNum[32] = {};
+  char chnId[50];
+  char devName[256];
+  char devChnName[256];
+  char carNum[32];
   uint32_t carNumType = 0;
   uint32_t carNumColor = 0;
   uint32_t carSpeed = 0;
@@ -38,17 +41,17 @@ class KGMNotifyPtsPictureInfoRequest : public KGMMessageRequest {
   uint32_t picGroupStoreID = 0;
   uint32_t isNeedStore = 1;
   uint32_t isStored = 0;
-  char captureOrg[256] = {};
-  char optOrg[256] = {};
-  char opteUser[50] = {};
-  char optNote[255] = {};
-  char img0Path[256] = {};
-  char img1Path[256] = {};
-  char img2Path[256] = {};
-  char img3Path[256] = {};
-  char img4Path[256] = {};
-  char img5Path[256] = {};
-  char imgPlatePath[256] = {};
+  char captureOrg[256];
+  char optOrg[256];
+  char opteUser[50];
+  char optNote[255];
+  char img0Path[256];
+  char img1Path[256];
+  char img2Path[256];
+  char img3Path[256];
+  char img4Path[256];
+  char img5Path[256];
+  char imgPlatePath[256];
   uint32_t carLog = 0;
   uint32_t iLeft = 0;
   uint32_t iTop = 0;

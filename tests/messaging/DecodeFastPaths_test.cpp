@@ -67,13 +67,19 @@ void RefDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body) 
 }
 
 // Every decodable field of `spec` alike in both messages (texts to the
-// last byte of their arrays).
-void ExpectSameFields(KGMMessage& a, KGMMessage& b, const FormSpec& spec, const std::string& label) {
+// last byte of their arrays, or to their NUL without `wholeWidth`).
+void ExpectSameFields(KGMMessage& a, KGMMessage& b, const FormSpec& spec, const std::string& label,
+                      bool wholeWidth = true) {
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     if (!field.access) continue;
     if (field.kind == FieldKind::Text) {
-      EXPECT_EQ(0, std::memcmp(field.access(&a), field.access(&b), field.width))
+      const char* x = static_cast<const char*>(field.access(&a));
+      const char* y = static_cast<const char*>(field.access(&b));
+      // Classes that clear only a text's first byte at construction: the
+      // text up to its NUL.
+      const size_t n = wholeWidth ? field.width : strnlen(x, field.width) + 1;
+      EXPECT_EQ(0, std::memcmp(x, y, n < field.width ? n : field.width))
           << label << ": " << field.key << " (#" << i << ")";
     } else {
       char x[256], y[256];
@@ -165,6 +171,62 @@ TEST(DecodeFastPathsTest, EarlierFieldOfADuplicatedKeyWins) {
   EXPECT_EQ("x", r.note);
 }
 
+// The same members under other keys, some swapped, one shared twice.
+const CodecField kRenamedFields[] = {
+    Field<&ProbeRequest::carNum>("car"),
+    Field<&ProbeRequest::car>("carNum"),
+    Field<&ProbeRequest::dupSecond>("dup"),
+    Field<&ProbeRequest::dupFirst>("dup"),
+    Field<&ProbeRequest::hidden>("note"),
+    Field<&ProbeRequest::delta>("big", kFieldLast),
+};
+
+// A spec keeps the key index its first decode built: specs made at one
+// stack address, a spec changed after use and a copy of a used spec all
+// still decode as the plain scan.
+TEST(DecodeFastPathsTest, KeptKeyIndexFollowsItsSpec) {
+  struct Table {
+    const CodecField* fields;
+    size_t count;
+  };
+  const Table tables[] = {
+      {ProbeRequest::kFields, sizeof(ProbeRequest::kFields) / sizeof(CodecField)},
+      {kRenamedFields, sizeof(kRenamedFields) / sizeof(CodecField)},
+      {ProbeRequest::kFields, 4},
+  };
+  auto check = [](const FormSpec& spec, const std::string& label) {
+    for (const char* body : kProbeBodies) {
+      for (int pass = 0; pass < 2; ++pass) {
+        ProbeRequest fast, reference;
+        FormDecodeBody(fast, spec, body);
+        RefDecodeBody(reference, spec, body);
+        ExpectSameFields(fast, reference, spec, label + ": " + body);
+        EXPECT_EQ(reference.note, fast.note) << label << ": " << body;
+        EXPECT_EQ(reference.hidden, fast.hidden) << label << ": " << body;
+      }
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Table& table : tables) {
+      FormSpec spec = MakeFormSpec(ProbeRequest::kFields, 64, 128, false);
+      spec.fields = table.fields;
+      spec.count = table.count;
+      check(spec, "fresh " + std::to_string(table.count));
+    }
+  }
+  FormSpec changed = MakeFormSpec(ProbeRequest::kFields, 64, 128, false);
+  check(changed, "before change");
+  for (const Table& table : tables) {
+    changed.fields = table.fields;
+    changed.count = table.count;
+    check(changed, "changed " + std::to_string(table.count));
+    FormSpec copy = changed;
+    check(copy, "copy " + std::to_string(table.count));
+    copy = MakeFormSpec(kRenamedFields, 64, 128, false);
+    check(copy, "assigned");
+  }
+}
+
 TEST(DecodeFastPathsTest, PictureBodiesInAnyOrder) {
   const std::vector<std::string> pairs = {
       "devid=34020000001320000001", "devChnId=1", "chnId=34020000001310000001",
@@ -193,7 +255,7 @@ TEST(DecodeFastPathsTest, PictureBodiesInAnyOrder) {
     KGMNotifyPtsPictureInfoRequest fast, reference;
     FormDecodeBody(fast, spec, body.c_str());
     RefDecodeBody(reference, spec, body.c_str());
-    ExpectSameFields(fast, reference, spec, body.substr(0, 40));
+    ExpectSameFields(fast, reference, spec, body.substr(0, 40), false);
   }
 }
 
