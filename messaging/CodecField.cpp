@@ -76,14 +76,17 @@ void StoreFieldText(KGMMessage& message, const CodecField& field, const char* va
 
 namespace {
 
-// The value of a text of one to nine decimal digits and nothing else, for
-// which every parser below gives that value without touching errno; -1
-// for any other text.
-int64_t PlainDigits(const char* value) {
-  int64_t v = 0;
+// The value of a text of one to `maxDigits` (at most 18) decimal digits
+// and nothing else, for which the parsers below give that value without
+// touching errno (nine digits fit every 32-bit parser, eighteen the 64-bit
+// ones); -1 for any other text.
+int64_t PlainDigits(const char* value, int maxDigits) {
+  uint64_t v = 0;  // nineteen digits still fit while the length is checked
   int i = 0;
-  for (; i < 10 && value[i] >= '0' && value[i] <= '9'; ++i) v = v * 10 + (value[i] - '0');
-  return (i > 0 && i < 10 && value[i] == '\0') ? v : -1;
+  for (; i <= maxDigits && value[i] >= '0' && value[i] <= '9'; ++i) {
+    v = v * 10 + static_cast<uint64_t>(value[i] - '0');
+  }
+  return (i > 0 && i <= maxDigits && value[i] == '\0') ? static_cast<int64_t>(v) : -1;
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
   if (!p || !value) return;
   if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
       kind != FieldKind::Literal) {
-    const int64_t v = PlainDigits(value);
+    const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
+    const int64_t v = PlainDigits(value, wide ? 18 : 9);
     if (v >= 0) {
       switch (kind) {
         case FieldKind::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); return;
