@@ -44,4 +44,10 @@ int AddrPort(const SockAddr* addr) {
   return 0;
 }
 
+int SocketLocalPort(Socket s) {
+  SockAddr a;
+  if (SocketLocalAddr(s, &a, nullptr) != 0) return -1;
+  return AddrPort(&a);
+}
+
 }  // namespace qz

@@ -191,7 +191,7 @@ int DecodeWebResult(KGMMessage& message, const char* text, uint32_t length, char
   int r = CheckHttp(message, text, length, true);
   if (r < 0) return r;
   std::memset(result, 0, sizeof(result));
-  std::strncpy(result, message.Http().body, sizeof(result) - 1);
+  SafeSnprintf(result, sizeof(result), "%s", message.Http().body);
   return r;
 }
 

@@ -225,12 +225,6 @@ int SocketLocalAddr(Socket s, SockAddr* addr, int* addrLen) {
   return 0;
 }
 
-int SocketLocalPort(Socket s) {
-  SockAddr a;
-  if (SocketLocalAddr(s, &a, nullptr) != 0) return -1;
-  return AddrPort(&a);
-}
-
 int SocketRecv(Socket s, void* buf, int size, bool peek) {
   if (size < 0 || (buf == nullptr && size > 0)) return Fail(kErrFault);
   int n = recv(Native(s), static_cast<char*>(buf), size, peek ? MSG_PEEK : 0);

@@ -78,6 +78,22 @@ class NetReceiverTurns : public ::testing::Test {
   void Turns(int n) {
     for (int i = 0; i < n; ++i) receiver_.Run();
   }
+  // A client socket connected to `peer` with one byte waiting in it, so
+  // that it stays readable; kInvalidSocket (and a failure) otherwise.
+  static qz::Socket ReadableClient(LoopbackPeer* peer) {
+    qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    qz::SockAddr addr;
+    int len = 0;
+    bool ok = client != qz::kInvalidSocket && qz::AddrLookup("127.0.0.1", &addr, &len) == 0 &&
+              qz::AddrSetPort(&addr, peer->port()) == 0 &&
+              qz::SocketConnect(client, &addr, len) == 0 && peer->Accept() && peer->Send("x");
+    if (!ok) {
+      ADD_FAILURE() << "no readable loopback client";
+      if (client != qz::kInvalidSocket) qz::SocketClose(client);
+      return qz::kInvalidSocket;
+    }
+    return client;
+  }
   CNetReceiver receiver_;  // never started: its turns run on the test thread
   PollLog log_;
 };
@@ -148,14 +164,8 @@ TEST_F(NetReceiverTurns, ABurstEndsOnceItsBytesReachTheBound) {
 
 TEST_F(NetReceiverTurns, TheIdleWaitEndsWhenATransportSocketIsReady) {
   LoopbackPeer peer;
-  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
-  qz::SockAddr addr;
-  int len = 0;
-  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
-  qz::AddrSetPort(&addr, peer.port());
-  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
-  ASSERT_TRUE(peer.Accept());
-  ASSERT_TRUE(peer.Send("x"));
+  qz::Socket client = ReadableClient(&peer);
+  ASSERT_NE(qz::kInvalidSocket, client);
 
   FakeTransport idle('I', &log_, Idle());
   PushPollObject(&idle);
@@ -180,14 +190,8 @@ TEST_F(NetReceiverTurns, TheIdleWaitEndsWhenATransportSocketIsReady) {
 
 TEST_F(NetReceiverTurns, AfterAWaitOnlyTheReadyTransportsArePolled) {
   LoopbackPeer peer;
-  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
-  qz::SockAddr addr;
-  int len = 0;
-  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
-  qz::AddrSetPort(&addr, peer.port());
-  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
-  ASSERT_TRUE(peer.Accept());
-  ASSERT_TRUE(peer.Send("x"));
+  qz::Socket client = ReadableClient(&peer);
+  ASSERT_NE(qz::kInvalidSocket, client);
   FakeTransport a('A', &log_, Idle()), b('B', &log_, Idle()), c('C', &log_, Idle());
   a.waitSocket = client;  // stays readable: every wait ends at once because of A
   PushPollObject(&a);
@@ -213,14 +217,8 @@ TEST_F(NetReceiverTurns, AfterAWaitOnlyTheReadyTransportsArePolled) {
 
 TEST_F(NetReceiverTurns, BusyPassesAfterAWaitStillReachTheOthers) {
   LoopbackPeer peer;
-  qz::Socket client = qz::SocketCreateTcp(qz::kFamilyIPv4);
-  qz::SockAddr addr;
-  int len = 0;
-  ASSERT_EQ(0, qz::AddrLookup("127.0.0.1", &addr, &len));
-  qz::AddrSetPort(&addr, peer.port());
-  ASSERT_EQ(0, qz::SocketConnect(client, &addr, len));
-  ASSERT_TRUE(peer.Accept());
-  ASSERT_TRUE(peer.Send("x"));
+  qz::Socket client = ReadableClient(&peer);
+  ASSERT_NE(qz::kInvalidSocket, client);
   // A is idle for two passes (so that a wait ends because of its socket
   // alone), then busy for good: no pass is idle again, no wait comes.
   FakeTransport a('A', nullptr, [](int n) { return n < 2 ? 1 : 0; });
