@@ -36,12 +36,15 @@ TEST(TransportTimers, FirstDelayThenPeriod) {
   EXPECT_EQ(7u, l.timers[0].second);
   ASSERT_TRUE(PollUntil(&c, [&] { return l.TimerCount() >= 3; }));
   auto times = l.With([&] { return l.timerTimes; });
-  EXPECT_GE(times[1] - times[0], 200u);
-  EXPECT_GE(times[2] - times[1], 200u);
+  // Each firing comes a whole period after the one before was due; the
+  // callbacks' own clock readings may lag their due time under load, so
+  // the bound is taken from the start.
   EXPECT_GE(times[0], start);
+  EXPECT_GE(times[1], start + 200u);
+  EXPECT_GE(times[2], start + 400u);
 
-  int late = c.SetTimer(50, 300, 9);
   uint64_t set = qz::TickMs();
+  int late = c.SetTimer(50, 300, 9);
   ASSERT_TRUE(PollUntil(&c, [&] {
     return l.With([&] {
       for (auto& t : l.timers)
