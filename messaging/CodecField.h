@@ -18,7 +18,7 @@
 // bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
 // double -> "%f"; char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
-// example `resultText`) can be named through the class too.
+// example `useless`) can be named through the class too.
 //
 // Descriptors are constant data (the tables are constant-initialised) and
 // are read by any thread.

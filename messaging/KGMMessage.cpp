@@ -123,7 +123,7 @@ KGMMessage::KGMMessage()
   static constexpr char kVersion[] = "1.0.0.0";
   static_assert(sizeof(kVersion) <= sizeof(version), "the default version fits");
   std::memcpy(version, kVersion, sizeof(kVersion));
-  resultText[0] = '\0';
+  useless[0] = '\0';
   gLiveMessages.fetch_add(1);
 }
 

@@ -106,7 +106,7 @@ class KGMMessage : public QZ_IAddRefAble {
   uint32_t id;
   uint8_t* sendBuffer;  // head and external body joined for sending (message layer)
   uint32_t sendLength;
-  char resultText[4];      // the "useless" text of bodies without own data (<= 3 chars)
+  char useless[4];  // short result text of bodies without own data (<= 3 chars)
   uint8_t* externalBody;   // body sent after the head in place of the inline body
   uint32_t externalBodyLength;
 };

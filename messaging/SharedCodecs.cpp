@@ -139,7 +139,7 @@ int EncodeNumericIdParam(KGMMessageRequest& message, uint32_t id) {
 }
 
 int EncodeXmlUselessResponse(KGMMessage& message) {
-  return EncodeOneElement(message, "useless", message.resultText);
+  return EncodeOneElement(message, "useless", message.useless);
 }
 
 int EncodeXmlResultResponse(KGMMessage& message, uint32_t result) {
@@ -197,12 +197,12 @@ int DecodeWebResult(KGMMessage& message, const char* text, uint32_t length, char
 
 int DecodeXmlEmptyResponse(KGMMessage& message, const char* text, uint32_t length) {
   return DecodeOneElement(message, text, length, XmlComplete::Strict, "useless", true,
-                          message.resultText, FieldKind::Text, sizeof(message.resultText));
+                          message.useless, FieldKind::Text, sizeof(message.useless));
 }
 
 int DecodeXmlUselessResponse(KGMMessage& message, const char* text, uint32_t length) {
   return DecodeOneElement(message, text, length, XmlComplete::Lenient, "useless", true,
-                          message.resultText, FieldKind::Text, sizeof(message.resultText));
+                          message.useless, FieldKind::Text, sizeof(message.useless));
 }
 
 int DecodeXmlSessionResponse(KGMMessage& message, const char* text, uint32_t length,
@@ -225,8 +225,8 @@ int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,
   if (r < 0) return r;
   ReadElement(root, "clientname", false, clientName, FieldKind::Text, sizeof(clientName));
   ReadElement(root, "level", false, &level, FieldKind::U8, 0);
-  if (ReadElement(root, "useless", true, message.resultText, FieldKind::Text,
-                  sizeof(message.resultText)) < 0) {
+  if (ReadElement(root, "useless", true, message.useless, FieldKind::Text,
+                  sizeof(message.useless)) < 0) {
     return kDecodeError;
   }
   return r;
@@ -258,6 +258,6 @@ int DecodeUselessParam(KGMMessage& message, const char* text, uint32_t length) {
   char value[64];
   bool found = false;
   int r = DecodeSingleKey(message, text, length, "useless", value, &found);
-  if (r >= 0 && found) SafeSnprintf(message.resultText, sizeof(message.resultText), "%s", value);
+  if (r >= 0 && found) SafeSnprintf(message.useless, sizeof(message.useless), "%s", value);
   return r;
 }

@@ -52,7 +52,7 @@ int EncodeNumericIdParam(KGMMessageRequest& message, uint32_t id);
 
 // ---- One-element XML answers ---------------------------------------------
 
-// <body><useless>resultText</useless></body>
+// <body><useless>useless</useless></body>
 int EncodeXmlUselessResponse(KGMMessage& message);
 // <body><result>%u</result></body>
 int EncodeXmlResultResponse(KGMMessage& message, uint32_t result);
@@ -80,7 +80,7 @@ int DecodeWebResult(KGMMessage& message, const char* text, uint32_t length, char
 
 // ---- One-element XML decoders ----------------------------------------------
 
-// "useless" required; its text (at most 3 characters) into resultText.
+// "useless" required; its text (at most 3 characters) into useless.
 // Strict: a short body is -1.
 int DecodeXmlEmptyResponse(KGMMessage& message, const char* text, uint32_t length);
 // As DecodeXmlEmptyResponse, but lenient: a short body below 8192 is -2.
@@ -92,7 +92,7 @@ int DecodeXmlSessionResponse(KGMMessage& message, const char* text, uint32_t len
 int DecodeXmlDayResponse(KGMMessage& message, const char* text, uint32_t length,
                          char (&day)[128]);
 // "clientname" optional (63 characters), "level" optional (low 8 bits of
-// an unsigned decimal), "useless" required (3 characters into resultText).
+// an unsigned decimal), "useless" required (3 characters into useless).
 int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,
                          char (&clientName)[64], uint8_t& level);
 
@@ -102,7 +102,7 @@ int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,
 int DecodeNumericIdParam(KGMMessage& message, const char* text, uint32_t length, uint32_t& id);
 // Form walk (128-byte token buffer); key "type" into `type`.
 int DecodeServerListType(KGMMessage& message, const char* text, uint32_t length, uint32_t& type);
-// Single-key decode of "useless" into resultText (see DecodeSingleKey).
+// Single-key decode of "useless" into useless (see DecodeSingleKey).
 int DecodeUselessParam(KGMMessage& message, const char* text, uint32_t length);
 
 // The single-key form decode: HTTP decode (-1 on failure or a short body);

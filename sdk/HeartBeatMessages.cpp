@@ -14,7 +14,7 @@ const FormSpec KGMHeartBeatRequest::kSpec =
 const CodecField KGMHeartBeatResponse::kFields[] = {
     Field<&KGMHeartBeatResponse::expires>("expires", kFieldRequired),
     Field<&KGMHeartBeatResponse::time>("time", kFieldRequired),
-    Field<&KGMHeartBeatResponse::resultText>("useless"),
+    Field<&KGMHeartBeatResponse::useless>("useless"),
 };
 const XmlSpec KGMHeartBeatResponse::kSpec = MakeXmlSpec(KGMHeartBeatResponse::kFields);
 

@@ -11,7 +11,7 @@ const FormSpec KGMLoginPtsRequest::kSpec = MakeFormSpec(KGMLoginPtsRequest::kFie
 const CodecField KGMLoginPtsResponse::kFields[] = {
     Field<&KGMLoginPtsResponse::sessionkey>("sessionkey", kFieldRequired),
     Field<&KGMLoginPtsResponse::heartbeat>("heartbeat", kFieldRequired),
-    Field<&KGMLoginPtsResponse::resultText>("useless", kFieldRequired),
+    Field<&KGMLoginPtsResponse::useless>("useless", kFieldRequired),
 };
 const XmlSpec KGMLoginPtsResponse::kSpec = MakeXmlSpec(KGMLoginPtsResponse::kFields);
 

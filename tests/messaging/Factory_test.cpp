@@ -231,7 +231,7 @@ TEST_F(FactoryTest, CreateResponseCopiesAddressing) {
   request.session = 1;
   request.sequence = 2;
   request.id = 3;
-  std::strcpy(request.resultText, "ab");
+  std::strcpy(request.useless, "ab");
   KGMMessage* response = KGMMessageFactory::CreateResponse(&request, 404, "Not Found");
   ASSERT_NE(nullptr, response);
   auto* typed = dynamic_cast<LoginResponse*>(response);
@@ -244,7 +244,7 @@ TEST_F(FactoryTest, CreateResponseCopiesAddressing) {
   EXPECT_EQ(3u, typed->id);
   EXPECT_EQ(404, typed->status);
   EXPECT_STREQ("Not Found", typed->reason);
-  EXPECT_STREQ("", typed->resultText);
+  EXPECT_STREQ("", typed->useless);
   response->Release();
 
   request.operation = 0;

@@ -278,9 +278,9 @@ TEST(FormCodecTest, SharedFormBodies) {
   };
   for (const auto& c : uselessCases) {
     KGMSampleFormRequest in;
-    std::strcpy(in.resultText, "old");
+    std::strcpy(in.useless, "old");
     std::string text = Received(c.body);
     EXPECT_GT(DecodeUselessParam(in, text.data(), static_cast<uint32_t>(text.size())), 0);
-    EXPECT_STREQ(c.result, in.resultText) << c.body;
+    EXPECT_STREQ(c.result, in.useless) << c.body;
   }
 }

@@ -258,14 +258,14 @@ TEST(SharedXmlBodiesTest, OneElementAnswers) {
 }
 
 TEST(SharedXmlBodiesTest, OneElementDecoders) {
-  // Runs a resultText decoder on a fresh message; returns its result and
+  // Runs a useless decoder on a fresh message; returns its result and
   // the text it left.
   auto run = [](int (*decode)(KGMMessage&, const char*, uint32_t), const std::string& text,
                 const char* before, std::string* after) {
     PlainResponse r;
-    std::strcpy(r.resultText, before);
+    std::strcpy(r.useless, before);
     int result = decode(r, text.data(), static_cast<uint32_t>(text.size()));
-    *after = r.resultText;
+    *after = r.useless;
     return result;
   };
   std::string after;
@@ -304,7 +304,7 @@ TEST(SharedXmlBodiesTest, OneElementDecoders) {
   EXPECT_GT(DecodeXmlPtzResponse(p, ptz.data(), static_cast<uint32_t>(ptz.size()), p.client, p.level), 0);
   EXPECT_STREQ("cam", p.client);
   EXPECT_EQ(2, p.level);
-  EXPECT_STREQ("1", p.resultText);
+  EXPECT_STREQ("1", p.useless);
   std::string noUseless = Response("<body><level>3</level></body>");
   EXPECT_EQ(-1, DecodeXmlPtzResponse(p, noUseless.data(), static_cast<uint32_t>(noUseless.size()),
                                      p.client, p.level));
