@@ -43,8 +43,9 @@ const CodecField A::kFields[] = {
 };
 const FormSpec A::kSpec = MakeFormSpec(A::kFields, 256, 512, false);
 
+// A form body in an answer: no URL.
 int KGMCUQueryFTPConfigResponse::Encode() {
-  FormEncodeBody(*this, kSpec);
+  if (!FormEncodeBody(*this, kSpec)) return -1;
   contentType = 5;
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();

@@ -112,3 +112,33 @@ TEST(ClientNoticeMessages, Decodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unbounded texts are still refused when they hold "&".
+TEST(ClientNoticeMessages, NoticeTextsWithAmpersandAreRefused) {
+  for (const char* which : {"msg1", "time"}) {
+    SCOPED_TRACE(which);
+    Owned<KGMCUOptNotifyRequest> m(NewFromRow(2010, true));
+    FillNotice(*m);
+    (std::string(which) == "msg1" ? m->msg1 : m->time) = "a&b";
+    EXPECT_EQ(-1, m->Encode());
+  }
+}
+
+// The FTP answer's url piece is cut by its 256-byte scratch and keeps
+// its "&", so "username" still arrives as its own pair.
+TEST(ClientNoticeMessages, LongFtpUrlKeepsTheSeparator) {
+  Owned<KGMCUQueryFTPConfigResponse> m(NewFromRow(371, false));
+  std::strcpy(m->url, std::string(400, 'u').c_str());
+  std::strcpy(m->username, "name");
+  Encoded e = EncodeAndSplit(*m);
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ("url=" + std::string(250, 'u') + "&username=name&userpsw=&picType=0", e.body);
+  Owned<KGMCUQueryFTPConfigResponse> back(NewFromRow(371, false));
+  ASSERT_GT(DecodeText(*back, ResponseText("queryFTPConfig", e.body)), 0);
+  EXPECT_STREQ("name", back->username);
+  EXPECT_EQ(250u, std::strlen(back->url));
+}
+
+}  // namespace

@@ -120,3 +120,16 @@ TEST(RecordTagMessages, Decodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A url with a query string of several pairs would split at the peer.
+TEST(RecordTagMessages, UrlWithAmpersandIsRefused) {
+  Owned<KGMCUOperateRecordTagRequest> m(NewFromRow(370, true));
+  std::strcpy(m->url, "http://h/p?a=1&b=2");
+  EXPECT_EQ(-1, m->Encode());
+  std::strcpy(m->url, "http://h/p?a=1");
+  EXPECT_EQ(0, m->Encode());
+}
+
+}  // namespace

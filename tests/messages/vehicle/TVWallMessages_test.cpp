@@ -120,3 +120,14 @@ TEST(TVWallMessages, Decodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file name holding "&" would hand the peer another pair: not sent.
+TEST(TVWallMessages, FileNameWithAmpersandIsRefused) {
+  Owned<KGMCUDeleteUserfileRequest> m(NewFromRow(375, true));
+  std::strcpy(m->filename, "a&taskId=9");
+  EXPECT_EQ(-1, m->Encode());
+}
+
+}  // namespace
