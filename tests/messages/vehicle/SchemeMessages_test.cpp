@@ -1,9 +1,10 @@
 // Scheme list, info, save and delete: their bodies byte for byte and what
 // their decoders take back.
+#include "messages/vehicle/SchemeMessages.h"
+
 #include <gtest/gtest.h>
 
 #include "messages/MessageTestKit.h"
-#include "messages/vehicle/SchemeMessages.h"
 
 using namespace msgtest;
 
@@ -13,28 +14,29 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(SchemeMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("list request, Param 0", 1032, true, [](KGMMessage& m) { m.Encode(); },
-       "POST http://:0/cuGetSchemeList HTTP/1.1", kOctet, "cuGetSchemeList",
-       "Param=0"),
-      Golden("info request for scheme 7, encoded twice", 1033, true,
-       [](KGMMessage& m) {
-         As<KGMCUGetSchemeInfoRequest>(m).id = 7;
-         m.Encode();
-       },
-       "POST http://:0/cuGetSchemeInfo HTTP/1.1", kOctet, "cuGetSchemeInfo", "id=7"),
-      Golden("delete request", 1035, true,
-       [](KGMMessage& m) {
-         As<KGMCUDeleteSchemeInfoRequest>(m).id = 7;
-         As<KGMCUDeleteSchemeInfoRequest>(m).Param = 1;
-       },
-       "POST http://:0/deleteSchemeInfo HTTP/1.1", kOctet, "deleteSchemeInfo",
-       "id=7&Param=1"),
-      Golden("save answer for scheme 12", 1034, false,
-       [](KGMMessage& m) { As<KGMCUSaveSchemeFileResponse>(m).id = 12; }, "HTTP/1.1 200 OK",
-       "text/xml", "saveSchemeFile",
-       XmlBody({{"id", "12"}})),
-      Golden("delete answer", 1035, false, nullptr, "HTTP/1.1 200 OK",
-       "text/xml", "deleteSchemeInfo", XmlBody({{"useless", ""}})),
+      Golden(
+          "list request, Param 0", 1032, true, [](KGMMessage& m) { m.Encode(); },
+          "POST http://:0/cuGetSchemeList HTTP/1.1", kOctet, "cuGetSchemeList", "Param=0"),
+      Golden(
+          "info request for scheme 7, encoded twice", 1033, true,
+          [](KGMMessage& m) {
+            As<KGMCUGetSchemeInfoRequest>(m).id = 7;
+            m.Encode();
+          },
+          "POST http://:0/cuGetSchemeInfo HTTP/1.1", kOctet, "cuGetSchemeInfo", "id=7"),
+      Golden(
+          "delete request", 1035, true,
+          [](KGMMessage& m) {
+            As<KGMCUDeleteSchemeInfoRequest>(m).id = 7;
+            As<KGMCUDeleteSchemeInfoRequest>(m).Param = 1;
+          },
+          "POST http://:0/deleteSchemeInfo HTTP/1.1", kOctet, "deleteSchemeInfo", "id=7&Param=1"),
+      Golden(
+          "save answer for scheme 12", 1034, false,
+          [](KGMMessage& m) { As<KGMCUSaveSchemeFileResponse>(m).id = 12; }, "HTTP/1.1 200 OK",
+          "text/xml", "saveSchemeFile", XmlBody({{"id", "12"}})),
+      Golden("delete answer", 1035, false, nullptr, "HTTP/1.1 200 OK", "text/xml",
+             "deleteSchemeInfo", XmlBody({{"useless", ""}})),
   };
   for (const GoldenCase& c : cases) RunGolden(c);
 }
