@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "messaging/KGMMessage.h"
@@ -142,6 +143,62 @@ inline KGMMessage* ParseText(const std::string& text) {
   int consumed = 0;
   return KGMMessageFactory::ParseMessage(&buffer[0], static_cast<uint32_t>(buffer.size()),
                                          &consumed);
+}
+
+// The declaration PrintToBuffer writes.
+constexpr char kXmlDecl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+
+inline std::vector<std::string> FormHeaders(const char* name, size_t length) {
+  return {"Content-Length: " + std::to_string(length), "Content-Type: application/octet-stream",
+          Asynch(name)};
+}
+
+inline std::vector<std::string> XmlHeaders(const char* name, size_t length) {
+  return {"Content-Length: " + std::to_string(length), "Content-Type: text/xml", Asynch(name)};
+}
+
+// A request with a form body sent to the default destination.
+inline Golden FormGolden(const char* what, uint32_t op, std::function<void(KGMMessage&)> setup,
+                         const char* name, const std::string& body) {
+  return Golden{what, op, true, std::move(setup), std::string("POST http://:0/") + name + " HTTP/1.1",
+                FormHeaders(name, body.size()), body};
+}
+
+// An answer with an XML body.
+inline Golden XmlGolden(const char* what, uint32_t op, std::function<void(KGMMessage&)> setup,
+                        const char* name, const std::string& body) {
+  return Golden{what, op, false, std::move(setup), "HTTP/1.1 200 OK", XmlHeaders(name, body.size()),
+                body};
+}
+
+// A message without a body of its own: the bare message text.
+inline Golden BareGolden(const char* what, uint32_t op, bool request, const char* name) {
+  return Golden{what, op, request, nullptr,
+                request ? std::string("POST http://:0/") + name + " HTTP/1.1" : "HTTP/1.1 200 OK",
+                {"Content-Length: 0", Asynch(name)}, ""};
+}
+
+// A decode row: `text` decoded into a new message of `op`.
+struct DecodeRow {
+  const char* what;
+  uint32_t op;
+  bool request;
+  std::string text;
+  int result;  // 1: any success (the bytes consumed)
+  std::function<void(KGMMessage&)> check;
+};
+
+inline void CheckDecode(const DecodeRow& row) {
+  SCOPED_TRACE(row.what);
+  int r = 0;
+  Held<> m(DecodeInto(row.op, row.request, row.text, &r));
+  ASSERT_NE(nullptr, m.raw());
+  if (row.result == 1) {
+    EXPECT_EQ(static_cast<int>(row.text.size()), r);
+  } else {
+    EXPECT_EQ(row.result, r);
+  }
+  if (row.check) row.check(*m.raw());
 }
 
 }  // namespace cuquery

@@ -17,17 +17,6 @@ namespace {
 
 using namespace cuquery;
 
-const char kXmlDecl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-
-std::vector<std::string> FormHeaders(const char* name, size_t length) {
-  return {"Content-Length: " + std::to_string(length), "Content-Type: application/octet-stream",
-          Asynch(name)};
-}
-
-std::vector<std::string> XmlHeaders(const char* name, size_t length) {
-  return {"Content-Length: " + std::to_string(length), "Content-Type: text/xml", Asynch(name)};
-}
-
 const std::string kLoginBody =
     "id=7&username=&password=&_role=0&_macAddr=&auth=0&realm=qrn&nonce=&response=&loginType=0&"
     "cuVersion=";
@@ -103,28 +92,6 @@ TEST(LoginMessages, Golden) {
        "HTTP/1.1 200 OK", XmlHeaders("cuHeartbeat", heartbeatAnswer.size()), heartbeatAnswer},
   };
   for (const Golden& g : rows) CheckGolden(g);
-}
-
-struct DecodeRow {
-  const char* what;
-  uint32_t op;
-  bool request;
-  std::string text;
-  int result;  // 1: any success (the bytes consumed)
-  std::function<void(KGMMessage&)> check;
-};
-
-void CheckDecode(const DecodeRow& row) {
-  SCOPED_TRACE(row.what);
-  int r = 0;
-  Held<> m(DecodeInto(row.op, row.request, row.text, &r));
-  ASSERT_NE(nullptr, m.raw());
-  if (row.result == 1) {
-    EXPECT_EQ(static_cast<int>(row.text.size()), r);
-  } else {
-    EXPECT_EQ(row.result, r);
-  }
-  if (row.check) row.check(*m.raw());
 }
 
 KGMCULoginRequest& LoginReq(KGMMessage& m) { return static_cast<KGMCULoginRequest&>(m); }
