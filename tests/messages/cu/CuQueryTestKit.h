@@ -171,10 +171,11 @@ inline Golden XmlGolden(const char* what, uint32_t op, std::function<void(KGMMes
                 body};
 }
 
-// A message without a body of its own: the bare message text.
+// A message without a body of its own: the bare message text (a request
+// keeps the URL its sender set, here none).
 inline Golden BareGolden(const char* what, uint32_t op, bool request, const char* name) {
   return Golden{what, op, request, nullptr,
-                request ? std::string("POST http://:0/") + name + " HTTP/1.1" : "HTTP/1.1 200 OK",
+                request ? "POST  HTTP/1.1" : "HTTP/1.1 200 OK",
                 {"Content-Length: 0", Asynch(name)}, ""};
 }
 
