@@ -30,10 +30,14 @@ int KGMCUGetUsergroupResponse::Encode() {
 }
 
 int KGMCUGetUsergroupResponse::Decode(const char* text, uint32_t length) {
+  // A body still arriving leaves the list as it was; anything else starts
+  // it afresh.
+  const uint32_t before = count;
   count = 0;
   TiXmlDocument document;
   TiXmlElement* root = nullptr;
   int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
+  if (r == kDecodeIncomplete) count = before;
   if (r < 0) return r;
   const TiXmlElement* groups = root->FirstChildElement("groups");
   if (groups == nullptr) return r;

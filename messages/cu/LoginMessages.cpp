@@ -1,6 +1,7 @@
 #include "messages/cu/LoginMessages.h"
 
 #include <cstring>
+#include <vector>
 
 #include "logging/LogPrint.h"
 #include "messaging/UrlHelper.h"
@@ -103,12 +104,16 @@ int KGMCULoginResponse::Encode() {
   xml.SetInt("UnifiedConfig", UnifiedConfig);
   xml.SetUInt("curServerTime", curServerTime);
   xml.SetInt("needAlarmType", needAlarmType);
-  int saved = xml.Save(body, kHttpBodyCapacity);
-  if (saved < 0) {
-    QZ_LOG(LOG_WARNING, "cuLogin response: body does not fit; not sent");
+  // Saved with one byte to spare, so a document over 8191 characters is
+  // seen and refused instead of being sent cut.
+  std::vector<char> saved(kHttpBodyCapacity + 1);
+  int n = xml.Save(saved.data(), static_cast<uint32_t>(saved.size()));
+  if (n < 0 || n > kHttpBodyCapacity - 1) {
+    QZ_LOG(LOG_WARNING, "cuLogin response: body over %d characters; not sent", kHttpBodyCapacity - 1);
     return -1;
   }
-  contentLength = saved;
+  std::memcpy(body, saved.data(), static_cast<size_t>(n) + 1);
+  contentLength = n;
   contentType = CONTENT_TYPE_XML;
   return HTTPCommon::Encode();
 }

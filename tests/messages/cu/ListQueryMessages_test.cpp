@@ -151,3 +151,19 @@ TEST(ListQueryMessages, Decode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListQueryMessages, AUserGroupAnswerStillArrivingKeepsItsList) {
+  Held<KGMCUGetUsergroupResponse> m(NewResponseOf(48));
+  std::string whole = ResponseText("cuGetUserGroups", GroupIds(2));
+  ASSERT_LT(0, m->Decode(whole.c_str(), static_cast<uint32_t>(whole.size())));
+  std::string part = ResponseText("cuGetUserGroups", "<body>", 300);
+  EXPECT_EQ(-2, m->Decode(part.c_str(), static_cast<uint32_t>(part.size())));
+  EXPECT_EQ(2u, m->count);
+  std::string broken = ResponseText("cuGetUserGroups", "<body><groups>");
+  EXPECT_EQ(-1, m->Decode(broken.c_str(), static_cast<uint32_t>(broken.size())));
+  EXPECT_EQ(0u, m->count);
+}
+
+}  // namespace

@@ -210,3 +210,15 @@ TEST(LoginMessages, SecretsNeverReachTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoginMessages, AnAnswerOverTheBodyIsRefusedNotCut) {
+  Held<KGMCULoginResponse> m(NewResponseOf(41));
+  m->realm.assign(7000, 'r');
+  EXPECT_EQ(0, m->Encode());  // still fits
+  m->nonce.assign(2000, 'n');
+  EXPECT_EQ(-1, m->Encode());
+}
+
+}  // namespace
