@@ -19,7 +19,7 @@ const FormSpec KGMCULoadCruiseResponse::kSpec =
     MakeFormSpec(KGMCULoadCruiseResponse::kFields, 7296, 7296, false);
 
 int KGMCULoadCruiseResponse::Encode() {
-  FormEncodeBody(*this, kSpec);
+  if (!FormEncodeBody(*this, kSpec)) return -1;  // an xml text holding "&"
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();
 }

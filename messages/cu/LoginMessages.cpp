@@ -22,31 +22,23 @@ const char* ReceivedBody(HTTPCommon& http, const char* text, uint32_t length, in
 // ---- cuLogin request ----------------------------------------------------------
 
 int KGMCULoginRequest::Encode() {
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
   UrlHelper form;
-  // A text that cannot travel as a form value refuses the message; the
-  // log names the key only, since the password and the digest pass here.
-  int refused = 0;
-  auto text = [&](const char* key, const char* value) {
-    if (!FormTextIsSafe(key, value)) refused = -1;
-    refused |= form.SetString(key, value);
-  };
-  refused |= form.SetUInt("id", id);
-  text("username", username);
-  text("password", password);
-  refused |= form.SetInt("_role", _role);
-  text("_macAddr", _macAddr.c_str());
-  refused |= form.SetInt("auth", auth);
-  text("realm", realm.c_str());
-  text("nonce", nonce.c_str());
-  text("response", response.c_str());
-  refused |= form.SetInt("loginType", loginType);
-  text("cuVersion", cuVersion.c_str());
-  if (refused != 0) {
-    QZ_LOG(LOG_WARNING, "cuLogin request: a field cannot be sent as a form value; not sent");
-    return -1;
-  }
-  form.Save(body, kHttpBodyCapacity);  // at most 8191 characters
+  // The helper refuses a text holding "&" or "=" and logs only its key:
+  // the password and the digest pass through here.
+  form.SetUInt("id", id);
+  form.SetString("username", username);
+  form.SetString("password", password);
+  form.SetInt("_role", _role);
+  form.SetString("_macAddr", _macAddr.c_str());
+  form.SetInt("auth", auth);
+  form.SetString("realm", realm.c_str());
+  form.SetString("nonce", nonce.c_str());
+  form.SetString("response", response.c_str());
+  form.SetInt("loginType", loginType);
+  form.SetString("cuVersion", cuVersion.c_str());
+  if (form.HasRefusedValue()) return -1;
+  if (form.Save(body, kHttpBodyCapacity) < 0) return -1;  // at most 8191 characters
   contentType = CONTENT_TYPE_OCTET_STREAM;
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();

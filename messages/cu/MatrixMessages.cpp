@@ -36,7 +36,9 @@ void StoreCloseToken(const char* key, const char* value, void* context) {
 int KGMCUMatrixCloseRequest::Encode() {
   uint32_t packed = 0;
   for (int i = 0; i < kOutputs; ++i) packed |= static_cast<uint32_t>(output[i] & 1u) << i;
-  BuildOperationUrl(*this);
+  if (!FormTextIsSafe("matrixId", matrixId) || !BuildOperationUrl(*this)) return -1;
+  // Behind the sender's text on the first encode, in place on a later one.
+  FormBeginPairs(*this);
   FormAppendPair(body, kClosePairBuffer, "%s=%u&", "clientid", clientid);
   FormAppendPair(body, kClosePairBuffer, "%s=%u&", "output", packed);
   FormAppendPair(body, kClosePairBuffer, "%s=%s", "matrixId", matrixId);

@@ -78,3 +78,19 @@ TEST(CruiseLoadMessages, Decode) {
 }
 
 }  // namespace
+
+namespace {
+
+// An xml text holding "&" would come back cut at it: it is not sent.
+TEST(CruiseLoadMessages, AnXmlTextHoldingAnAmpersandIsRefused) {
+  Held<KGMCULoadCruiseResponse> m(NewResponseOf(76));
+  std::strcpy(m->xml, "<a>&amp;</a>");
+  EXPECT_EQ(-1, m->Encode());
+  EXPECT_EQ(0, m->Http().encodedLength);
+  std::strcpy(m->xml, "<a/>");
+  ASSERT_EQ(0, m->Encode());
+  ASSERT_EQ(0, m->Encode());
+  EXPECT_EQ("xml=<a/>", EncodeParts(*m.raw()).body);  // a third encode, same text
+}
+
+}  // namespace

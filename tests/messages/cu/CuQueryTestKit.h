@@ -18,7 +18,8 @@
 
 namespace cuquery {
 
-// One reference, released when the holder goes.
+// One reference, released when the holder goes; T is the class its
+// creator makes.
 template <typename T = KGMMessage>
 class Held {
  public:
@@ -28,7 +29,7 @@ class Held {
   }
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
-  T* get() const { return dynamic_cast<T*>(p_); }
+  T* get() const { return static_cast<T*>(p_); }
   T* operator->() const { return get(); }
   KGMMessage* raw() const { return p_; }
 

@@ -53,10 +53,7 @@ TEST(LoginQueryRoundTrip, EveryClassComesBackAsItself) {
       EXPECT_EQ(typeid(*sent.raw()), typeid(*back.raw()));
       EXPECT_EQ(9u, back.raw()->sequence);
       if (request) std::strcpy(static_cast<KGMMessageRequest&>(*back.raw()).url, "http://10.0.0.1:80/x");
-      // The decoded fields encoded afresh: form encoders append behind the
-      // body they hold, which is still the received one.
-      back.raw()->Http().body[0] = '\0';
-      back.raw()->Http().contentLength = 0;
+      // Encoding a decoded message rebuilds its own pairs in place.
       ASSERT_EQ(0, back.raw()->Encode());
       EXPECT_EQ(Body(*sent.raw()), Body(*back.raw()));
       if (request) {

@@ -115,3 +115,17 @@ TEST(MatrixMessages, CloseIsAnsweredByTheStopAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatrixMessages, CloseRequestEncodesTheSameTextAgainAndRefusesAnAmpersand) {
+  Held<KGMCUMatrixCloseRequest> m(NewRequestOf(95));
+  std::strcpy(m->body, "pre&");  // the sender's own text stays in front
+  m->output[31] = 1;
+  ASSERT_EQ(0, m->Encode());
+  EXPECT_EQ("pre&clientid=0&output=2147483648&matrixId=", EncodeParts(*m.raw()).body);
+  std::strcpy(m->matrixId, "m&clientid=9");
+  EXPECT_EQ(-1, m->Encode());
+}
+
+}  // namespace
