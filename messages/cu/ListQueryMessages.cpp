@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/XmlCodec.h"
 
 const CodecField KGMCUGetFileRequest::kFields[] = {
@@ -30,23 +31,25 @@ int KGMCUGetUsergroupResponse::Encode() {
 }
 
 int KGMCUGetUsergroupResponse::Decode(const char* text, uint32_t length) {
-  // A body still arriving leaves the list as it was; anything else starts
-  // it afresh.
-  const uint32_t before = count;
-  count = 0;
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
-  if (r == kDecodeIncomplete) count = before;
-  if (r < 0) return r;
-  const TiXmlElement* groups = root->FirstChildElement("groups");
-  if (groups == nullptr) return r;
-  for (const TiXmlElement* g = groups->FirstChildElement("groupid"); g != nullptr && count < kMaxGroups;
-       g = g->NextSiblingElement("groupid")) {
-    const TiXmlNode* child = g->FirstChild();
-    groupid[count++] = child != nullptr ? QZ_StrToUL32(child->Value()) : 0;
-  }
-  return r;
+  return GuardedDecode("KGMCUGetUsergroupResponse::Decode", [&]() -> int {
+    // A body still arriving leaves the list as it was; anything else starts
+    // it afresh.
+    const uint32_t before = count;
+    count = 0;
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
+    if (r == kDecodeIncomplete) count = before;
+    if (r < 0) return r;
+    const TiXmlElement* groups = root->FirstChildElement("groups");
+    if (groups == nullptr) return r;
+    for (const TiXmlElement* g = groups->FirstChildElement("groupid"); g != nullptr && count < kMaxGroups;
+         g = g->NextSiblingElement("groupid")) {
+      const TiXmlNode* child = g->FirstChild();
+      groupid[count++] = child != nullptr ? QZ_StrToUL32(child->Value()) : 0;
+    }
+    return r;
+  });
 }
 
 const CodecField KGMCUGetGroupRequest::kFields[] = {

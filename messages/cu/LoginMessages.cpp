@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlHelper.h"
 
@@ -45,24 +46,26 @@ int KGMCULoginRequest::Encode() {
 }
 
 int KGMCULoginRequest::Decode(const char* text, uint32_t length) {
-  int r = 0;
-  const char* received = ReceivedBody(*this, text, length, &r);
-  if (received == nullptr) return kDecodeError;
-  UrlHelper form;
-  form.Parse(received);
-  // Signed reads saturate at the 32-bit bounds.
-  id = static_cast<uint32_t>(form.GetInt("id"));
-  _role = form.GetInt("_role");
-  auth = form.GetInt("auth");
-  loginType = form.GetInt("loginType");
-  if (form.Has("username")) form.GetString("username", username, sizeof(username));
-  if (form.Has("password")) form.GetString("password", password, sizeof(password));
-  _macAddr = form.GetString("_macAddr");
-  realm = form.GetString("realm");
-  nonce = form.GetString("nonce");
-  response = form.GetString("response");
-  cuVersion = form.GetString("cuVersion");
-  return r;
+  return GuardedDecode("KGMCULoginRequest::Decode", [&]() -> int {
+    int r = 0;
+    const char* received = ReceivedBody(*this, text, length, &r);
+    if (received == nullptr) return kDecodeError;
+    UrlHelper form;
+    form.Parse(received);
+    // Signed reads saturate at the 32-bit bounds.
+    id = static_cast<uint32_t>(form.GetInt("id"));
+    _role = form.GetInt("_role");
+    auth = form.GetInt("auth");
+    loginType = form.GetInt("loginType");
+    if (form.Has("username")) form.GetString("username", username, sizeof(username));
+    if (form.Has("password")) form.GetString("password", password, sizeof(password));
+    _macAddr = form.GetString("_macAddr");
+    realm = form.GetString("realm");
+    nonce = form.GetString("nonce");
+    response = form.GetString("response");
+    cuVersion = form.GetString("cuVersion");
+    return r;
+  });
 }
 
 // ---- cuLogin response ---------------------------------------------------------
@@ -111,41 +114,43 @@ int KGMCULoginResponse::Encode() {
 }
 
 int KGMCULoginResponse::Decode(const char* text, uint32_t length) {
-  int r = 0;
-  const char* received = ReceivedBody(*this, text, length, &r);
-  if (received == nullptr) return kDecodeError;
-  // A body that is no XML reads as an empty document: every field takes
-  // its empty value.
-  XmlHelper xml;
-  xml.Parse(received);
-  xml.GetString("sessionkey", sessionkey, sizeof(sessionkey));
-  time = xml.GetInt("time");
-  id = static_cast<uint32_t>(xml.GetInt("id"));
-  expires = static_cast<uint32_t>(xml.GetInt("expires"));
-  xml.GetString("addr", addr, sizeof(addr));
-  xml.GetString("alias", alias, sizeof(alias));
-  xml.GetString("version", version, sizeof(version));
-  level = xml.GetInt("level");
-  xml.GetString("userrealname", userrealname, sizeof(userrealname));
-  xml.GetString("_coding", _coding, sizeof(_coding));
-  xml.GetString("_codeName", _codeName, sizeof(_codeName));
-  xml.GetString("_clientVersion", _clientVersion, sizeof(_clientVersion));
-  xml.GetString("_platFormVersion", _platFormVersion, sizeof(_platFormVersion));
-  _customerType = xml.GetInt("_customerType");
-  realm = xml.GetString("realm");
-  nonce = xml.GetString("nonce");
-  hideRecord = xml.GetInt("hideRecord");
-  taskRight = xml.GetInt("taskRight");
-  whiteList = xml.GetInt("whiteList");
-  previewRight = xml.GetInt("previewRight");
-  xml.GetString("salesManId", salesManId, sizeof(salesManId));
-  isLeader = xml.GetInt("isLeader");
-  xml.GetString("callNumber", callNumber, sizeof(callNumber));
-  singleSupervise = xml.GetInt("singleSupervise");
-  UnifiedConfig = xml.GetInt("UnifiedConfig");
-  curServerTime = static_cast<uint32_t>(xml.GetInt("curServerTime"));
-  needAlarmType = xml.GetInt("needAlarmType");
-  return r;
+  return GuardedDecode("KGMCULoginResponse::Decode", [&]() -> int {
+    int r = 0;
+    const char* received = ReceivedBody(*this, text, length, &r);
+    if (received == nullptr) return kDecodeError;
+    // A body that is no XML reads as an empty document: every field takes
+    // its empty value.
+    XmlHelper xml;
+    xml.Parse(received);
+    xml.GetString("sessionkey", sessionkey, sizeof(sessionkey));
+    time = xml.GetInt("time");
+    id = static_cast<uint32_t>(xml.GetInt("id"));
+    expires = static_cast<uint32_t>(xml.GetInt("expires"));
+    xml.GetString("addr", addr, sizeof(addr));
+    xml.GetString("alias", alias, sizeof(alias));
+    xml.GetString("version", version, sizeof(version));
+    level = xml.GetInt("level");
+    xml.GetString("userrealname", userrealname, sizeof(userrealname));
+    xml.GetString("_coding", _coding, sizeof(_coding));
+    xml.GetString("_codeName", _codeName, sizeof(_codeName));
+    xml.GetString("_clientVersion", _clientVersion, sizeof(_clientVersion));
+    xml.GetString("_platFormVersion", _platFormVersion, sizeof(_platFormVersion));
+    _customerType = xml.GetInt("_customerType");
+    realm = xml.GetString("realm");
+    nonce = xml.GetString("nonce");
+    hideRecord = xml.GetInt("hideRecord");
+    taskRight = xml.GetInt("taskRight");
+    whiteList = xml.GetInt("whiteList");
+    previewRight = xml.GetInt("previewRight");
+    xml.GetString("salesManId", salesManId, sizeof(salesManId));
+    isLeader = xml.GetInt("isLeader");
+    xml.GetString("callNumber", callNumber, sizeof(callNumber));
+    singleSupervise = xml.GetInt("singleSupervise");
+    UnifiedConfig = xml.GetInt("UnifiedConfig");
+    curServerTime = static_cast<uint32_t>(xml.GetInt("curServerTime"));
+    needAlarmType = xml.GetInt("needAlarmType");
+    return r;
+  });
 }
 
 // ---- cuHeartbeat ----------------------------------------------------------------

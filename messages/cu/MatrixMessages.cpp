@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/DecodeGuard.h"
 
 const CodecField KGMCUMatrixStopRequest::kFields[] = {
     Field<&KGMCUMatrixStopRequest::clientid>("clientid"),
@@ -48,8 +49,10 @@ int KGMCUMatrixCloseRequest::Encode() {
 }
 
 int KGMCUMatrixCloseRequest::Decode(const char* text, uint32_t length) {
-  int r = Http().Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return kDecodeError;
-  FormWalk(body, kCloseTokenBuffer, &StoreCloseToken, this);
-  return r;
+  return GuardedDecode("KGMCUMatrixCloseRequest::Decode", [&]() -> int {
+    int r = Http().Decode(text, length);
+    if (r < 0 || bodyLength < contentLength) return kDecodeError;
+    FormWalk(body, kCloseTokenBuffer, &StoreCloseToken, this);
+    return r;
+  });
 }
