@@ -112,6 +112,13 @@ TEST(MatrixMessages, CloseIsAnsweredByTheStopAnswer) {
   ASSERT_NE(nullptr, parsed.raw());
   EXPECT_EQ(typeid(KGMCUMatrixStopResponse), typeid(*parsed.raw()));
   EXPECT_STREQ("1", parsed.raw()->useless);
+  // An answer made for a received close request keeps the request's id.
+  Held<> request(ParseText(RequestText("cuCloseMatrix", "output=1")));
+  ASSERT_NE(nullptr, request.raw());
+  Held<> answer(KGMMessageFactory::CreateResponse(request.raw(), 200, "OK"));
+  ASSERT_NE(nullptr, answer.raw());
+  EXPECT_EQ(typeid(KGMCUMatrixStopResponse), typeid(*answer.raw()));
+  EXPECT_EQ(95u, answer.raw()->operation);
 }
 
 }  // namespace
