@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "messages/cu/AreaPictureQueryMessages.h"
 #include "messages/cu/CruiseLoadMessages.h"
@@ -61,6 +62,34 @@ TEST(LoginQueryRoundTrip, EveryClassComesBackAsItself) {
         ASSERT_NE(nullptr, answer.raw());
         Held<> made(NewResponseOf(op));
         EXPECT_EQ(typeid(*made.raw()), typeid(*answer.raw()));
+      }
+    }
+  }
+}
+
+// Every prefix of a sent text, and the text with its body bytes turned
+// into markup characters, decodes to a result and never past its bytes
+// (the sanitizer builds watch the reads).
+TEST(LoginQueryRoundTrip, CutAndGarbledTextsDecodeToAResult) {
+  for (uint32_t op : kOperations) {
+    for (bool request : {true, false}) {
+      SCOPED_TRACE(std::to_string(op) + (request ? " request" : " response"));
+      Held<> sent(request ? NewRequestOf(op) : NewResponseOf(op));
+      ASSERT_NE(nullptr, sent.raw());
+      if (request) std::strcpy(static_cast<KGMMessageRequest&>(*sent.raw()).url, "http://h:1/x");
+      ASSERT_EQ(0, sent.raw()->Encode());
+      const std::string text = EncodedText(*sent.raw());
+      const size_t head = text.find("\r\n\r\n") + 4;
+      std::string garbled = text;
+      for (size_t i = head; i < garbled.size(); ++i) garbled[i] = "<&=>/\"x"[i % 7];
+      for (const std::string& whole : {text, garbled}) {
+        for (size_t n = 0; n <= whole.size(); n += (n < head ? 7 : 1)) {
+          std::vector<char> bytes(whole.begin(), whole.begin() + static_cast<long>(n));
+          bytes.push_back('\0');
+          Held<> into(request ? NewRequestOf(op) : NewResponseOf(op));
+          int r = into.raw()->Decode(bytes.data(), static_cast<uint32_t>(n));
+          EXPECT_TRUE(r == -1 || r == -2 || r > 0) << n << ": " << r;
+        }
       }
     }
   }
