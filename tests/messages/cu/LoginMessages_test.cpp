@@ -222,3 +222,17 @@ TEST(LoginMessages, AnAnswerOverTheBodyIsRefusedNotCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoginMessages, ALoginBodyOverTheLimitIsCutAndCountedAsSent) {
+  Held<KGMCULoginRequest> m(NewRequestOf(41));
+  m->_macAddr.assign(9000, 'm');
+  Encoded e = EncodeParts(*m.raw());
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ(8191u, e.body.size());
+  EXPECT_EQ("Content-Length: 8191", e.headers[0]);
+  EXPECT_EQ(0u, e.body.find("id=0&username=&password=&_role=0&_macAddr=mmm"));
+}
+
+}  // namespace
