@@ -1,7 +1,6 @@
 #include "messages/cu/LoginMessages.h"
 
 #include <cstring>
-#include <vector>
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
@@ -99,15 +98,9 @@ int KGMCULoginResponse::Encode() {
   xml.SetInt("UnifiedConfig", UnifiedConfig);
   xml.SetUInt("curServerTime", curServerTime);
   xml.SetInt("needAlarmType", needAlarmType);
-  // Saved with one byte to spare, so a document over 8191 characters is
-  // seen and refused instead of being sent cut.
-  std::vector<char> saved(kHttpBodyCapacity + 1);
-  int n = xml.Save(saved.data(), static_cast<uint32_t>(saved.size()));
-  if (n < 0 || n > kHttpBodyCapacity - 1) {
-    QZ_LOG(LOG_WARNING, "cuLogin response: body over %d characters; not sent", kHttpBodyCapacity - 1);
-    return -1;
-  }
-  std::memcpy(body, saved.data(), static_cast<size_t>(n) + 1);
+  // A document over 8191 characters is refused instead of being sent cut.
+  const int n = xml.SaveWhole(body, kHttpBodyCapacity);
+  if (n < 0) return -1;
   contentLength = n;
   contentType = CONTENT_TYPE_XML;
   return HTTPCommon::Encode();
