@@ -50,6 +50,9 @@ class UrlHelper : public MessageHelper {
   // "text&".
   int AddRaw(const char* text) override;
 
+  // True when Parse stored a pair with the name (its value may be empty).
+  bool Has(const char* name) const;
+
   virtual uint32_t GetUInt(const char* name);
   virtual TextBuf GetTextBuf(const char* name);
   uint64_t GetUInt64(const char* name);

@@ -148,3 +148,14 @@ TEST(UrlHelperTest, SettersAndParseRoundTrip) {
 }
 
 }  // namespace
+
+TEST(UrlHelperTest, HasTellsAMissingNameFromAnEmptyValue) {
+  UrlHelper h;
+  EXPECT_FALSE(h.Has("a"));
+  h.Parse("a=&b=2&c");
+  EXPECT_TRUE(h.Has("a"));
+  EXPECT_TRUE(h.Has("b"));
+  EXPECT_FALSE(h.Has("c"));  // no "=": not a pair
+  EXPECT_FALSE(h.Has("B"));
+  EXPECT_FALSE(h.Has(nullptr));
+}
