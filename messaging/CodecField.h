@@ -16,7 +16,9 @@
 // Member types and their kinds: uint8_t, uint16_t, uint32_t (and unsigned
 // long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
 // bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
-// double -> "%f"; char[N] -> text of at most N - 1 characters;
+// int16_t -> the sign-widened value as "%u" (-2 as 4294967294), read back
+// as the low 16 bits of an unsigned decimal; double and float -> "%f"
+// (float read by strtod and narrowed); char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
 //
@@ -43,6 +45,8 @@ enum class FieldKind : uint8_t {
   Text,     // char[N]
   String,   // std::string
   Literal,  // a fixed piece of form text (no member)
+  I16,      // int16_t: written sign-widened as "%u", read as strtoul's low 16 bits
+  Float,    // float: written widened to double by "%f", read by strtod
 };
 
 enum FieldFlags : uint32_t {
@@ -62,7 +66,8 @@ enum FieldFlags : uint32_t {
   // An int32_t field decoded as unsigned 32-bit decimal (-1 reads back as
   // 0xFFFFFFFF, stored as -1).
   kFieldI32AsU32 = 1u << 6,
-  // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
+  // An int32_t or uint32_t field decoded as signed 64-bit decimal, low 32
+  // bits kept (5000000000 reads as 705032704).
   kFieldI32AsI64 = 1u << 7,
 };
 
@@ -93,6 +98,8 @@ constexpr FieldKind KindOf() {
     return FieldKind::String;
   } else if constexpr (std::is_same_v<T, double>) {
     return FieldKind::Double;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return FieldKind::Float;
   } else {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "unsupported field type");
     if constexpr (std::is_unsigned_v<T>) {
@@ -101,8 +108,10 @@ constexpr FieldKind KindOf() {
       else if constexpr (sizeof(T) == 4) return FieldKind::U32;
       else return FieldKind::U64;
     } else {
-      static_assert(sizeof(T) == 4 || sizeof(T) == 8, "signed fields are 32 or 64 bits");
-      if constexpr (sizeof(T) == 4) return FieldKind::I32;
+      static_assert(sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8,
+                    "signed fields are 16, 32 or 64 bits");
+      if constexpr (sizeof(T) == 2) return FieldKind::I16;
+      else if constexpr (sizeof(T) == 4) return FieldKind::I32;
       else return FieldKind::I64;
     }
   }
@@ -120,6 +129,12 @@ void* Access(KGMMessage* message) {
   return &(static_cast<C*>(message)->*Member);
 }
 
+template <auto Outer, auto Inner>
+void* AccessIn(KGMMessage* message) {
+  using C = typename MemberOf<decltype(Outer)>::Class;
+  return &((static_cast<C*>(message)->*Outer).*Inner);
+}
+
 }  // namespace codec_detail
 
 // A field descriptor for `Member` (a pointer to a data member of a class
@@ -129,6 +144,16 @@ constexpr CodecField Field(const char* key, uint32_t flags = 0) {
   using T = typename codec_detail::MemberOf<decltype(Member)>::Type;
   return CodecField{key, codec_detail::KindOf<T>(), codec_detail::WidthOf<T>(), flags,
                     &codec_detail::Access<Member>};
+}
+
+// A field descriptor for `Inner`, a member of the record that the message's
+// member `Outer` holds (a field group shared by several classes):
+//   FieldIn<&KGMExampleRequest::record, &ExampleRecord::carNum>("carNum")
+template <auto Outer, auto Inner>
+constexpr CodecField FieldIn(const char* key, uint32_t flags = 0) {
+  using T = typename codec_detail::MemberOf<decltype(Inner)>::Type;
+  return CodecField{key, codec_detail::KindOf<T>(), codec_detail::WidthOf<T>(), flags,
+                    &codec_detail::AccessIn<Outer, Inner>};
 }
 
 // A fixed piece of form text ("&", "=", a key) appended as it stands.
