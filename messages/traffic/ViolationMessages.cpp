@@ -1,5 +1,7 @@
 #include "messages/traffic/ViolationMessages.h"
 
+#include "messaging/SharedCodecs.h"
+
 using TV = TrafficViolationRecord;
 using W = KGMWriteTrafficViolationRequest;
 using WR = KGMWriteTrafficViolationResponse;
@@ -64,7 +66,9 @@ const CodecField Q::kFields[] = {
 };
 const FormSpec Q::kSpec = MakeFormSpec(Q::kFields, 192, 128, false);
 
-int Q::Decode(const char* text, uint32_t length) { return FormDecode(*this, kSpec, text, length); }
+int Q::Decode(const char* text, uint32_t length) {
+  return DecodeIdTextField(*this, text, length, id);
+}
 
 const CodecField QR::kFields[] = {
     Field<&QR::id>("id", kFieldRequired),

@@ -91,6 +91,7 @@ class KGMWriteTrafficViolationResponse : public KGMMessageResponse {
 class KGMQueryTrafficViolationRequest : public KGMMessageRequest {
  public:
   int Encode() override { return FormEncode(*this, kSpec); }
+  // Key "id" into `id` (128-byte token buffer).
   int Decode(const char* text, uint32_t length) override;
 
   char id[128] = {};
