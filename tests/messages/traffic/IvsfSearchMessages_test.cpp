@@ -85,3 +85,14 @@ TEST(IvsfSearchMessages, FetchBodiesMatchTheFaceSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// An address holding "&" would reach the peer as pairs of its own.
+TEST(IvsfSearchMessages, DISABLED_AddressHoldingAmpersandIsRefused) {
+  Owned<KGMCUStartFindIvsfAlarmRequest> m(2182, true);
+  std::strcpy(m->_address, "gate&_alarmType=9");
+  EXPECT_EQ(-1, m->Encode());
+}
+
+}  // namespace

@@ -180,3 +180,17 @@ TEST(ViolationMessages, ConstructorsSetTheirOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text holding "&" would reach the peer as pairs of the sender's choosing.
+TEST(ViolationMessages, DISABLED_TextsHoldingAmpersandAreRefused) {
+  Owned<KGMWriteTrafficViolationRequest> write(2138, true);
+  std::strcpy(write->record.carNum, "A1&dataType=9");
+  EXPECT_EQ(-1, write->Encode());
+  Owned<KGMQueryTrafficViolationRequest> query(2139, true);
+  std::strcpy(query->id, "V1&x=1");
+  EXPECT_EQ(-1, query->Encode());
+}
+
+}  // namespace
