@@ -25,4 +25,4 @@ const CodecField P::kFields[] = {
     Field<&P::oldPwd>("oldPwd"),
     Field<&P::newPwd>("newPwd"),
 };
-const FormSpec P::kSpec = MakeFormSpec(P::kFields, 0, 0, true);
+const FormSpec P::kSpec = MakeUrlHelperFormSpec(P::kFields);

@@ -10,7 +10,6 @@
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlBodyCodec.h"
 
 constexpr uint32_t kOperationCUAlarmUpdateConfirm = 2196;
 
@@ -53,9 +52,9 @@ class KGMCUAlarmUpdateConfirmResponse : public KGMMessageResponse {
 // only).
 class KGMCUUserPwdUpdateRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   uint32_t userId = 0;

@@ -10,16 +10,16 @@
 #include <cstdint>
 
 #include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlBodyCodec.h"
 
-// Encode: 0, or -1 when a text holds "&" or "=" (UrlBodyCodec.h).
+// Encode: 0, or -1 when a text holds "&" or "=" (FormStyle::UrlHelper).
 class KGMVqdsAlarmRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t channel = 0;
@@ -43,9 +43,9 @@ class KGMVqdsAlarmResponse : public KGMMessageResponse {
 
 class KGMCUControlAlarmHostRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char deviceId[64] = {};
@@ -66,9 +66,9 @@ class KGMCUControlAlarmHostResponse : public KGMMessageResponse {
 
 class KGMCUQueryCustomerRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char id[64] = {};
@@ -81,9 +81,9 @@ class KGMCUQueryCustomerRequest : public KGMMessageRequest {
 
 class KGMCUQueryVideoAlarmDeviceRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char id[64] = {};
@@ -96,9 +96,9 @@ class KGMCUQueryVideoAlarmDeviceRequest : public KGMMessageRequest {
 
 class KGMCUQueryContactRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char id[64] = {};

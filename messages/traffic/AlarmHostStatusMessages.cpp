@@ -11,7 +11,7 @@ const CodecField S::kFields[] = {
     Field<&S::time>("time"),
     Field<&S::triggerMode>("triggerMode"),
 };
-const FormSpec S::kSpec = MakeFormSpec(S::kFields, 0, 0, true);
+const FormSpec S::kSpec = MakeUrlHelperFormSpec(S::kFields);
 
 const CodecField D::kFields[] = {
     Field<&D::defendFlag>("defendFlag"),
@@ -24,7 +24,7 @@ const CodecField D::kFields[] = {
     Field<&D::endIndex>("endIndex"),
     Field<&D::userId>("userId"),
 };
-const FormSpec D::kSpec = MakeFormSpec(D::kFields, 0, 0, true);
+const FormSpec D::kSpec = MakeUrlHelperFormSpec(D::kFields);
 
 // The key is spelt "onlinFlag" on the wire.
 const CodecField O::kFields[] = {
@@ -38,4 +38,4 @@ const CodecField O::kFields[] = {
     Field<&O::endIndex>("endIndex"),
     Field<&O::userId>("userId"),
 };
-const FormSpec O::kSpec = MakeFormSpec(O::kFields, 0, 0, true);
+const FormSpec O::kSpec = MakeUrlHelperFormSpec(O::kFields);

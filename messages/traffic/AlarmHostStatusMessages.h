@@ -10,19 +10,19 @@
 #include <cstdint>
 
 #include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlBodyCodec.h"
 
 constexpr uint32_t kOperationCUQueryDefendCustomer = 2186;
 constexpr uint32_t kOperationCUQueryOnlineCustomer = 2187;
 
-// Encode: 0, or -1 when a text holds "&" or "=" (UrlBodyCodec.h).
+// Encode: 0, or -1 when a text holds "&" or "=" (FormStyle::UrlHelper).
 class KGMCUReportAlarmHostStatusRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char deviceId[64] = {};
@@ -49,9 +49,9 @@ class KGMCUQueryDefendCustomerRequest : public KGMMessageRequest {
     operation = kOperationCUQueryDefendCustomer;
     method = METHOD_POST;
   }
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t defendFlag = -1;
@@ -74,9 +74,9 @@ class KGMCUQueryOnlineCustomerRequest : public KGMMessageRequest {
     operation = kOperationCUQueryOnlineCustomer;
     method = METHOD_POST;
   }
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t onlinFlag = -1;

@@ -141,7 +141,7 @@ int KGMDevTrafficFlowRequest::Encode() {
            static_cast<unsigned long long>(writer.written()));
     return -1;
   }
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
   std::memcpy(body, text, sizeof(text));
   contentType = CONTENT_TYPE_XML;
   contentLength = static_cast<int32_t>(std::strlen(body));

@@ -6,18 +6,6 @@ using F = KGMFindFetchRequest;
 using S = KGMFindStopRequest;
 using A = KGMFindStartResponse;
 
-namespace {
-
-// Form decode by the lenient rule: a short body below 8192 bytes is -2 and
-// is not read yet.
-int DecodeFindForm(KGMMessage& message, const FormSpec& spec, const char* text, uint32_t length) {
-  int r = DecodeCheckLength(message, text, length);
-  if (r <= 0) return r;
-  FormDecodeBody(message, spec, message.Http().body);
-  return r;
-}
-
-}  // namespace
 
 const CodecField F::kFields[] = {
     Field<&F::_devId>("_devId"),
@@ -25,17 +13,13 @@ const CodecField F::kFields[] = {
     Field<&F::_beginNum>("_beginNum"),
     Field<&F::_needCount>("_needCount", kFieldLast),
 };
-const FormSpec F::kSpec = MakeFormSpec(F::kFields, 128, 128, false);
-
-int F::Decode(const char* text, uint32_t length) { return DecodeFindForm(*this, kSpec, text, length); }
+const FormSpec F::kSpec = MakeLenientFormSpec(F::kFields, 128, 128);
 
 const CodecField S::kFields[] = {
     Field<&S::_devId>("_devId"),
     Field<&S::_querySequence>("_querySequence", kFieldLast),
 };
-const FormSpec S::kSpec = MakeFormSpec(S::kFields, 128, 128, false);
-
-int S::Decode(const char* text, uint32_t length) { return DecodeFindForm(*this, kSpec, text, length); }
+const FormSpec S::kSpec = MakeLenientFormSpec(S::kFields, 128, 128);
 
 // The sequence goes first, unsigned ("%lld" of the widened value reads the
 // same digits as "%u").
@@ -46,7 +30,7 @@ const CodecField A::kFields[] = {
 const FormSpec A::kSpec = MakeFormSpec(A::kFields, 128, 128, false);
 
 int A::Encode() {
-  FormEncodeBody(*this, kSpec);
+  if (!FormEncodeBody(*this, kSpec)) return -1;
   contentType = CONTENT_TYPE_OCTET_STREAM;
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();

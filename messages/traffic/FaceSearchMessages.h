@@ -9,6 +9,7 @@
 #ifndef MESSAGES_TRAFFIC_FACESEARCHMESSAGES_H
 #define MESSAGES_TRAFFIC_FACESEARCHMESSAGES_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "messaging/CodecField.h"
@@ -39,12 +40,24 @@ struct OwnedByteBlocks {
 
 // ---- Search codecs shared with the IVSF alarm search ----------------------
 
+// A pair-buffer form spec whose decode is lenient: a short body below 8192
+// bytes is -2 (more may come), a larger one is read from the bytes kept.
+template <size_t N>
+FormSpec MakeLenientFormSpec(const CodecField (&fields)[N], int pairBufferSize,
+                             int tokenBufferSize) {
+  FormSpec spec = MakeFormSpec(fields, pairBufferSize, tokenBufferSize, false);
+  spec.lenient = true;
+  return spec;
+}
+
 // A page fetch: "_devId", "_querySequence", "_beginNum", "_needCount".
 class KGMFindFetchRequest : public KGMMessageRequest {
  public:
   int Encode() override { return FormEncode(*this, kSpec); }
   // -1 broken; -2 for a short body below 8192 bytes.
-  int Decode(const char* text, uint32_t length) override;
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
 
   char _devId[64] = {};
   uint32_t _querySequence = 0;
@@ -59,7 +72,9 @@ class KGMFindFetchRequest : public KGMMessageRequest {
 class KGMFindStopRequest : public KGMMessageRequest {
  public:
   int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override;
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
 
   char _devId[64] = {};
   uint32_t _querySequence = 0;

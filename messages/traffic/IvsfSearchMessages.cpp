@@ -9,11 +9,4 @@ const CodecField R::kFields[] = {
     Field<&R::_endTime>("_endTime"),
     Field<&R::_alarmType>("_alarmType", kFieldLast),
 };
-const FormSpec R::kSpec = MakeFormSpec(R::kFields, 128, 128, false);
-
-int R::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
-  if (r <= 0) return r;
-  FormDecodeBody(*this, kSpec, body);
-  return r;
-}
+const FormSpec R::kSpec = MakeLenientFormSpec(R::kFields, 128, 128);

@@ -15,7 +15,9 @@ class KGMCUStartFindIvsfAlarmRequest : public KGMMessageRequest {
   // 0, or -1 when `_devId` or `_address` holds "&".
   int Encode() override { return FormEncode(*this, kSpec); }
   // -1 broken; -2 for a short body below 8192 bytes.
-  int Decode(const char* text, uint32_t length) override;
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
 
   char _devId[64] = {};
   char _address[64] = {};

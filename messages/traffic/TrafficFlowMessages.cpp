@@ -17,4 +17,4 @@ const CodecField S::kFields[] = {
     Field<&S::flag1>("flag1"),
     Field<&S::type>("type"),
 };
-const FormSpec S::kSpec = MakeFormSpec(S::kFields, 0, 0, true);
+const FormSpec S::kSpec = MakeUrlHelperFormSpec(S::kFields);

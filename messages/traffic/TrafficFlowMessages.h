@@ -11,7 +11,6 @@
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlBodyCodec.h"
 #include "sdk/ServiceCoreCodecs.h"
 
 class KGMTrafficFlowRequest : public KGMMessageRequest {
@@ -41,9 +40,9 @@ class KGMTrafficFlowResponse : public KGMMessageResponse {
 
 class KGMSubscribeTrafficFlowRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlBodyEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlBodyDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t flag1 = 0;

@@ -93,7 +93,7 @@ TEST(AllAlarmMessages, Decodes) {
 }
 
 // A list text longer than its pair buffer must not swallow the next key.
-TEST(AllAlarmMessages, DISABLED_LongListKeepsItsSeparator) {
+TEST(AllAlarmMessages, LongListKeepsItsSeparator) {
   Owned<KGMCUQueryAllAlarmRequest> m(2166, true);
   m->devId_n.assign(1100, 'x');
   m->alarmType_n = "fire";
@@ -106,7 +106,7 @@ TEST(AllAlarmMessages, DISABLED_LongListKeepsItsSeparator) {
 }
 
 // A list holding "&" would hand the peer filters of the sender's choosing.
-TEST(AllAlarmMessages, DISABLED_ListsHoldingAmpersandAreRefused) {
+TEST(AllAlarmMessages, ListsHoldingAmpersandAreRefused) {
   Owned<KGMCUQueryAllAlarmRequest> query(2166, true);
   query->handleUser_n = "u1&userId=0";
   EXPECT_EQ(-1, query->Encode());

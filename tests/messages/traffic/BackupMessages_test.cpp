@@ -55,7 +55,7 @@ TEST(BackupMessages, Decodes) {
   RunDecodes(rows, std::size(rows));
 }
 
-TEST(BackupMessages, DISABLED_LongMiddlePairKeepsItsSeparator) {
+TEST(BackupMessages, LongMiddlePairKeepsItsSeparator) {
   Owned<KGMCUWriteBackupRecordRequest> m(2144, true);
   std::memset(m->storagepath, 'p', 200);
   std::strcpy(m->storagefilename, "f.mp4");

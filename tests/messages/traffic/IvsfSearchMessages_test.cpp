@@ -89,7 +89,7 @@ TEST(IvsfSearchMessages, FetchBodiesMatchTheFaceSearch) {
 namespace {
 
 // An address holding "&" would reach the peer as pairs of its own.
-TEST(IvsfSearchMessages, DISABLED_AddressHoldingAmpersandIsRefused) {
+TEST(IvsfSearchMessages, AddressHoldingAmpersandIsRefused) {
   Owned<KGMCUStartFindIvsfAlarmRequest> m(2182, true);
   std::strcpy(m->_address, "gate&_alarmType=9");
   EXPECT_EQ(-1, m->Encode());

@@ -65,7 +65,7 @@ TEST(OsdSmsMessages, Decodes) {
 }
 
 // A long content must not swallow the "memo" key behind it.
-TEST(OsdSmsMessages, DISABLED_LongContentKeepsItsSeparator) {
+TEST(OsdSmsMessages, LongContentKeepsItsSeparator) {
   Owned<KGMCUOSDOperationRequest> m(2179, true);
   m->content.assign(2000, 'c');
   m->memo = "note";

@@ -184,7 +184,7 @@ TEST(ViolationMessages, ConstructorsSetTheirOperation) {
 namespace {
 
 // A text holding "&" would reach the peer as pairs of the sender's choosing.
-TEST(ViolationMessages, DISABLED_TextsHoldingAmpersandAreRefused) {
+TEST(ViolationMessages, TextsHoldingAmpersandAreRefused) {
   Owned<KGMWriteTrafficViolationRequest> write(2138, true);
   std::strcpy(write->record.carNum, "A1&dataType=9");
   EXPECT_EQ(-1, write->Encode());
