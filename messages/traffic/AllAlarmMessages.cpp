@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "messaging/DecodeGuard.h"
 #include "messaging/XmlHelper.h"
 
 using Q = KGMCUQueryAllAlarmRequest;
@@ -68,10 +69,12 @@ int KGMCUQueryAllAlarmCountResponse::Encode() {
 }
 
 int KGMCUQueryAllAlarmCountResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
-  if (r <= 0) return r;
-  XmlHelper helper;
-  helper.Parse(body);
-  count = helper.GetInt("count");
-  return r;
+  return GuardedDecode("KGMCUQueryAllAlarmCountResponse", [&] {
+    int r = DecodeCheckLength(*this, text, length);
+    if (r <= 0) return r;
+    XmlHelper helper;
+    helper.Parse(body);
+    count = helper.GetInt("count");
+    return r;
+  });
 }

@@ -8,6 +8,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/FormCodec.h"
 #include "messaging/XmlMemoryWriter.h"
 
@@ -149,6 +150,10 @@ int KGMDevTrafficFlowRequest::Encode() {
 }
 
 int KGMDevTrafficFlowRequest::Decode(const char* text, uint32_t length) {
+  return GuardedDecode("KGMDevTrafficFlowRequest", [&] { return DecodeDocument(text, length); });
+}
+
+int KGMDevTrafficFlowRequest::DecodeDocument(const char* text, uint32_t length) {
   int r = Http().Decode(text, length);
   if (r < 0 || bodyLength < contentLength) return -1;
   pugi::xml_document document;

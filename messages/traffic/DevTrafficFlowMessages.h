@@ -56,6 +56,9 @@ class KGMDevTrafficFlowRequest : public KGMMessageRequest {
   char direct[4] = {};
   int32_t trafficLaneNum = 0;
   LaneFlowState flowState[kLaneFlowStateCount];
+
+ private:
+  int DecodeDocument(const char* text, uint32_t length);
 };
 
 class KGMDevTrafficFlowResponse : public KGMMessageResponse {
