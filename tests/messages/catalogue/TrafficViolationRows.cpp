@@ -78,9 +78,10 @@ const CatalogueRow kTrafficViolationRows[] = {
      "KGMCUQueryOnlineCustomerResponse", 2187, 2187, METHOD_POST},
     {2188, "CU_QueryAllAlarmCount", "KGMCUQueryAllAlarmCountRequest",
      "KGMCUQueryAllAlarmCountResponse", 2188, 2188, METHOD_POST},
-    // The answer is created under operation 47, so it parses back as 47's.
     {2193, "KGM_CU_TRAFFICMSG", "KGMCUTrafficMessageRequest", "KGMCUTrafficMessageResponse", 2193,
-     47, METHOD_POST},
+     47, METHOD_POST, kResponseOneWay,
+     "the answer is created under operation 47 and parses back as 47's answer, whose "
+     "encode is not this one's"},
     {2195, "CU_UserPwdUpdate", "KGMCUUserPwdUpdateRequest", "KGMCUUserPwdUpdateResponse", 2195,
      2195, METHOD_POST},
     {2196, "CU_AlarmUpdateConfirm", "KGMCUAlarmUpdateConfirmRequest",
