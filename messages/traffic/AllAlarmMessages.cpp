@@ -62,8 +62,9 @@ const FormSpec C::kSpec = MakeFormSpec(C::kFields, 1088, 1024, false);
 int KGMCUQueryAllAlarmCountResponse::Encode() {
   XmlHelper helper;
   helper.SetInt("count", count);
-  body[0] = '\0';
-  contentLength = helper.Save(body, kHttpBodyCapacity);
+  int saved = helper.SaveWhole(body, kHttpBodyCapacity);
+  if (saved < 0) return -1;
+  contentLength = saved;
   contentType = CONTENT_TYPE_XML;
   return HTTPCommon::Encode();
 }
