@@ -28,6 +28,8 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::I64:
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
     case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
+    case FieldKind::Float:
+      return SafeSnprintf(out, size, "%f", static_cast<double>(*static_cast<float*>(p)));
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
@@ -109,8 +111,8 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     *static_cast<bool*>(p) = QZ_StrToUL32(value, nullptr, 10) != 0;
     return;
   }
-  if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
-      kind != FieldKind::Literal) {
+  if (kind != FieldKind::Double && kind != FieldKind::Float && kind != FieldKind::Text &&
+      kind != FieldKind::String && kind != FieldKind::Literal) {
     const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
     const int64_t v = PlainDigits(value, wide ? 18 : 9);
     if (v >= 0) {
@@ -144,7 +146,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       *static_cast<int16_t*>(p) =
           static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
       break;
-    case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
+    case FieldKind::U32:
+      if (flags & kFieldI32AsI64) {
+        *static_cast<uint32_t*>(p) =
+            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10)));
+      } else {
+        *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+      }
+      break;
     case FieldKind::I32:
       if (flags & kFieldI32AsU32) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
@@ -158,6 +167,9 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
+    case FieldKind::Float:
+      *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
+      break;
     case FieldKind::Text:
       if (width > 0) {
         char* out = static_cast<char*>(p);

@@ -109,7 +109,10 @@ class Harness {
                         << text;
     EXPECT_EQ(static_cast<int>(text.size()), consumed);
     EXPECT_EQ(ClassOf(storedId, request), ClassName(*parsed));
-    EXPECT_EQ(storedId, parsed->operation);
+    // A message stored under an operation that no family registered parses
+    // back as an unknown packet, which keeps no operation id.
+    const bool unknown = std::strncmp(ClassOf(storedId, request), "KGMUnknownPacket", 16) == 0;
+    EXPECT_EQ(unknown ? 0u : storedId, parsed->operation);
 
     bool again = false;
     const std::string second = Encoded(*parsed, &again);

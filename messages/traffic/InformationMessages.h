@@ -1,0 +1,64 @@
+// "QRNTCUQueryInformation" (2135) asks for the information of one id,
+// type and sub-type within an organisation (a form body);
+// "CUNotifyInformation" (2141) notifies a client of information with the
+// body its sender put into the message. The members without wire keys are
+// kept for the message's user; no codec writes or reads them.
+#ifndef MESSAGES_TRAFFIC_INFORMATIONMESSAGES_H
+#define MESSAGES_TRAFFIC_INFORMATIONMESSAGES_H
+
+#include <cstdint>
+
+#include "messaging/CodecField.h"
+#include "messaging/DataBlock.h"
+#include "messaging/FormCodec.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/SharedCodecs.h"
+#include "sdk/ServiceCoreCodecs.h"
+
+class KGMCUQueryInformationRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
+  uint32_t id = 0;
+  uint32_t type = 0;
+  uint32_t subType = 0;
+  char orgCode[256] = {};
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+
+// The DataBlock part holds textLength, textData, bodyData, bodyLength.
+class KGMCUQueryInformationResponse : public KGMMessageResponse, public DataBlock {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+
+  uint32_t firstNumber = 0;
+};
+
+class KGMCUNotifyInformationRequest : public KGMMessageRequest, public DataBlock {
+ public:
+  int Encode() override { return EncodeOperationUrlBody(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+
+  uint32_t firstNumber = 0;
+  uint16_t secondNumber = 0;
+};
+
+class KGMCUNotifyInformationResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+};
+
+#endif  // MESSAGES_TRAFFIC_INFORMATIONMESSAGES_H

@@ -1,0 +1,72 @@
+// The paged IVSF alarm search of a device: "CU_StartFindIvsfAlarm" (2182),
+// "CU_DoFindIvsfAlarm" (2183), "CU_StopFindIvsfAlarm" (2184), and the alarm
+// picture "CU_GetIvsfAlarmPic" (2185). Fetch, stop and the start answer
+// are the face search's codecs; the picture classes carry owned byte
+// blocks that no codec touches.
+#ifndef MESSAGES_TRAFFIC_IVSFSEARCHMESSAGES_H
+#define MESSAGES_TRAFFIC_IVSFSEARCHMESSAGES_H
+
+#include <cstdint>
+
+#include "messages/traffic/FaceSearchMessages.h"
+
+class KGMCUStartFindIvsfAlarmRequest : public KGMMessageRequest {
+ public:
+  // 0, or -1 when `_devId` or `_address` holds "&".
+  int Encode() override { return FormEncode(*this, kSpec); }
+  // -1 broken; -2 for a short body below 8192 bytes.
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
+  char _devId[64] = {};
+  char _address[64] = {};
+  int64_t _startTime = 0;
+  int64_t _endTime = 0;
+  uint32_t _alarmType = 0;
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+
+class KGMCUStartFindIvsfAlarmResponse : public KGMFindStartResponse {};
+
+class KGMCUDoFindIvsfAlarmRequest : public KGMFindFetchRequest {};
+
+class KGMCUDoFindIvsfAlarmResponse : public KGMMessageResponse, public OwnedByteBlocks {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+};
+
+class KGMCUStopFindIvsfAlarmRequest : public KGMFindStopRequest {};
+
+class KGMCUStopFindIvsfAlarmResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeRequireBody(*this, text, length);
+  }
+};
+
+class KGMCUGetIvsfAlarmPicRequest : public KGMMessageRequest, public OwnedByteBlocks {
+ public:
+  int Encode() override { return EncodeOperationUrl(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+
+  char devId[64] = {};
+};
+
+class KGMCUGetIvsfAlarmPicResponse : public KGMMessageResponse, public OwnedByteBlocks {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+};
+
+#endif  // MESSAGES_TRAFFIC_IVSFSEARCHMESSAGES_H

@@ -1,0 +1,87 @@
+// On-screen display and short messages of a client unit:
+// "CU_OSD_Operation" (2179) carries an OSD operation (form body),
+// "CU_OSD_Changed" (2180) notifies a change with whatever body its sender
+// put in, and "CU_Query_SMS" (2181) asks for short messages of a type in
+// a time range for one device; its answer holds two owned byte blocks that
+// no codec touches.
+#ifndef MESSAGES_TRAFFIC_OSDSMSMESSAGES_H
+#define MESSAGES_TRAFFIC_OSDSMSMESSAGES_H
+
+#include <cstdint>
+#include <string>
+
+#include "messaging/CodecField.h"
+#include "messaging/DataBlock.h"
+#include "messaging/FormCodec.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/SharedCodecs.h"
+#include "sdk/ServiceCoreCodecs.h"
+
+class KGMCUOSDOperationRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
+  uint32_t type = 0;
+  uint32_t tgID = 0;
+  std::string name;
+  uint32_t msgtype = 0;
+  std::string content;
+  std::string memo;
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+
+class KGMCUOSDOperationResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeRequireBody(*this, text, length);
+  }
+};
+
+class KGMCUNotifyOSDChangedRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return EncodeOperationUrlBody(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeRequireBody(*this, text, length);
+  }
+};
+
+class KGMCUNotifyOSDChangedResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeRequireBody(*this, text, length);
+  }
+};
+
+class KGMCUQuerySMSRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
+  uint32_t type = 0;
+  uint64_t begintime = 0;
+  uint64_t endtime = 0;
+  char deviceCode[64] = {};
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+
+// The DataBlock part holds the two blocks (textData, bodyData).
+class KGMCUQuerySMSResponse : public KGMMessageResponse, public DataBlock {
+ public:
+  int Encode() override { return EncodeFinishOnly(*this); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+};
+
+#endif  // MESSAGES_TRAFFIC_OSDSMSMESSAGES_H
