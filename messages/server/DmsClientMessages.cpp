@@ -62,3 +62,7 @@ int KGMCancelGrantResponse::Encode() { return EncodeXmlUselessResponse(*this); }
 int KGMCancelGrantResponse::Decode(const char* t, uint32_t n) {
   return DecodeXmlEmptyResponse(*this, t, n);
 }
+int KGMGrantClientRequest::Encode() { return EncodeDeviceGrantRequest(*this, *this); }
+int KGMGrantClientRequest::Decode(const char* t, uint32_t n) {
+  return DecodeDeviceGrantRequest(*this, t, n, *this);
+}

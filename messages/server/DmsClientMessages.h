@@ -7,6 +7,7 @@
 
 #include "messaging/CodecField.h"
 #include "messaging/FormCodec.h"
+#include "messaging/GrantCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/XmlCodec.h"
 
@@ -90,6 +91,14 @@ class KGMCancelGrantRequest : public KGMMessageRequest {
 
 class KGMCancelGrantResponse : public KGMMessageResponse {
  public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+};
+
+// The full grant of a client on a device: the device-grant form body.
+class KGMGrantClientRequest : public KGMMessageRequest, public DeviceGrantFields {
+ public:
+  using DeviceGrantFields::id;
   int Encode() override;
   int Decode(const char* text, uint32_t length) override;
 };

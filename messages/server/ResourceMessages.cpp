@@ -9,7 +9,6 @@
 #include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
-#include "sdk/ServiceCoreCodecs.h"
 
 const CodecField KGMGetResourceRequest::kFields[] = {
     Field<&KGMGetResourceRequest::ResURL>("ResURL", kFieldLast),

@@ -24,12 +24,12 @@ const OperationCreators kServerRows[] = {
     // clients, store plans, record plans, domain playback, storage servers,
     // device areas, record locks, subscriptions, matrix control, running
     // state, plan notices, system alarms.
-    {29, &NewRequest<29, KGMMessageSubscribeRequest>, nullptr},
-    {30, &NewRequest<30, KGMMessageNotifyRequest>, nullptr},
+    EAS_OPERATION_ROW(29, KGMMessageSubscribeRequest, KGMMessageSubscribeResponse),
+    EAS_OPERATION_ROW(30, KGMMessageNotifyRequest, KGMMessageNotifyResponse),
     EAS_OPERATION_ROW(58, KGMDeleteDMSClientRequest, KGMDeleteDMSClientResponse),
     EAS_OPERATION_ROW(59, KGMAddDMSClientRequest, KGMAddDMSClientResponse),
     EAS_OPERATION_ROW(60, KGMCancelGrantRequest, KGMCancelGrantResponse),
-    {61, nullptr, &NewResponse<61, KGMGrantClientResponse>},
+    EAS_OPERATION_ROW(61, KGMGrantClientRequest, KGMGrantClientResponse),
     EAS_OPERATION_ROW(91, KGMMatrixStopRequest, KGMMatrixStopResponse),
     EAS_OPERATION_ROW(92, KGMMatrixStartRequest, KGMMatrixStartResponse),
     EAS_OPERATION_ROW(96, KGMMatrixCloseRequest, KGMMatrixCloseResponse),

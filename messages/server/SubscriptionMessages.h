@@ -48,4 +48,18 @@ class KGMMessageNotifyRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
+// The two answers carry only the short result text, which a received
+// answer may leave out.
+class KGMMessageSubscribeResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+};
+
+class KGMMessageNotifyResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+};
+
 #endif  // MESSAGES_SERVER_SUBSCRIPTIONMESSAGES_H
