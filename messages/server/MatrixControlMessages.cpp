@@ -37,6 +37,7 @@ void ReadOutputMask(const char* key, const char* value, void* context) {
 }  // namespace
 
 int KGMMatrixCloseRequest::Encode() {
+  if (!FormTextIsSafe("matrixId", matrixId)) return -1;
   uint32_t mask = 0;
   for (int i = 0; i < 32; ++i) mask |= static_cast<uint32_t>(output[i] & 1u) << i;
   BuildOperationUrl(*this);
