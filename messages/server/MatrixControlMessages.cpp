@@ -40,7 +40,8 @@ int KGMMatrixCloseRequest::Encode() {
   if (!FormTextIsSafe("matrixId", matrixId)) return -1;
   uint32_t mask = 0;
   for (int i = 0; i < 32; ++i) mask |= static_cast<uint32_t>(output[i] & 1u) << i;
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
+  FormBeginPairs(*this);
   FormAppendPair(body, kMatrixPairBuffer, "%s=%u&", "clientid", clientid);
   FormAppendPair(body, kMatrixPairBuffer, "%s=%u&", "output", mask);
   FormAppendPair(body, kMatrixPairBuffer, "%s=%s", "matrixId", matrixId);

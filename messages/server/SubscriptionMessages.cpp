@@ -35,8 +35,7 @@ int KGMMessageNotifyRequest::Encode() {
     QZ_LOG(LOG_WARNING, "msgNotify: payload size %u above %u, not sent", size, kNotifyPayloadMax);
     return -1;
   }
-  BuildOperationUrl(*this);
-  FormEncodeBody(*this, kSpec);
+  if (!BuildOperationUrl(*this) || !FormEncodeBody(*this, kSpec)) return -1;
   const size_t textLength = std::strlen(body);
   if (textLength + size > static_cast<size_t>(kFormBodyLimit)) {
     QZ_LOG(LOG_WARNING, "msgNotify: payload of %u bytes does not fit behind %zu body characters",

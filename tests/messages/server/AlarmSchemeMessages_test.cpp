@@ -129,6 +129,21 @@ TEST(AlarmSchemeMessages, Decode) {
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
 
+// A notify type too long for the 4224-byte pair buffer is cut so that its
+// "&" stays and "State" keeps a pair of its own.
+TEST(AlarmSchemeMessages, LongNotifyTypeKeepsItsSeparator) {
+  for (size_t length : {4211u, 4212u, 4300u}) {
+    SCOPED_TRACE(length);
+    Held m(Create(310, false));
+    ASSERT_NE(nullptr, m.p);
+    As<KGMNotifyAlarmSchemeInfoRequest>(*m.p).NotifyType.assign(length, 't');
+    As<KGMNotifyAlarmSchemeInfoRequest>(*m.p).State = 2;
+    ASSERT_EQ(0, m->Encode());
+    EXPECT_STREQ(("SchemeID=0&NotifyType=" + std::string(4211, 't') + "&State=2").c_str(),
+                 m->Http().body);
+  }
+}
+
 TEST(AlarmSchemeMessages, ClearingEncodersGiveTheSameBodyTwice) {
   for (uint32_t op : {309u, 310u, 311u, 314u}) {
     Held m(Create(op, false));

@@ -105,4 +105,14 @@ TEST(MatrixControlMessages, CloseRefusesAMatrixIdWithAmpersand) {
   EXPECT_EQ(0, m->Http().encodedLength);
 }
 
+TEST(MatrixControlMessages, CloseEncodesTheSameTextTwice) {
+  Held m(Create(96, false));
+  ASSERT_NE(nullptr, m.p);
+  As<Close>(*m.p).output[1] = 1;
+  ASSERT_EQ(0, m->Encode());
+  const std::string first = Text(*m.p);
+  ASSERT_EQ(0, m->Encode());
+  EXPECT_EQ(first, Text(*m.p));
+}
+
 }  // namespace

@@ -92,4 +92,19 @@ TEST(PlanNoticeMessages, Decode) {
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
 
+// A storage path too long for the 192-byte pair buffer is cut so that its
+// "&" stays and "snapPixel" keeps a pair of its own.
+TEST(PlanNoticeMessages, LongSnapshotPathKeepsItsSeparator) {
+  for (size_t length : {176u, 177u, 255u}) {
+    SCOPED_TRACE(length);
+    Held m(Create(102, false));
+    ASSERT_NE(nullptr, m.p);
+    std::memset(As<KGMSnapRequest>(*m.p).snapStorePath, 'p', length);
+    ASSERT_EQ(0, m->Encode());
+    EXPECT_STREQ(("cameraid=&snapType=1&snapStorePath=" + std::string(176, 'p') + "&snapPixel=0")
+                     .c_str(),
+                 m->Http().body);
+  }
+}
+
 }  // namespace

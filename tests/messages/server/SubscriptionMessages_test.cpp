@@ -111,6 +111,16 @@ TEST(SubscriptionMessages, Decode) {
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
 
+TEST(SubscriptionMessages, NotificationEncodesTheSameTextTwice) {
+  Held m(Create(30, false));
+  ASSERT_NE(nullptr, m.p);
+  SetPayload(*m.p, 2, kPayload);
+  ASSERT_EQ(0, m->Encode());
+  const std::string first = Text(*m.p);
+  ASSERT_EQ(0, m->Encode());
+  EXPECT_EQ(first, Text(*m.p));
+}
+
 TEST(SubscriptionMessages, NotificationRefusesAPayloadItCannotHold) {
   struct Case {
     const char* name;
