@@ -13,9 +13,8 @@ const FormSpec KGMSnapRequest::kSpec = MakeFormSpec(KGMSnapRequest::kFields, 192
 
 using F = KGMFunSavePicInfoRequest;
 const CodecField KGMFunSavePicInfoRequest::kFields[] = {
-    Field<&F::time>("time"),         Field<&F::id>("id"),     Field<&F::channelno>("channelno"),
-    Field<&F::type>("type"),         Field<&F::size>("size"),
-    Field<&F::filePath>("filePath", kFieldLast),
+    Field<&F::time>("time"), Field<&F::id>("id"),     Field<&F::channelno>("channelno"),
+    Field<&F::type>("type"), Field<&F::size>("size"), Field<&F::filePath>("filePath", kFieldLast),
 };
 const FormSpec KGMFunSavePicInfoRequest::kSpec = MakeFormSpec(F::kFields, 4224, 4224, false);
 

@@ -3,8 +3,8 @@
 #include <tinyxml.h>
 
 #include <cstdio>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 #include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"

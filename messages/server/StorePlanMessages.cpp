@@ -3,7 +3,9 @@
 #include "messaging/SharedCodecs.h"
 
 KGMGetDevMdsCfgResponse::~KGMGetDevMdsCfgResponse() { FreeServerBodyBytes(buffer, bufferLength); }
-KGMDevDMSCFGNotifyRequest::~KGMDevDMSCFGNotifyRequest() { FreeServerBodyBytes(buffer, bufferLength); }
+KGMDevDMSCFGNotifyRequest::~KGMDevDMSCFGNotifyRequest() {
+  FreeServerBodyBytes(buffer, bufferLength);
+}
 KGMGetIscsiStorePlanResponse::~KGMGetIscsiStorePlanResponse() {
   FreeServerBodyBytes(buffer, bufferLength);
 }

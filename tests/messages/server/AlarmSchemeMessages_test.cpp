@@ -33,7 +33,8 @@ TEST(AlarmSchemeMessages, Golden) {
          r.NotifyType = "door";
          r.State = 1;
        },
-       "POST http://h:7/NotifyAlarmSchemeInfo HTTP/1.1", kForm, "SchemeID=3&NotifyType=door&State=1"},
+       "POST http://h:7/NotifyAlarmSchemeInfo HTTP/1.1", kForm,
+       "SchemeID=3&NotifyType=door&State=1"},
       {"scheme change", 311, false,
        [](KGMMessage& m) {
          auto& r = As<KGMNotifyAlarmSchemeChangeRequest>(m);
@@ -81,8 +82,8 @@ TEST(AlarmSchemeMessages, Decode) {
          EXPECT_EQ(4294967295u, r.SchemeID);
          EXPECT_EQ(7u, r.Type);
        }},
-      {"channel -1 and MaxCount kept at 100", 314, false, Req("QueryAlarm", "Channel=-1&DeviceID=D1"),
-       kWhole,
+      {"channel -1 and MaxCount kept at 100", 314, false,
+       Req("QueryAlarm", "Channel=-1&DeviceID=D1"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMQueryAlarmRequest>(m);
          EXPECT_EQ(-1, r.Channel);
@@ -119,8 +120,8 @@ TEST(AlarmSchemeMessages, Decode) {
        nullptr},
       {"report answer keeps three characters", 313, true, Resp("ReportAlarm", UselessXml("abcde")),
        kWhole, [](KGMMessage& m) { EXPECT_STREQ("abc", m.useless); }},
-      {"report answer waits for a short body", 313, true, Resp("ReportAlarm", UselessXml(), 200), -2,
-       nullptr},
+      {"report answer waits for a short body", 313, true, Resp("ReportAlarm", UselessXml(), 200),
+       -2, nullptr},
       {"scheme info answer needs useless", 310, true,
        Resp("NotifyAlarmSchemeInfo", XmlBody("  <other>1</other>\n")), -1, nullptr},
       {"query answer waits for a short body", 314, true, Resp("QueryAlarm", "abc", 10), -2,

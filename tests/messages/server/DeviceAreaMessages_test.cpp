@@ -38,15 +38,14 @@ TEST(DeviceAreaMessages, Decode) {
        }},
       {"answer texts cut to 1023", 1017, true,
        Resp("funGetDeviceAreaInfos", XmlBody("  <devid>D</devid>\n  <areaType>" + text +
-                                            "</areaType>\n  <areaVersion>v</areaVersion>\n")),
+                                             "</areaType>\n  <areaVersion>v</areaVersion>\n")),
        kWhole,
        [&](KGMMessage& m) {
          EXPECT_EQ(text.substr(0, 1023), As<Area>(m).areaType);
          EXPECT_STREQ("v", As<Area>(m).areaVersion);
        }},
       {"answer without areaVersion: -1 with the others stored", 1017, true,
-       Resp("funGetDeviceAreaInfos", XmlBody("  <devid>D</devid>\n  <areaType>t</areaType>\n")),
-       -1,
+       Resp("funGetDeviceAreaInfos", XmlBody("  <devid>D</devid>\n  <areaType>t</areaType>\n")), -1,
        [](KGMMessage& m) {
          EXPECT_STREQ("D", As<Area>(m).devid);
          EXPECT_STREQ("t", As<Area>(m).areaType);

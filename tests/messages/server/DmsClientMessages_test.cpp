@@ -50,10 +50,11 @@ TEST(DmsClientMessages, Golden) {
          r.port4 = 65535;
        },
        "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <ip>10.0.0.1</ip>\n  <port>8000</port>\n  <devip></devip>\n  <devport>0</devport>\n"
-               "  <prot>2</prot>\n  <session>5</session>\n  <clientid>0</clientid>\n"
-               "  <token>0</token>\n  <ip2></ip2>\n  <port2>0</port2>\n  <ip3></ip3>\n"
-               "  <port3>0</port3>\n  <ip4></ip4>\n  <port4>65535</port4>\n")},
+       XmlBody(
+           "  <ip>10.0.0.1</ip>\n  <port>8000</port>\n  <devip></devip>\n  <devport>0</devport>\n"
+           "  <prot>2</prot>\n  <session>5</session>\n  <clientid>0</clientid>\n"
+           "  <token>0</token>\n  <ip2></ip2>\n  <port2>0</port2>\n  <ip3></ip3>\n"
+           "  <port3>0</port3>\n  <ip4></ip4>\n  <port4>65535</port4>\n")},
       {"grant answer", 61, true,
        [](KGMMessage& m) {
          As<KGMGrantClientResponse>(m).session = 11;
@@ -104,7 +105,8 @@ TEST(DmsClientMessages, Decode) {
        Resp("dmsAddClient",
             XmlBody("  <session>1</session>\n  <ip>i</ip>\n  <port>65536</port>\n"
                     "  <devip>d</devip>\n  <devport>65537</devport>\n  <prot>300</prot>\n"
-                    "  <ip2>" + ip2 + "</ip2>\n  <port2>70000</port2>\n")),
+                    "  <ip2>" +
+                    ip2 + "</ip2>\n  <port2>70000</port2>\n")),
        kWhole,
        [&](KGMMessage& m) {
          auto& r = As<Add>(m);
@@ -127,7 +129,8 @@ TEST(DmsClientMessages, Decode) {
          EXPECT_EQ(8u, As<KGMGrantClientResponse>(m).session);
          EXPECT_STREQ("abc", m.useless);
        }},
-      {"delete answer short: -1", 58, true, Resp("dmsDeleteClient", UselessXml(), 200), -1, nullptr},
+      {"delete answer short: -1", 58, true, Resp("dmsDeleteClient", UselessXml(), 200), -1,
+       nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

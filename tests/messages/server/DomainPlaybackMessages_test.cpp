@@ -52,7 +52,8 @@ TEST(DomainPlaybackMessages, Decode) {
        }},
       {"answer elements in any order", 110, true,
        Resp("startDomainPlayback",
-            XmlBody("  <prot>2</prot>\n  <token>3</token>\n  <url>v</url>\n  <session>1</session>\n")),
+            XmlBody(
+                "  <prot>2</prot>\n  <token>3</token>\n  <url>v</url>\n  <session>1</session>\n")),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<Play>(m);
@@ -71,7 +72,8 @@ TEST(DomainPlaybackMessages, Decode) {
        }},
       {"an empty url element keeps the url", 110, true,
        Resp("startDomainPlayback",
-            XmlBody("  <session>1</session>\n  <url></url>\n  <token>3</token>\n  <prot>0</prot>\n")),
+            XmlBody(
+                "  <session>1</session>\n  <url></url>\n  <token>3</token>\n  <prot>0</prot>\n")),
        kWhole, [](KGMMessage& m) { EXPECT_STREQ("old", As<Play>(m).url); },
        [](KGMMessage& m) { std::strcpy(As<Play>(m).url, "old"); }},
       {"short answer: -1", 110, true, Resp("startDomainPlayback", "<body/>", 60), -1, nullptr},

@@ -70,8 +70,8 @@ TEST(PlanNoticeMessages, Decode) {
          EXPECT_EQ(0u, r.snapType);
          EXPECT_STREQ("C", r.cameraid);
        }},
-      {"snapshot type stays 1 without its pair", 102, false, Req("startSnap", "snapPixel=2"), kWhole,
-       [](KGMMessage& m) { EXPECT_EQ(1u, As<KGMSnapRequest>(m).snapType); }},
+      {"snapshot type stays 1 without its pair", 102, false, Req("startSnap", "snapPixel=2"),
+       kWhole, [](KGMMessage& m) { EXPECT_EQ(1u, As<KGMSnapRequest>(m).snapType); }},
       {"picture id cut to 31", 1021, false, Req("funPicInfo", "id=" + id + "&size=9"), kWhole,
        [&](KGMMessage& m) {
          EXPECT_EQ(id.substr(0, 31), As<KGMFunSavePicInfoRequest>(m).id);
@@ -101,9 +101,9 @@ TEST(PlanNoticeMessages, LongSnapshotPathKeepsItsSeparator) {
     ASSERT_NE(nullptr, m.p);
     std::memset(As<KGMSnapRequest>(*m.p).snapStorePath, 'p', length);
     ASSERT_EQ(0, m->Encode());
-    EXPECT_STREQ(("cameraid=&snapType=1&snapStorePath=" + std::string(176, 'p') + "&snapPixel=0")
-                     .c_str(),
-                 m->Http().body);
+    EXPECT_STREQ(
+        ("cameraid=&snapType=1&snapStorePath=" + std::string(176, 'p') + "&snapPixel=0").c_str(),
+        m->Http().body);
   }
 }
 

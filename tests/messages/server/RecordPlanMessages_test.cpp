@@ -49,11 +49,13 @@ TEST(RecordPlanMessages, Golden) {
        "filename=a.mp4"},
       {"a file name over 246 characters is cut to 246", 337, false,
        [&](KGMMessage& m) {
-         std::strcpy(As<KGMAddISCSIRecordNotifyRequest>(m).filename, longName.substr(0, 255).c_str());
+         std::strcpy(As<KGMAddISCSIRecordNotifyRequest>(m).filename,
+                     longName.substr(0, 255).c_str());
        },
        "POST http://h:7/addIscsiRecord HTTP/1.1", kForm,
        "id=&channelno=0&streamtype=0&streamid=0&begintime=0&endtime=0&filesize=0&diskid=&"
-       "filename=" + longName.substr(0, 246)},
+       "filename=" +
+           longName.substr(0, 246)},
       {"record plan answer", 105, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
       {"iSCSI record answer", 337, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
   };

@@ -38,7 +38,8 @@ TEST(ResourceMessages, Golden) {
          As<KGMLoginRequest>(m).Param = 2;
        },
        "POST http://h:7/Login HTTP/1.1", kForm, "Expires=30&Param=2"},
-      {"server info change", 319, false, [](KGMMessage& m) { As<KGMNotifyServerInfoChangeRequest>(m).Type = 3; },
+      {"server info change", 319, false,
+       [](KGMMessage& m) { As<KGMNotifyServerInfoChangeRequest>(m).Type = 3; },
        "POST http://h:7/NotifyServerInfoChange HTTP/1.1", kForm, "Type=3"},
       {"server info question", 320, false, nullptr, "POST http://h:7/GetServerInfo HTTP/1.1", kForm,
        "Type=0"},
@@ -125,8 +126,8 @@ TEST(ResourceMessages, Decode) {
          r.serverInfo[7]["old"] = 9;
          r.serverInfo[8]["keep"] = 2;
        }},
-      {"server info answer waits for a short body", 320, true, Resp("GetServerInfo", "<body/>", 100),
-       -2, nullptr},
+      {"server info answer waits for a short body", 320, true,
+       Resp("GetServerInfo", "<body/>", 100), -2, nullptr},
       {"server info answer needs a body root", 320, true, Resp("GetServerInfo", "<other/>"), -1,
        nullptr},
       {"login answer waits for a short body", 318, true, Resp("Login", UselessXml(), 120), -2,
@@ -159,10 +160,11 @@ TEST(ResourceMessages, RefusedServerListDoesNotStopTheStream) {
   Deliveries listener;
   {
     StreamAssembler assembler(&listener);
-    std::string stream =
-        Units("  <ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo>\n"
-              "  <ServerInfo><Address>b:2</Address></ServerInfo>\n") +
-        Req("Login", "Expires=1&Param=2") + Units("  <ServerType>1</ServerType>\n");
+    std::string stream = Units(
+                             "  <ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo>\n"
+                             "  <ServerInfo><Address>b:2</Address></ServerInfo>\n") +
+                         Req("Login", "Expires=1&Param=2") +
+                         Units("  <ServerType>1</ServerType>\n");
     assembler.Feed(stream.data(), static_cast<int>(stream.size()));
   }
   EXPECT_EQ((std::vector<uint32_t>{318, 320}), listener.operations);

@@ -130,8 +130,9 @@ TEST(RunningStateMessages, AlarmRecordingReadErrorsAndCuts) {
       "<Status>3</Status><Time>4</Time><DeviceType>5</DeviceType><AlarmLevel>6</AlarmLevel>";
   const std::string rec =
       "<RecInfo><PlanId>1</PlanId><PreRecord>0</PreRecord><RecTime>0</RecTime><Device>" +
-      std::string(80, 'v') + "</Device><Channel>0</Channel><Stream>0</Stream>"
-                             "<StreamId>0</StreamId></RecInfo>";
+      std::string(80, 'v') +
+      "</Device><Channel>0</Channel><Stream>0</Stream>"
+      "<StreamId>0</StreamId></RecInfo>";
   struct Case {
     const char* name;
     std::string text;
@@ -139,12 +140,11 @@ TEST(RunningStateMessages, AlarmRecordingReadErrorsAndCuts) {
   } cases[] = {
       {"an empty list", "<root><RecList/><Msg>" + msg + "<Message>m</Message></Msg></root>",
        "RecInfo not found"},
-      {"a message without Message", "<root><RecList>" + rec + "</RecList><Msg>" + msg +
-                                        "</Msg></root>",
+      {"a message without Message",
+       "<root><RecList>" + rec + "</RecList><Msg>" + msg + "</Msg></root>",
        "not found item =Message"},
-      {"a message without extend", "<root><RecList>" + rec + "</RecList><Msg>" + msg +
-                                       "<Message>m</Message></Msg></root>",
-       ""},
+      {"a message without extend",
+       "<root><RecList>" + rec + "</RecList><Msg>" + msg + "<Message>m</Message></Msg></root>", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,21 +11,21 @@
 #include <typeinfo>
 
 #include "messages/server/AlarmSchemeMessages.h"
+#include "messages/server/MatrixControlMessages.h"
 #include "messages/server/PlanNoticeMessages.h"
+#include "messages/server/ResourceMessages.h"
 #include "messages/server/RunningStateMessages.h"
 #include "messages/server/ServerPeripheryTestKit.h"
 #include "messages/server/StorageServerMessages.h"
 #include "messages/server/StorePlanMessages.h"
-#include "messages/server/MatrixControlMessages.h"
-#include "messages/server/ResourceMessages.h"
 
 using namespace periphery;
 
 namespace {
 
-const uint32_t kOperations[] = {29,  30,  58,  59,  60,  61,  91,  92,  96,  102, 105, 110, 126,
-                                144, 146, 153, 154, 172, 175, 212, 214, 309, 310, 311, 312, 313,
-                                314, 315, 316, 317, 318, 319, 320, 334, 335, 337, 338, 339, 344,
+const uint32_t kOperations[] = {29,  30,  58,  59,  60,  61,   91,   92,   96,   102, 105, 110, 126,
+                                144, 146, 153, 154, 172, 175,  212,  214,  309,  310, 311, 312, 313,
+                                314, 315, 316, 317, 318, 319,  320,  334,  335,  337, 338, 339, 344,
                                 345, 346, 347, 350, 351, 1006, 1017, 1018, 1021, 2001};
 
 KGMMessage* ParseText(const std::string& text) {

@@ -103,7 +103,8 @@ inline void CheckGolden(const Golden& g) {
   EXPECT_EQ(g.startLine, text.substr(0, text.find("\r\n")));
   const std::string head = text.substr(0, blank + 2);
   if (g.contentType != nullptr) {
-    EXPECT_NE(std::string::npos, head.find(std::string("\r\nContent-Type: ") + g.contentType + "\r\n"))
+    EXPECT_NE(std::string::npos,
+              head.find(std::string("\r\nContent-Type: ") + g.contentType + "\r\n"))
         << head;
   } else {
     EXPECT_EQ(std::string::npos, head.find("\r\nContent-Type:")) << head;
@@ -124,8 +125,8 @@ struct DecodeCase {
   uint32_t op;
   bool response;
   std::string text;
-  int result;                              // kWhole, -1, -2, ...
-  std::function<void(KGMMessage&)> check;  // run after Decode; may be empty
+  int result;                                         // kWhole, -1, -2, ...
+  std::function<void(KGMMessage&)> check;             // run after Decode; may be empty
   std::function<void(KGMMessage&)> before = nullptr;  // fields set before Decode
 };
 

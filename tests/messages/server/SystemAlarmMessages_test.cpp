@@ -36,7 +36,8 @@ TEST(SystemAlarmMessages, Golden) {
        [&](KGMMessage& m) { std::strcpy(As<KGMFUNSystemAlarmRequest>(m).message, text.c_str()); },
        "POST http://h:7/funSystemAlarm HTTP/1.1", kForm,
        "id=0&type=0&status=0&subType=0&alarmLevel=0&alarmTime=0&diskCapacity=0&usedCapacity=0&"
-       "message=" + text},
+       "message=" +
+           text},
       {"new storage plan ends in &", 214, false, nullptr,
        "POST http://h:7/funUpdateStoragePlan HTTP/1.1", kForm, kNewPlan},
       {"system alarm answer", 144, true, nullptr, "HTTP/1.1 200 OK", "text/xml", UselessXml()},
