@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "messages/server/ServerPeripheryTestKit.h"
-#include "messaging/ICmdListener.h"
-#include "messaging/StreamAssembler.h"
+#include "messaging/CMessageLayer.h"
+#include "messaging/CNetReceiver.h"
+#include "messaging/IMessageHandler.h"
+#include "tests/messaging/MessageLayerTestPeer.h"
 
 using namespace periphery;
 
@@ -138,38 +141,43 @@ TEST(ResourceMessages, Decode) {
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
 
-class Deliveries : public ICmdListener {
+class Arrivals : public IMessageHandler {
  public:
-  int OnMessage(uint32_t, uint32_t, KGMMessage* m) override {
-    operations.push_back(m->operation);
+  int OnMessage(CMessageLayer*, KGMMessage* m, const char*) override {
+    std::lock_guard<std::mutex> lock(mu_);
+    operations_.push_back(m->operation);
     return 0;
   }
-  int OnLargeMessage(uint32_t, uint32_t, KGMMessage*, const char*) override { return 0; }
-  int OnStreamError(uint32_t, uint32_t, int code) override {
-    errors.push_back(code);
-    return 0;
+  std::vector<uint32_t> operations() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return operations_;
   }
-  std::vector<uint32_t> operations;
-  std::vector<int> errors;
+
+ private:
+  std::mutex mu_;
+  std::vector<uint32_t> operations_;
 };
 
 // A server list the decoder refuses with -202 is dropped by the receive
-// path, and the messages behind it on the same stream still arrive.
-TEST(ResourceMessages, RefusedServerListDoesNotStopTheStream) {
+// path, and the messages behind it on the same connection still arrive.
+TEST(ResourceMessages, RefusedServerListDoesNotStopTheConnection) {
   const int baseline = LiveMessageCount();
-  Deliveries listener;
+  ASSERT_TRUE(StartNetReceivers());
   {
-    StreamAssembler assembler(&listener);
-    std::string stream = Units(
-                             "  <ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo>\n"
-                             "  <ServerInfo><Address>b:2</Address></ServerInfo>\n") +
-                         Req("Login", "Expires=1&Param=2") +
-                         Units("  <ServerType>1</ServerType>\n");
-    assembler.Feed(stream.data(), static_cast<int>(stream.size()));
+    Arrivals handler;
+    layertest::LoopbackPeer peer;
+    CMessageLayer layer(&handler);
+    ASSERT_EQ(0, layer.Connect("127.0.0.1", peer.port(), 3000));
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(peer.Send(Units("  <ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo>\n"
+                                "  <ServerInfo><Address>b:2</Address></ServerInfo>\n") +
+                          Req("Login", "Expires=1&Param=2") +
+                          Units("  <ServerType>1</ServerType>\n")));
+    EXPECT_TRUE(layertest::WaitFor([&] { return handler.operations().size() >= 2; }));
+    EXPECT_EQ((std::vector<uint32_t>{318, 320}), handler.operations());
   }
-  EXPECT_EQ((std::vector<uint32_t>{318, 320}), listener.operations);
-  EXPECT_EQ((std::vector<int>{StreamAssembler::kRejected}), listener.errors);
-  EXPECT_EQ(baseline, LiveMessageCount());
+  StopNetReceivers();
+  EXPECT_TRUE(layertest::WaitFor([&] { return LiveMessageCount() == baseline; }));
 }
 
 }  // namespace
