@@ -61,6 +61,22 @@ TEST(DmsClientMessages, Golden) {
          std::strcpy(m.useless, "ok");
        },
        "HTTP/1.1 200 OK", kXml, XmlBody("  <session>11</session>\n  <useless>ok</useless>\n")},
+      {"grant: channel strings end at their last set flag", 61, false,
+       [](KGMMessage& m) {
+         auto& r = As<KGMGrantClientRequest>(m);
+         r.clientid = 2;
+         std::strcpy(r.id, "DEV");
+         r.level = 1;
+         r.ptzChannel[0] = 1;
+         r.ptzChannel[5] = 7;
+         r.videoChannel[2047] = 1;
+         r.reserved = 9;
+       },
+       "POST http://h:7/dmsGrantClient HTTP/1.1", kForm,
+       "id=DEV&reserved=9&diskspace=0&diskfailed=0&clientid=2&level=1&ptzRight=0&"
+       "ptzChannel=100001&configRight=0&configChannel=0&alarmRight=0&alarmChannel=0&"
+       "statusRight=0&videoRight=0&videoChannel=" +
+           std::string(2047, '0') + "1"},
       {"delete answer", 58, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
       {"cancel answer", 60, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
   };
@@ -120,6 +136,21 @@ TEST(DmsClientMessages, Decode) {
        Resp("dmsAddClient", XmlBody("  <session>5</session>\n  <ip>i</ip>\n  <port>1</port>\n"
                                     "  <devip>d</devip>\n  <devport>2</devport>\n")),
        -1, [](KGMMessage& m) { EXPECT_EQ(2, As<Add>(m).devport); }},
+      {"grant request", 61, false,
+       Req("dmsGrantClient",
+           "id=D&clientid=3&level=257&ptzChannel=0x1&alarmChannel=" + std::string(300, '1')),
+       kWhole,
+       [](KGMMessage& m) {
+         auto& r = As<KGMGrantClientRequest>(m);
+         EXPECT_STREQ("D", r.id);
+         EXPECT_EQ(3u, r.clientid);
+         EXPECT_EQ(1, r.level);
+         EXPECT_EQ(0, r.ptzChannel[0]);
+         EXPECT_EQ(1, r.ptzChannel[1]);
+         EXPECT_EQ(1, r.ptzChannel[2]);
+         EXPECT_EQ(1, r.alarmChannel[255]);
+         EXPECT_EQ(0u, m.id);  // the message's own id is another field
+       }},
       {"grant answer without useless", 61, true,
        Resp("dmsGrantClient", XmlBody("  <session>1</session>\n")), -1, nullptr},
       {"grant answer", 61, true,
