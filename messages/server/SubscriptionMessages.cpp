@@ -38,8 +38,8 @@ int KGMMessageNotifyRequest::Encode() {
   if (!BuildOperationUrl(*this) || !FormEncodeBody(*this, kSpec)) return -1;
   const size_t textLength = std::strlen(body);
   if (textLength + size > static_cast<size_t>(kFormBodyLimit)) {
-    QZ_LOG(LOG_WARNING, "msgNotify: payload of %u bytes does not fit behind %zu body characters",
-           size, textLength);
+    QZ_LOG(LOG_WARNING, "msgNotify: payload of %u bytes does not fit behind %u body characters",
+           size, static_cast<unsigned>(textLength));
     return -1;
   }
   std::memcpy(body + textLength, data, size);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <iterator>
 #include <typeinfo>
 
 #include "messages/server/AlarmSchemeMessages.h"
