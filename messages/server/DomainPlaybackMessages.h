@@ -1,0 +1,48 @@
+// "startDomainPlayback" (operation 110): a peer unit starts the playback
+// of a camera of another domain and answers with session, URL, token and
+// protocol.
+#ifndef MESSAGES_SERVER_DOMAINPLAYBACKMESSAGES_H
+#define MESSAGES_SERVER_DOMAINPLAYBACKMESSAGES_H
+
+#include <cstdint>
+
+#include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/XmlCodec.h"
+
+class KGMDomainPlayRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
+  uint32_t id = 0;
+  char cameraid[64] = {};
+  uint32_t devtype = 0;
+  char url[1024] = {};  // the playback's URL (the message's own URL is Http().url)
+  uint32_t token = 0;
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+
+// All four elements are required; each is looked up by name.
+class KGMDomainPlayResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return XmlEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return XmlDecode(*this, kSpec, text, length);
+  }
+
+  uint32_t session = 0;
+  char url[1024] = {};
+  uint32_t token = 0;
+  uint32_t prot = 0;
+
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
+};
+
+#endif  // MESSAGES_SERVER_DOMAINPLAYBACKMESSAGES_H

@@ -1,0 +1,115 @@
+#include "messages/server/ResourceMessages.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "logging/LogPrint.h"
+#include "messaging/SharedCodecs.h"
+#include "messaging/XmlCodec.h"
+
+const CodecField KGMGetResourceRequest::kFields[] = {
+    Field<&KGMGetResourceRequest::ResURL>("ResURL", kFieldLast),
+};
+const FormSpec KGMGetResourceRequest::kSpec =
+    MakeFormSpec(KGMGetResourceRequest::kFields, 384, 4224, false);
+
+const CodecField KGMLoginRequest::kFields[] = {
+    Field<&KGMLoginRequest::Expires>("Expires"),
+    Field<&KGMLoginRequest::Param>("Param", kFieldLast),
+};
+const FormSpec KGMLoginRequest::kSpec = MakeFormSpec(KGMLoginRequest::kFields, 4224, 4224, true);
+
+const CodecField KGMNotifyServerInfoChangeRequest::kFields[] = {
+    Field<&KGMNotifyServerInfoChangeRequest::Type>("Type", kFieldLast),
+};
+const FormSpec KGMNotifyServerInfoChangeRequest::kSpec =
+    MakeFormSpec(KGMNotifyServerInfoChangeRequest::kFields, 4224, 4224, true);
+
+const CodecField KGMGetServerInfoRequest::kFields[] = {
+    Field<&KGMGetServerInfoRequest::Type>("Type", kFieldLast),
+};
+const FormSpec KGMGetServerInfoRequest::kSpec =
+    MakeFormSpec(KGMGetServerInfoRequest::kFields, 384, 4224, false);
+
+int KGMGetResourceResponse::Encode() { return EncodeFinishOnly(*this); }
+int KGMGetResourceResponse::Decode(const char* t, uint32_t n) {
+  return DecodeCheckLength(*this, t, n);
+}
+int KGMSendResourceRequest::Encode() { return EncodeOperationUrlBody(*this); }
+int KGMSendResourceRequest::Decode(const char* t, uint32_t n) {
+  return DecodeCheckLength(*this, t, n);
+}
+int KGMSendResourceResponse::Encode() { return EncodeFinishOnly(*this); }
+int KGMSendResourceResponse::Decode(const char* t, uint32_t n) {
+  return DecodeCheckLength(*this, t, n);
+}
+int KGMLoginResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMLoginResponse::Decode(const char* t, uint32_t n) {
+  return DecodeXmlUselessResponse(*this, t, n);
+}
+int KGMNotifyServerInfoChangeResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMNotifyServerInfoChangeResponse::Decode(const char* t, uint32_t n) {
+  return DecodeXmlEmptyResponse(*this, t, n);
+}
+
+int KGMGetServerInfoResponse::Encode() {
+  TiXmlDocument document;
+  TiXmlElement* root = XmlStartDocument(&document);
+  char text[64];
+  std::snprintf(text, sizeof text, "%u", ServerType);
+  XmlAddTextElement(root, "ServerType", text);
+  for (const auto& unit : serverInfo) {
+    TiXmlElement* info = new TiXmlElement("ServerInfo");
+    std::snprintf(text, sizeof text, "%d", unit.first);
+    info->SetAttribute("unitID", text);
+    root->LinkEndChild(info);
+    for (const auto& address : unit.second) {
+      std::snprintf(text, sizeof text, "%s:%d", address.first.c_str(), address.second);
+      XmlAddTextElement(info, "Address", text);
+    }
+  }
+  if (XmlPrintToBody(*this, document) < 0) return -1;
+  return XmlFinish(*this);
+}
+
+namespace {
+
+int32_t SignedDecimal(const char* text) {
+  int32_t value = 0;
+  StoreValueAt(&value, FieldKind::I32, 0, 0, text != nullptr ? text : "");
+  return value;
+}
+
+}  // namespace
+
+int KGMGetServerInfoResponse::Decode(const char* text, uint32_t length) {
+  TiXmlDocument document;
+  TiXmlElement* root = nullptr;
+  int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
+  if (r < 0) return r;
+  for (const TiXmlElement* info = root->FirstChildElement("ServerInfo"); info != nullptr;
+       info = info->NextSiblingElement("ServerInfo")) {
+    const char* unitText = info->Attribute("unitID");
+    if (unitText == nullptr) {
+      QZ_LOG(LOG_WARNING, "GetServerInfo answer: a ServerInfo element without unitID, refused");
+      return kDecodeServerInfoWithoutUnit;
+    }
+    AddressMap addresses;
+    for (const TiXmlElement* address = info->FirstChildElement("Address"); address != nullptr;
+         address = address->NextSiblingElement("Address")) {
+      const char* value = address->GetText();
+      if (value == nullptr) continue;
+      const char* colon = std::strchr(value, ':');
+      if (colon == nullptr) continue;
+      addresses[std::string(value, static_cast<size_t>(colon - value))] = SignedDecimal(colon + 1);
+    }
+    if (!addresses.empty()) serverInfo[SignedDecimal(unitText)] = std::move(addresses);
+  }
+  if (const TiXmlElement* type = root->FirstChildElement("ServerType")) {
+    ServerType = static_cast<uint32_t>(SignedDecimal(type->GetText()));
+  }
+  return r;
+}
