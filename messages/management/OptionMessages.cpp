@@ -1,0 +1,112 @@
+#include "messages/management/OptionMessages.h"
+
+#include <cstring>
+
+#include "messages/management/XmlHelperBody.h"
+#include "messaging/SharedCodecs.h"
+#include "messaging/XmlHelper.h"
+
+namespace {
+
+// The document over the body when it has a root name; else the body as
+// it stands.
+void BuildOptions(OptionDocument& document, HTTPCommon& http) {
+  if (!document.options.rootName.empty()) document.options.Build(http.body, nullptr);
+}
+
+}  // namespace
+
+int KGMOptionRequest::Encode() {
+  BuildOperationUrl(*this);
+  if (attachedBody != nullptr) return HTTPCommon::Encode();
+  BuildOptions(*this, *this);
+  contentType = CONTENT_TYPE_XML;
+  contentLength = static_cast<int32_t>(std::strlen(body));
+  return HTTPCommon::Encode();
+}
+
+int KGMOptionRequest::Decode(const char* text, uint32_t length) {
+  int r = DecodeCheckLengthStrict(*this, text, length);
+  if (r < 0) return r;
+  if (attachedBody == nullptr) options.Parse(body);
+  return r;
+}
+
+int KGMOptionResponse::Encode() {
+  contentType = CONTENT_TYPE_XML;
+  // A decoded answer sent on keeps its body.
+  if (contentLength == 0 && attachedBody == nullptr) {
+    BuildOptions(*this, *this);
+    contentLength = static_cast<int32_t>(std::strlen(body));
+  }
+  return HTTPCommon::Encode();
+}
+
+int KGMOptionResponse::Decode(const char* text, uint32_t length) {
+  int r = DecodeCheckLength(*this, text, length);
+  if (r < 0) return r;
+  if (attachedBody == nullptr) options.Parse(body);
+  return r;
+}
+
+using Extend = KGMAlarmRecordExtendRequest;
+const CodecField KGMAlarmRecordExtendRequest::kFields[] = {
+    Field<&Extend::planid>("planid"),
+    Field<&Extend::extendtime>("extendtime"),
+    Field<&Extend::cameraId>("cameraId"),
+    Field<&Extend::alarmCode>("alarmCode"),
+};
+const UrlFormSpec KGMAlarmRecordExtendRequest::kSpec = MakeUrlFormSpec(Extend::kFields);
+
+int KGMAlarmRecordExtendResponse::Encode() {
+  XmlHelper helper;
+  helper.SetInt64("planid", static_cast<int64_t>(planid));
+  helper.SetInt64("extendtime", static_cast<int64_t>(extendtime));
+  helper.SetString("cameraId", cameraId);
+  helper.SetString("alarmCode", alarmCode);
+  return EncodeXmlHelperBody(*this, helper);
+}
+
+int KGMAlarmRecordExtendResponse::Decode(const char* text, uint32_t length) {
+  int r = DecodeRequireBody(*this, text, length);
+  if (r < 0) return r;
+  XmlHelper helper;
+  helper.Parse(body);  // not XML: empty texts and zeros
+  helper.GetString("cameraId", cameraId, sizeof(cameraId));
+  helper.GetString("alarmCode", alarmCode, sizeof(alarmCode));
+  planid = static_cast<uint64_t>(helper.GetInt64("planid"));
+  extendtime = static_cast<uint64_t>(helper.GetInt64("extendtime"));
+  return r;
+}
+
+int KGMSaveMCaliInfoRequest::Encode() { return EncodeFinishOnly(*this); }
+int KGMSaveMCaliInfoRequest::Decode(const char* text, uint32_t length) {
+  return DecodeCheckLength(*this, text, length);
+}
+
+int KGMSaveMCaliInfoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMSaveMCaliInfoResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlEmptyResponse(*this, text, length);
+}
+
+using Load = KGMLoadMCaliInfoRequest;
+const CodecField KGMLoadMCaliInfoRequest::kFields[] = {
+    Field<&Load::filename>("filename", kFieldLast),
+};
+const FormSpec KGMLoadMCaliInfoRequest::kSpec = MakeFormSpec(Load::kFields, 384, 512, false);
+
+int KGMLoadMCaliInfoResponse::Encode() { return EncodeFinishOnly(*this); }
+int KGMLoadMCaliInfoResponse::Decode(const char* text, uint32_t length) {
+  return DecodeCheckLength(*this, text, length);
+}
+
+using Notify = KGMMCaliInfoNotifyRequest;
+const CodecField KGMMCaliInfoNotifyRequest::kFields[] = {
+    Field<&Notify::_filename>("_filename"),
+};
+const UrlFormSpec KGMMCaliInfoNotifyRequest::kSpec = MakeUrlFormSpec(Notify::kFields);
+
+int KGMMCaliInfoNotifyResponse::Encode() { return EncodeFinishOnly(*this); }
+int KGMMCaliInfoNotifyResponse::Decode(const char* text, uint32_t length) {
+  return DecodeRequireBody(*this, text, length);
+}

@@ -1,0 +1,87 @@
+#include "messages/management/ServerManagementMessages.h"
+
+#include <cstring>
+
+#include "messaging/SharedCodecs.h"
+#include "messaging/UrlFormCodec.h"
+#include "messaging/UrlHelper.h"
+
+using ResetRequest = KGMCUResetDeviceRequest;
+
+const CodecField KGMCUResetDeviceRequest::kFields[] = {
+    Field<&ResetRequest::id>("id"),
+    Field<&ResetRequest::channelno>("channelno"),
+    Field<&ResetRequest::command>("command", kFieldLast),
+};
+const FormSpec KGMCUResetDeviceRequest::kSpec = MakeFormSpec(ResetRequest::kFields, 128, 128, false);
+
+int KGMCUResetDeviceResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMCUResetDeviceResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlEmptyResponse(*this, text, length);
+}
+
+namespace {
+
+// URL, the UrlHelper text over the body, content type 5, the HTTP text.
+int FinishServerForm(KGMMessageRequest& message, UrlHelper& helper) {
+  BuildOperationUrl(message);
+  UrlFormSaveBody(helper, message);
+  message.contentType = CONTENT_TYPE_OCTET_STREAM;
+  return message.HTTPCommon::Encode();
+}
+
+}  // namespace
+
+int ServerCodeRequest::Encode() {
+  if (!UrlFormTextIsSafe("domainID", domainID.CStr())) return -1;
+  UrlHelper helper;
+  helper.SetInt("serverCode", static_cast<int32_t>(serverCode));
+  helper.SetInt("serverType", static_cast<int32_t>(serverType));
+  helper.SetString("domainID", domainID.CStr());
+  return FinishServerForm(*this, helper);
+}
+
+int ServerCodeRequest::Decode(const char* text, uint32_t length) {
+  int r = UrlFormCheckHttp(*this, UrlFormComplete::Lenient, text, length);
+  if (r < 0) return r;
+  UrlHelper helper;
+  helper.Parse(body);
+  serverType = helper.GetUInt("serverType");
+  serverCode = helper.GetUInt("serverCode");
+  domainID = helper.GetString("domainID").c_str();
+  return r;
+}
+
+int KGMGetServersStatusRequest::Encode() {
+  if (!UrlFormTextIsSafe("domainID", domainID.CStr())) return -1;
+  UrlHelper helper;
+  helper.SetInt("level", static_cast<int32_t>(level));
+  helper.SetString("domainID", domainID.CStr());
+  return FinishServerForm(*this, helper);
+}
+
+int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
+  int r = UrlFormCheckHttp(*this, UrlFormComplete::Lenient, text, length);
+  if (r < 0) return r;
+  UrlHelper helper;
+  helper.Parse(body);
+  level = helper.GetUInt("level");
+  domainID = helper.GetString("domainID").c_str();
+  return r;
+}
+
+int KGMFunGetServerListRequest::Encode() {
+  BuildOperationUrl(*this);
+  FormAppendPair(body, 128, "%s=%u", "type", type);
+  contentType = CONTENT_TYPE_OCTET_STREAM;
+  contentLength = static_cast<int32_t>(std::strlen(body));
+  return HTTPCommon::Encode();
+}
+int KGMFunGetServerListRequest::Decode(const char* text, uint32_t length) {
+  return DecodeServerListType(*this, text, length, type);
+}
+
+int BareManagementResponse::Encode() { return EncodeFinishOnly(*this); }
+int BareManagementResponse::Decode(const char* text, uint32_t length) {
+  return DecodeCheckLength(*this, text, length);
+}
