@@ -2,7 +2,7 @@
 
 #include "messaging/SharedCodecs.h"
 
-int FieldlessManagementRequest::Encode() { return EncodeOperationUrl(*this); }
+int FieldlessManagementRequest::Encode() { return EncodeOperationUrlBody(*this); }
 int FieldlessManagementRequest::Decode(const char* text, uint32_t length) {
   return DecodeCheckLength(*this, text, length);
 }

@@ -1,7 +1,5 @@
 #include "messages/management/NewsMessages.h"
 
-#include <cstring>
-
 #include "QZ_API/QZ_Text.h"
 #include "messaging/SharedCodecs.h"
 
@@ -25,15 +23,6 @@ const UrlFormSpec UserDomainRequest::kSpec = MakeUrlFormSpec(UserDomainRequest::
 
 namespace {
 
-// The document over the body when it has a root name; else the body as it
-// stands. Content type 1, Content-Length the body's length, the HTTP text.
-int FinishDocument(HTTPCommon& http, const KeyValueXml& document) {
-  if (!document.rootName.empty()) document.Build(http.body, nullptr);
-  http.contentType = CONTENT_TYPE_XML;
-  http.contentLength = static_cast<int32_t>(std::strlen(http.body));
-  return http.Encode();
-}
-
 void ReadText(const KeyValueXml& document, const char* name, char (&out)[1024]) {
   SafeSnprintf(out, sizeof(out), "%s", document.Get(name));
 }
@@ -41,19 +30,17 @@ void ReadText(const KeyValueXml& document, const char* name, char (&out)[1024]) 
 }  // namespace
 
 int KGMCUToCURequest::Encode() {
-  BuildOperationUrl(*this);
   char number[16];
   SafeSnprintf(number, sizeof(number), "%d", static_cast<int32_t>(grade));
   document.entries["from"] = from;
   document.entries["to"] = to;
   document.entries["grade"] = number;
-  return FinishDocument(*this, document);
+  return EncodeKeyValueXmlBody(*this, document);
 }
 
 int KGMCUToCURequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeRequireBody(*this, text, length);
+  int r = DecodeKeyValueXmlBody(*this, text, length, document);
   if (r < 0) return r;
-  document.Parse(body);
   ReadText(document, "from", from);
   ReadText(document, "to", to);
   grade = QZ_StrToUL32(document.Get("grade"));
@@ -63,13 +50,12 @@ int KGMCUToCURequest::Decode(const char* text, uint32_t length) {
 int KGMCUToCUResponse::Encode() {
   document.entries["from"] = from;
   document.entries["to"] = to;
-  return FinishDocument(*this, document);
+  return EncodeKeyValueXmlResponse(*this, document);
 }
 
 int KGMCUToCUResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
+  int r = DecodeKeyValueXmlResponse(*this, text, length, document);
   if (r < 0) return r;
-  document.Parse(body);
   ReadText(document, "from", from);
   ReadText(document, "to", to);
   return r;

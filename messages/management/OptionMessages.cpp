@@ -1,27 +1,14 @@
 #include "messages/management/OptionMessages.h"
 
-#include <cstring>
-
 #include "messages/management/XmlHelperBody.h"
+#include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
 
-namespace {
-
-// The document over the body when it has a root name; else the body as
-// it stands.
-void BuildOptions(OptionDocument& document, HTTPCommon& http) {
-  if (!document.options.rootName.empty()) document.options.Build(http.body, nullptr);
-}
-
-}  // namespace
-
 int KGMOptionRequest::Encode() {
+  if (attachedBody == nullptr) return EncodeKeyValueXmlBody(*this, options);
+  // An attached body travels untouched.
   BuildOperationUrl(*this);
-  if (attachedBody != nullptr) return HTTPCommon::Encode();
-  BuildOptions(*this, *this);
-  contentType = CONTENT_TYPE_XML;
-  contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();
 }
 
@@ -33,12 +20,11 @@ int KGMOptionRequest::Decode(const char* text, uint32_t length) {
 }
 
 int KGMOptionResponse::Encode() {
-  contentType = CONTENT_TYPE_XML;
-  // A decoded answer sent on keeps its body.
+  // A decoded answer sent on, and an attached body, keep their body.
   if (contentLength == 0 && attachedBody == nullptr) {
-    BuildOptions(*this, *this);
-    contentLength = static_cast<int32_t>(std::strlen(body));
+    return EncodeKeyValueXmlResponse(*this, options);
   }
+  contentType = CONTENT_TYPE_XML;
   return HTTPCommon::Encode();
 }
 

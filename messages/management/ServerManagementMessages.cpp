@@ -1,7 +1,5 @@
 #include "messages/management/ServerManagementMessages.h"
 
-#include <cstring>
-
 #include "messaging/SharedCodecs.h"
 #include "messaging/UrlFormCodec.h"
 #include "messaging/UrlHelper.h"
@@ -17,7 +15,7 @@ const FormSpec KGMCUResetDeviceRequest::kSpec = MakeFormSpec(ResetRequest::kFiel
 
 int KGMCUResetDeviceResponse::Encode() { return EncodeXmlUselessResponse(*this); }
 int KGMCUResetDeviceResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
+  return DecodeXmlEmptyBody(*this, text, length);
 }
 
 namespace {
@@ -70,15 +68,9 @@ int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
   return r;
 }
 
-int KGMFunGetServerListRequest::Encode() {
-  BuildOperationUrl(*this);
-  FormAppendPair(body, 128, "%s=%u", "type", type);
-  contentType = CONTENT_TYPE_OCTET_STREAM;
-  contentLength = static_cast<int32_t>(std::strlen(body));
-  return HTTPCommon::Encode();
-}
+int KGMFunGetServerListRequest::Encode() { return EncodeServerListTypeParam(*this, type); }
 int KGMFunGetServerListRequest::Decode(const char* text, uint32_t length) {
-  return DecodeServerListType(*this, text, length, type);
+  return DecodeServerListTypeParam(*this, text, length, type);
 }
 
 int BareManagementResponse::Encode() { return EncodeFinishOnly(*this); }
