@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ManagementTestSupport.h"
+#include "logging/CLogHandler.h"
+#include "logging/LogInstance.h"
 #include "messaging/MessageCreators.h"
 
 using namespace mgmt_test;
@@ -176,14 +178,42 @@ TEST(MenuRightMessages, OversizedRightListIsRefused) {
   }
 }
 
-// A digest holding a separator is refused like any text.
-TEST(MenuRightMessages, DigestWithSeparatorIsRefused) {
-  Owned m(Prepared(2041, true, With<KGMSafeLoginRequest>([](auto& r) {
-                     std::strcpy(r.username, "u");
-                     std::strcpy(r.digest, "ab&username=root");
-                   })));
-  EXPECT_EQ(-1, m->Encode());
-  EXPECT_STREQ("", m->Http().body);
+// Keeps every record the process logger publishes.
+class CaptureHandler : public CLogHandler {
+ public:
+  bool Write(const LogRecord& record) override {
+    text += record.text;
+    text += "\n";
+    return true;
+  }
+  std::string text;
+};
+
+// A digest holding a separator is refused like any text, and neither the
+// digest nor the answer's random text reaches a log line.
+TEST(MenuRightMessages, DigestWithSeparatorIsRefusedUnlogged) {
+  CaptureHandler capture;
+  LogInstance* log = GetLogInstance();
+  ASSERT_NE(log, nullptr);
+  int slot = log->Core()->AddHandler(&capture);
+  {
+    Owned m(Prepared(2041, true, With<KGMSafeLoginRequest>([](auto& r) {
+                       std::strcpy(r.username, "u");
+                       std::strcpy(r.digest, "s3cr&username=root");
+                     })));
+    EXPECT_EQ(-1, m->Encode());
+    EXPECT_STREQ("", m->Http().body);
+    Owned answer(Create(2041, false));
+    std::string text = ResponseText("SafeLogin", "<body><random>r4nd0m</random><id>1", 60);
+    EXPECT_EQ(-1, answer->Decode(text.data(), static_cast<uint32_t>(text.size())));
+    text = ResponseText("SafeLogin", "<body><random>r4nd0m</random><id>1");
+    EXPECT_GT(answer->Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+  }
+  log->Core()->ClearSlot(slot);
+  DeleteLogInstance();
+  EXPECT_NE(std::string::npos, capture.text.find("digest")) << capture.text;
+  EXPECT_EQ(std::string::npos, capture.text.find("s3cr")) << capture.text;
+  EXPECT_EQ(std::string::npos, capture.text.find("r4nd0m")) << capture.text;
 }
 
 }  // namespace
