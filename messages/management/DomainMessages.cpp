@@ -19,20 +19,20 @@ const CodecField KGMUploadPictureRequest::kFields[] = {
     Field<&Upload::remark>("remark"),
     Field<&Upload::picUrl>("picUrl"),
 };
-const UrlFormSpec KGMUploadPictureRequest::kSpec = MakeUrlFormSpec(Upload::kFields);
+const FormSpec KGMUploadPictureRequest::kSpec = MakeUrlHelperFormSpec(Upload::kFields);
 
 const CodecField KGMUploadPictureResponse::kFields[] = {
     Field<&KGMUploadPictureResponse::dbId>("dbId"),
 };
-const UrlFormSpec KGMUploadPictureResponse::kSpec =
-    MakeUrlFormSpec(KGMUploadPictureResponse::kFields, FormUrl::None);
+const FormSpec KGMUploadPictureResponse::kSpec =
+    MakeUrlHelperFormSpec(KGMUploadPictureResponse::kFields);
 
 using Oil = KGMOilFieldInfoRequest;
 const CodecField KGMOilFieldInfoRequest::kFields[] = {
     Field<&Oil::_oilCode>("_oilCode"),
     Field<&Oil::_ip>("_ip"),
 };
-const UrlFormSpec KGMOilFieldInfoRequest::kSpec = MakeUrlFormSpec(Oil::kFields);
+const FormSpec KGMOilFieldInfoRequest::kSpec = MakeUrlHelperFormSpec(Oil::kFields);
 
 int KGMCUGetAllDomainInfoRequest::Encode() { return EncodeOperationUrlOnly(*this); }
 int KGMCUGetAllDomainInfoRequest::Decode(const char* text, uint32_t length) {
@@ -63,7 +63,7 @@ const CodecField KGMCU_NotifyDomainStatusRequest::kFields[] = {
     Field<&DomainStatus::_domainID>("_domainID"),
     Field<&DomainStatus::_status>("_status"),
 };
-const UrlFormSpec KGMCU_NotifyDomainStatusRequest::kSpec = MakeUrlFormSpec(DomainStatus::kFields);
+const FormSpec KGMCU_NotifyDomainStatusRequest::kSpec = MakeUrlHelperFormSpec(DomainStatus::kFields);
 
 int DomainBareResponse::Encode() { return EncodeFinishOnly(*this); }
 int DomainBareResponse::Decode(const char* text, uint32_t length) {

@@ -8,21 +8,22 @@
 
 #include <cstdint>
 
+#include "messages/management/ManagementBodies.h"
 #include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/UrlFormCodec.h"
 
 class KGMUploadPictureRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char deviceId[32] = {};
   char deviceName[256] = {};
-  uint32_t unit_seq = 0;
-  uint32_t chn_seq = 0;
+  int32_t unit_seq = 0;
+  int32_t chn_seq = 0;
   char chnName[256] = {};
   int64_t operateTime = 0;
   char opratorId[32] = {};  // the wire keys are spelled so
@@ -33,34 +34,34 @@ class KGMUploadPictureRequest : public KGMMessageRequest {
   char picUrl[512] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMUploadPictureResponse : public KGMMessageResponse {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char dbId[64] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMOilFieldInfoRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char _oilCode[64] = {};
   char _ip[64] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 // "CUGetAllDomainInfo": the URL from the operation name, content type and
@@ -82,16 +83,16 @@ class KGMCUGetAllDomainInfoResponse : public KGMMessageResponse {
 
 class KGMCU_NotifyDomainStatusRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _domainID = 0;
-  uint32_t _status = 0;
+  int32_t _domainID = 0;
+  int32_t _status = 0;
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 // Answers of bare HTTP text, the body required whole.

@@ -1,6 +1,6 @@
 #include "messages/management/MenuRightMessages.h"
 
-#include "messages/management/XmlHelperBody.h"
+#include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
 
@@ -12,7 +12,7 @@ const CodecField KGMDoorOvertimeRuleRequest::kFields[] = {
     Field<&Door::time2>("time2"),   Field<&Door::time3>("time3"),
     Field<&Door::time4>("time4"),   Field<&Door::time5>("time5"),
 };
-const UrlFormSpec KGMDoorOvertimeRuleRequest::kSpec = MakeUrlFormSpec(Door::kFields);
+const FormSpec KGMDoorOvertimeRuleRequest::kSpec = MakeUrlHelperFormSpec(Door::kFields);
 
 int KGMDoorOvertimeRuleResponse::Encode() { return EncodeFinishOnly(*this); }
 int KGMDoorOvertimeRuleResponse::Decode(const char* text, uint32_t length) {
@@ -22,7 +22,7 @@ int KGMDoorOvertimeRuleResponse::Decode(const char* text, uint32_t length) {
 const CodecField UserIdRequest::kFields[] = {
     Field<&UserIdRequest::userId>("userId"),
 };
-const UrlFormSpec UserIdRequest::kSpec = MakeUrlFormSpec(UserIdRequest::kFields);
+const FormSpec UserIdRequest::kSpec = MakeUrlHelperFormSpec(UserIdRequest::kFields);
 
 int KGMCUGetMenuRightResponse::Encode() {
   XmlHelper helper;
@@ -45,7 +45,7 @@ const CodecField KGMSafeLoginRequest::kFields[] = {
     Field<&Login::username>("username"),
     Field<&Login::digest>("digest"),
 };
-const UrlFormSpec KGMSafeLoginRequest::kSpec = MakeUrlFormSpec(Login::kFields);
+const FormSpec KGMSafeLoginRequest::kSpec = MakeUrlHelperFormSpec(Login::kFields);
 
 int KGMSafeLoginResponse::Encode() {
   XmlHelper helper;

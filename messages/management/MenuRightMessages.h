@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/UrlFormCodec.h"
 
 class KGMDoorOvertimeRuleRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t level1 = 0;
-  uint32_t level2 = 0;
-  uint32_t level3 = 0;
-  uint32_t level4 = 0;
-  uint32_t level5 = 0;
+  int32_t level1 = 0;
+  int32_t level2 = 0;
+  int32_t level3 = 0;
+  int32_t level4 = 0;
+  int32_t level5 = 0;
   uint64_t time1 = 0;
   uint64_t time2 = 0;
   uint64_t time3 = 0;
@@ -32,7 +32,7 @@ class KGMDoorOvertimeRuleRequest : public KGMMessageRequest {
   uint64_t time5 = 0;
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMDoorOvertimeRuleResponse : public KGMMessageResponse {
@@ -44,15 +44,15 @@ class KGMDoorOvertimeRuleResponse : public KGMMessageResponse {
 // The one pair "userId" of both menu-right requests.
 class UserIdRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char userId[128] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMCUGetMenuRightRequest : public UserIdRequest {};
@@ -70,16 +70,16 @@ class KGMCUGetMenuRightResponse : public KGMMessageResponse {
 // The digest travels as the sender gives it; it is never logged.
 class KGMSafeLoginRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char username[128] = {};
   char digest[128] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMSafeLoginResponse : public KGMMessageResponse {

@@ -19,7 +19,7 @@ const CodecField UserDomainRequest::kFields[] = {
     Field<&UserDomainRequest::_userId>("_userId"),
     Field<&UserDomainRequest::_domainId>("_domainId"),
 };
-const UrlFormSpec UserDomainRequest::kSpec = MakeUrlFormSpec(UserDomainRequest::kFields);
+const FormSpec UserDomainRequest::kSpec = MakeUrlHelperFormSpec(UserDomainRequest::kFields);
 
 namespace {
 
@@ -66,14 +66,14 @@ const CodecField KGMCU_GetNewsRequest::kFields[] = {
     Field<&News::_type>("_type"),
     Field<&News::_new>("_new"),
 };
-const UrlFormSpec KGMCU_GetNewsRequest::kSpec = MakeUrlFormSpec(News::kFields);
+const FormSpec KGMCU_GetNewsRequest::kSpec = MakeUrlHelperFormSpec(News::kFields);
 
 using NotifyNews = KGMCU_NotifyNewsRequestRequest;
 const CodecField KGMCU_NotifyNewsRequestRequest::kFields[] = {
     Field<&NotifyNews::_flag>("_flag"),
     Field<&NotifyNews::_newsId>("_newsId"),
 };
-const UrlFormSpec KGMCU_NotifyNewsRequestRequest::kSpec = MakeUrlFormSpec(NotifyNews::kFields);
+const FormSpec KGMCU_NotifyNewsRequestRequest::kSpec = MakeUrlHelperFormSpec(NotifyNews::kFields);
 
 int LenientNewsResponse::Encode() { return EncodeFinishOnly(*this); }
 int LenientNewsResponse::Decode(const char* text, uint32_t length) {

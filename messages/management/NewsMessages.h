@@ -11,7 +11,6 @@
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
-#include "messaging/UrlFormCodec.h"
 
 // "userStat": the single pair "status" (4224-byte pair and token buffers),
 // the body cleared first.
@@ -37,17 +36,17 @@ class KGMCUUserStatResponse : public KGMMessageResponse {
 // The flag, user and domain of both relation requests, in a UrlHelper.
 class UserDomainRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _flag = 0;
+  int32_t _flag = 0;
   char _userId[3072] = {};
   char _domainId[512] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMCU_NotifyRelationRequest : public UserDomainRequest {};
@@ -79,30 +78,30 @@ class KGMCUToCUResponse : public KGMMessageResponse {
 
 class KGMCU_GetNewsRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _type = 0;
+  int32_t _type = 0;
   char _new[1024] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMCU_NotifyNewsRequestRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _flag = 0;
+  int32_t _flag = 0;
   char _newsId[1024] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 // Answers of bare HTTP text; "CU_NotifyNewsRequest" requires its body

@@ -1,6 +1,6 @@
 #include "messages/management/OptionMessages.h"
 
-#include "messages/management/XmlHelperBody.h"
+#include "messages/management/ManagementBodies.h"
 #include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
@@ -42,7 +42,7 @@ const CodecField KGMAlarmRecordExtendRequest::kFields[] = {
     Field<&Extend::cameraId>("cameraId"),
     Field<&Extend::alarmCode>("alarmCode"),
 };
-const UrlFormSpec KGMAlarmRecordExtendRequest::kSpec = MakeUrlFormSpec(Extend::kFields);
+const FormSpec KGMAlarmRecordExtendRequest::kSpec = MakeUrlHelperFormSpec(Extend::kFields);
 
 int KGMAlarmRecordExtendResponse::Encode() {
   XmlHelper helper;
@@ -90,7 +90,7 @@ using Notify = KGMMCaliInfoNotifyRequest;
 const CodecField KGMMCaliInfoNotifyRequest::kFields[] = {
     Field<&Notify::_filename>("_filename"),
 };
-const UrlFormSpec KGMMCaliInfoNotifyRequest::kSpec = MakeUrlFormSpec(Notify::kFields);
+const FormSpec KGMMCaliInfoNotifyRequest::kSpec = MakeUrlHelperFormSpec(Notify::kFields);
 
 int KGMMCaliInfoNotifyResponse::Encode() { return EncodeFinishOnly(*this); }
 int KGMMCaliInfoNotifyResponse::Decode(const char* text, uint32_t length) {

@@ -11,7 +11,6 @@
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
-#include "messaging/UrlFormCodec.h"
 
 // "cuOption" request and answer share this layout: while `attachedBody`
 // is set both codecs leave the message body alone; otherwise the body is
@@ -42,9 +41,9 @@ class KGMOptionResponse : public KGMMessageResponse, public OptionDocument {
 
 class KGMAlarmRecordExtendRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   uint64_t planid = 0;
@@ -53,7 +52,7 @@ class KGMAlarmRecordExtendRequest : public KGMMessageRequest {
   char alarmCode[64] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 // The same four fields as an XML answer.
@@ -111,15 +110,15 @@ class KGMLoadMCaliInfoResponse : public KGMMessageResponse {
 // "MCaliInfoNotify": the file under the key "_filename", in a UrlHelper.
 class KGMMCaliInfoNotifyRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char _filename[256] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMMCaliInfoNotifyResponse : public KGMMessageResponse {

@@ -1,7 +1,6 @@
 #include "messages/management/ServerManagementMessages.h"
 
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlFormCodec.h"
 #include "messaging/UrlHelper.h"
 
 using ResetRequest = KGMCUResetDeviceRequest;
@@ -21,9 +20,14 @@ int KGMCUResetDeviceResponse::Decode(const char* text, uint32_t length) {
 namespace {
 
 // URL, the UrlHelper text over the body, content type 5, the HTTP text.
+// -1, with the message untouched, when the helper refused a value (a
+// domainID holding "&" or "=").
 int FinishServerForm(KGMMessageRequest& message, UrlHelper& helper) {
-  BuildOperationUrl(message);
-  UrlFormSaveBody(helper, message);
+  char text[kHttpBodyCapacity];
+  const int n = helper.Save(text, sizeof(text));
+  if (n < 0 || !BuildOperationUrl(message)) return -1;
+  std::memcpy(message.body, text, static_cast<size_t>(n) + 1);
+  message.contentLength = n;
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   return message.HTTPCommon::Encode();
 }
@@ -31,7 +35,6 @@ int FinishServerForm(KGMMessageRequest& message, UrlHelper& helper) {
 }  // namespace
 
 int ServerCodeRequest::Encode() {
-  if (!UrlFormTextIsSafe("domainID", domainID.CStr())) return -1;
   UrlHelper helper;
   helper.SetInt("serverCode", static_cast<int32_t>(serverCode));
   helper.SetInt("serverType", static_cast<int32_t>(serverType));
@@ -40,7 +43,7 @@ int ServerCodeRequest::Encode() {
 }
 
 int ServerCodeRequest::Decode(const char* text, uint32_t length) {
-  int r = UrlFormCheckHttp(*this, UrlFormComplete::Lenient, text, length);
+  int r = DecodeCheckLength(*this, text, length);
   if (r < 0) return r;
   UrlHelper helper;
   helper.Parse(body);
@@ -51,7 +54,6 @@ int ServerCodeRequest::Decode(const char* text, uint32_t length) {
 }
 
 int KGMGetServersStatusRequest::Encode() {
-  if (!UrlFormTextIsSafe("domainID", domainID.CStr())) return -1;
   UrlHelper helper;
   helper.SetInt("level", static_cast<int32_t>(level));
   helper.SetString("domainID", domainID.CStr());
@@ -59,7 +61,7 @@ int KGMGetServersStatusRequest::Encode() {
 }
 
 int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
-  int r = UrlFormCheckHttp(*this, UrlFormComplete::Lenient, text, length);
+  int r = DecodeCheckLength(*this, text, length);
   if (r < 0) return r;
   UrlHelper helper;
   helper.Parse(body);

@@ -1,5 +1,6 @@
 #include "messages/management/SharingMessages.h"
 
+#include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 
 int ShareOrderRequest::Encode() { return EncodeXmlBody(*this); }
@@ -20,15 +21,15 @@ const CodecField KGMCU_VideoShareRequest::kFields[] = {
     Field<&VideoShare::_rtspUrl>("_rtspUrl"),
     Field<&VideoShare::_shareCameraID>("_shareCameraID"),
 };
-const UrlFormSpec KGMCU_VideoShareRequest::kSpec = MakeUrlFormSpec(VideoShare::kFields);
+const FormSpec KGMCU_VideoShareRequest::kSpec = MakeUrlHelperFormSpec(VideoShare::kFields);
 
 using VideoShareAnswer = KGMCU_VideoShareResponse;
 const CodecField KGMCU_VideoShareResponse::kFields[] = {
     Field<&VideoShareAnswer::_fromCameraID>("_fromCameraID"),
     Field<&VideoShareAnswer::_toCameraID>("_toCameraID"),
 };
-const UrlFormSpec KGMCU_VideoShareResponse::kSpec =
-    MakeUrlFormSpec(VideoShareAnswer::kFields, FormUrl::None);
+const FormSpec KGMCU_VideoShareResponse::kSpec =
+    MakeUrlHelperFormSpec(VideoShareAnswer::kFields);
 
 using Rtsp = KGMShareRtspUrlRequest;
 const CodecField KGMShareRtspUrlRequest::kFields[] = {
@@ -37,18 +38,18 @@ const CodecField KGMShareRtspUrlRequest::kFields[] = {
     Field<&Rtsp::_toCameraID>("_toCameraID"),
     Field<&Rtsp::_rtspUrl>("_rtspUrl"),
     Field<&Rtsp::_shareCameraID>("_shareCameraID"),
-    Field<&Rtsp::_token>("_token", kFieldUnsignedPair),
+    Field<&Rtsp::_token>("_token"),
     Field<&Rtsp::_grade>("_grade"),
-    Field<&Rtsp::_sessionId>("_sessionId", kFieldUnsignedPair),
+    Field<&Rtsp::_sessionId>("_sessionId"),
 };
-const UrlFormSpec KGMShareRtspUrlRequest::kSpec = MakeUrlFormSpec(Rtsp::kFields);
+const FormSpec KGMShareRtspUrlRequest::kSpec = MakeUrlHelperFormSpec(Rtsp::kFields);
 
 using RtspAnswer = KGMShareRtspUrlResponse;
 const CodecField KGMShareRtspUrlResponse::kFields[] = {
     Field<&RtspAnswer::_fromCameraID>("_fromCameraID"),
     Field<&RtspAnswer::_toCameraID>("_toCameraID"),
-    Field<&RtspAnswer::_sessionId>("_sessionId", kFieldUnsignedPair),
+    Field<&RtspAnswer::_sessionId>("_sessionId"),
     Field<&RtspAnswer::_operateCode>("_operateCode"),
 };
-const UrlFormSpec KGMShareRtspUrlResponse::kSpec =
-    MakeUrlFormSpec(RtspAnswer::kFields, FormUrl::None);
+const FormSpec KGMShareRtspUrlResponse::kSpec =
+    MakeUrlHelperFormSpec(RtspAnswer::kFields);

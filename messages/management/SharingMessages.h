@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <list>
 
+#include "messages/management/ManagementBodies.h"
 #include "messaging/CodecField.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/UrlFormCodec.h"
 
 // A 96-byte record of a sharing order; the sender's own.
 struct ShareVideoRecord {
@@ -56,69 +57,69 @@ class KGMFunShareVideoResponse : public ShareOrderResponse {};
 
 class KGMCU_VideoShareRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _operateCode = 0;
+  int32_t _operateCode = 0;
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
   char _rtspUrl[1024] = {};
   char _shareCameraID[1024] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMCU_VideoShareResponse : public KGMMessageResponse {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMShareRtspUrlRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
-  uint32_t _operateCode = 0;
+  int32_t _operateCode = 0;
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
   char _rtspUrl[1024] = {};
   char _shareCameraID[1024] = {};
   uint32_t _token = 0;
-  uint32_t _grade = 0;
+  int32_t _grade = 0;
   uint32_t _sessionId = 0;
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 class KGMShareRtspUrlResponse : public KGMMessageResponse {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override {
-    return UrlFormDecode(*this, kSpec, text, length);
+    return FormDecode(*this, kSpec, text, length);
   }
 
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
   uint32_t _sessionId = 0;
-  uint32_t _operateCode = 0;
+  int32_t _operateCode = 0;
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 #endif  // MESSAGES_MANAGEMENT_SHARINGMESSAGES_H

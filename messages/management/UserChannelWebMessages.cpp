@@ -6,31 +6,45 @@
 
 namespace {
 
-const char kWebFormType[] = "application/x-www-form-urlencoded;charset=UTF-8";
-
-FormSpec WebPost(const char* path) {
-  return FormSpec{nullptr, 0, 128, 128, false, FormUrl::HostPath, path, CONTENT_TYPE_CUSTOM,
-                  kWebFormType};
+// The user-channel delete: its pairs through a UrlHelper, posted to its path.
+FormSpec DeletePostSpec(const CodecField* fields, size_t count) {
+  FormSpec spec{fields, count, 0, 0, false};
+  spec.style = FormStyle::UrlHelper;
+  spec.url = FormUrl::HostPath;
+  spec.path = "/admin/userchncascade_deleteUserChn.action";
+  spec.contentType = CONTENT_TYPE_CUSTOM;
+  spec.contentTypeText = kWebFormContentType;
+  return spec;
 }
 
 }  // namespace
 
+int SenderBodyWebPost::Encode() { return EncodeWebPost(*this, Path()); }
 int SenderBodyWebPost::Decode(const char* text, uint32_t length) {
   return DecodeRequireBody(*this, text, length);
 }
 
-const FormSpec KGMWebAddAllLinkedDeviceRequest::kSpec =
-    WebPost("/admin/cascade_addAllLinkedDev.action");
-const FormSpec KGMWebAddLinkedDeviceRequest::kSpec = WebPost("/admin/cascade_addLinkedDev.action");
-const FormSpec KGMWebModifyLinkedDeviceRequest::kSpec =
-    WebPost("/admin/cascade_modifyLinkedDev.action");
-const FormSpec KGMWebDeleteLinkedDeviceRequest::kSpec =
-    WebPost("/admin/cascade_deleteLinkedDev.action");
-const FormSpec KGMWeb_AddAllUserChnRequest::kSpec =
-    WebPost("/admin/userchncascade_addAllUserChn.action");
-const FormSpec KGMWeb_AddUserChnRequest::kSpec = WebPost("/admin/userchncascade_addUserChn.action");
-const FormSpec KGMWeb_ModifyUserChnRequest::kSpec =
-    WebPost("/admin/userchncascade_modifyUserChn.action");
+const char* KGMWebAddAllLinkedDeviceRequest::Path() const {
+  return "/admin/cascade_addAllLinkedDev.action";
+}
+const char* KGMWebAddLinkedDeviceRequest::Path() const {
+  return "/admin/cascade_addLinkedDev.action";
+}
+const char* KGMWebModifyLinkedDeviceRequest::Path() const {
+  return "/admin/cascade_modifyLinkedDev.action";
+}
+const char* KGMWebDeleteLinkedDeviceRequest::Path() const {
+  return "/admin/cascade_deleteLinkedDev.action";
+}
+const char* KGMWeb_AddAllUserChnRequest::Path() const {
+  return "/admin/userchncascade_addAllUserChn.action";
+}
+const char* KGMWeb_AddUserChnRequest::Path() const {
+  return "/admin/userchncascade_addUserChn.action";
+}
+const char* KGMWeb_ModifyUserChnRequest::Path() const {
+  return "/admin/userchncascade_modifyUserChn.action";
+}
 
 using DeleteUserChn = KGMWeb_DeleteUserChnRequest;
 const CodecField KGMWeb_DeleteUserChnRequest::kFields[] = {
@@ -38,10 +52,8 @@ const CodecField KGMWeb_DeleteUserChnRequest::kFields[] = {
     Field<&DeleteUserChn::sessionId>("sessionId"),
     Field<&DeleteUserChn::userids>("userids"),
 };
-const UrlFormSpec KGMWeb_DeleteUserChnRequest::kSpec = {
-    DeleteUserChn::kFields, std::size(DeleteUserChn::kFields), FormUrl::HostPath,
-    UrlFormComplete::Strict, "/admin/userchncascade_deleteUserChn.action", CONTENT_TYPE_CUSTOM,
-    kWebFormType};
+const FormSpec KGMWeb_DeleteUserChnRequest::kSpec =
+    DeletePostSpec(DeleteUserChn::kFields, std::size(DeleteUserChn::kFields));
 
 // Only frames the post; the form text stays in the body.
 int KGMWeb_DeleteUserChnRequest::Decode(const char* text, uint32_t length) {

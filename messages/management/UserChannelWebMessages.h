@@ -13,16 +13,15 @@
 #include "messaging/DataBlock.h"
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/UrlFormCodec.h"
 
 // A post whose body is the sender's: URL and content type only.
 class SenderBodyWebPost : public KGMMessageRequest {
  public:
-  int Encode() override { return FormEncode(*this, Spec()); }
+  int Encode() override;
   int Decode(const char* text, uint32_t length) override;
 
  protected:
-  virtual const FormSpec& Spec() const = 0;
+  virtual const char* Path() const = 0;
 };
 
 // Members the sender may use; no codec writes or reads them.
@@ -41,13 +40,10 @@ class NumbersAndTextWebPost : public SenderBodyWebPost {
   DataBlock ownedBuffers;
 };
 
-#define EAS_WEB_POST_CLASS(Name, Base)                      \
-  class Name : public Base {                                \
-   public:                                                  \
-    static const FormSpec kSpec;                            \
-                                                            \
-   protected:                                               \
-    const FormSpec& Spec() const override { return kSpec; } \
+#define EAS_WEB_POST_CLASS(Name, Base)  \
+  class Name : public Base {            \
+   protected:                           \
+    const char* Path() const override;  \
   }
 
 EAS_WEB_POST_CLASS(KGMWebAddAllLinkedDeviceRequest, TwoNumberWebPost);
@@ -64,15 +60,15 @@ EAS_WEB_POST_CLASS(KGMWeb_ModifyUserChnRequest, TwoNumberWebPost);
 // user list, built in a UrlHelper over the body.
 class KGMWeb_DeleteUserChnRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return UrlFormEncode(*this, kSpec); }
+  int Encode() override { return FormEncode(*this, kSpec); }
   int Decode(const char* text, uint32_t length) override;
 
-  uint32_t sessionId = 0;
-  uint32_t domainId = 0;
+  int32_t sessionId = 0;
+  int32_t domainId = 0;
   char userids[1024] = {};
 
   static const CodecField kFields[];
-  static const UrlFormSpec kSpec;
+  static const FormSpec kSpec;
 };
 
 // The linked-device answers keep the first 15 characters of the reply.

@@ -72,7 +72,7 @@ TEST(DomainMessages, Decode) {
        With<KGMUploadPictureRequest>([](auto& m) { std::strcpy(m.remark, "old"); }), kConsumed,
        With<KGMUploadPictureRequest>([](auto& m) {
          EXPECT_EQ(9223372036854775807LL, m.operateTime);
-         EXPECT_EQ(4294967295u, m.unit_seq);
+         EXPECT_EQ(4294967295u, static_cast<uint32_t>(m.unit_seq));
          EXPECT_EQ(Repeat('i', 31), m.deviceId);
          EXPECT_EQ(Repeat('o', 63), m.opratorName);
          EXPECT_EQ(Repeat('p', 511), m.picUrl);
@@ -94,8 +94,8 @@ TEST(DomainMessages, Decode) {
        RequestText("CU_NotifyDomainStatus", "_domainID=3"),
        With<KGMCU_NotifyDomainStatusRequest>([](auto& m) { m._status = 6; }), kConsumed,
        With<KGMCU_NotifyDomainStatusRequest>([](auto& m) {
-         EXPECT_EQ(3u, m._domainID);
-         EXPECT_EQ(0u, m._status);
+         EXPECT_EQ(3, m._domainID);
+         EXPECT_EQ(0, m._status);
        })},
       {"all-domain answer of 8191 bytes whole", 2066, false,
        ResponseText("CUGetAllDomainInfo", Repeat('x', 8191)), nullptr, kConsumed,

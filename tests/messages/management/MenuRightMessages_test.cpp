@@ -78,8 +78,8 @@ TEST(MenuRightMessages, Decode) {
        RequestText("doorOvertimeRule", "level1=-1&level5=5&time1=1099511627776&time5=-1"),
        With<KGMDoorOvertimeRuleRequest>([](auto& m) { m.time3 = 5; }), kConsumed,
        With<KGMDoorOvertimeRuleRequest>([](auto& m) {
-         EXPECT_EQ(4294967295u, m.level1);
-         EXPECT_EQ(5u, m.level5);
+         EXPECT_EQ(4294967295u, static_cast<uint32_t>(m.level1));
+         EXPECT_EQ(5, m.level5);
          EXPECT_EQ(1099511627776ull, m.time1);
          EXPECT_EQ(0u, m.time3);  // absent: 0
          EXPECT_EQ(~0ull, m.time5);
@@ -87,7 +87,7 @@ TEST(MenuRightMessages, Decode) {
       {"door rule short: -1, fields kept", 2014, true,
        RequestText("doorOvertimeRule", "level1=1", 40),
        With<KGMDoorOvertimeRuleRequest>([](auto& m) { m.level1 = 8; }), -1,
-       With<KGMDoorOvertimeRuleRequest>([](auto& m) { EXPECT_EQ(8u, m.level1); })},
+       With<KGMDoorOvertimeRuleRequest>([](auto& m) { EXPECT_EQ(8, m.level1); })},
       {"userId of 127 whole", 2015, true,
        RequestText("getMenuRight", "userId=" + Repeat('u', 127)), nullptr, kConsumed,
        With<KGMCUGetMenuRightRequest>([](auto& m) { EXPECT_EQ(Repeat('u', 127), m.userId); })},

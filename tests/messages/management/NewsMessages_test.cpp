@@ -104,7 +104,7 @@ TEST(NewsMessages, Decode) {
        RequestText("CU_NotifyRelation",
                    "_flag=-1&_userId=" + Repeat('u', 3100) + "&_domainId=" + Repeat('d', 600)),
        nullptr, kConsumed, With<KGMCU_NotifyRelationRequest>([](auto& m) {
-         EXPECT_EQ(4294967295u, m._flag);
+         EXPECT_EQ(4294967295u, static_cast<uint32_t>(m._flag));
          EXPECT_EQ(Repeat('u', 3071), m._userId);
          EXPECT_EQ(Repeat('d', 511), m._domainId);
        })},
@@ -115,7 +115,7 @@ TEST(NewsMessages, Decode) {
          std::strcpy(m._domainId, "old");
        }),
        kConsumed, With<KGMCU_GetUserCameraIdRequest>([](auto& m) {
-         EXPECT_EQ(0u, m._flag);
+         EXPECT_EQ(0, m._flag);
          EXPECT_STREQ("u", m._userId);
          EXPECT_STREQ("", m._domainId);
        })},
@@ -151,7 +151,7 @@ TEST(NewsMessages, Decode) {
        With<KGMCU_GetNewsRequest>([](auto& m) { EXPECT_EQ(Repeat('n', 1023), m._new); })},
       {"news notice", 2058, true, RequestText("CU_NotifyNewsRequest", "_newsId=77&_flag=2"),
        nullptr, kConsumed, With<KGMCU_NotifyNewsRequestRequest>([](auto& m) {
-         EXPECT_EQ(2u, m._flag);
+         EXPECT_EQ(2, m._flag);
          EXPECT_STREQ("77", m._newsId);
        })},
       {"news request short: -1", 2057, true, RequestText("CU_GetNews", "_type=1", 30), nullptr,

@@ -128,4 +128,26 @@ TEST(PatrolMessages, Decode) {
   for (const DecodeCase& c : cases) RunDecode(c);
 }
 
+// A text too long for its pair buffer is cut one short of the buffer and
+// keeps its "&", so the next key still arrives as a key.
+TEST(PatrolMessages, LongTextKeepsItsSeparator) {
+  Owned m(Prepared(2030, true, With<KGMCUPatrolPersonRequest>([](auto& r) {
+                     std::memset(r.personname, 'n', 200);
+                     std::strcpy(r.linkphone, "555");
+                     r.opttype = 4;
+                   })));
+  ASSERT_EQ(0, m->Encode());
+  const std::string piece = "personname=" + Repeat('n', 179) + "&";
+  EXPECT_EQ(191u, piece.size());
+  EXPECT_NE(std::string::npos, Split(*m.p).body.find(piece + "linkphone=555&"));
+
+  Owned back(Create(2030, true));
+  std::string text(m->Http().head, static_cast<size_t>(m->Http().encodedLength));
+  ASSERT_GT(back->Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+  auto* person = dynamic_cast<KGMCUPatrolPersonRequest*>(back.p);
+  EXPECT_EQ(Repeat('n', 179), person->personname);
+  EXPECT_STREQ("555", person->linkphone);
+  EXPECT_EQ(4u, person->opttype);
+}
+
 }  // namespace

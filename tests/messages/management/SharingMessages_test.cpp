@@ -92,12 +92,12 @@ TEST(SharingMessages, Decode) {
                    "_operateCode=-1&_fromCameraID=c1&_rtspUrl=" + Repeat('u', 1023) +
                        "&_token=4294967295&_grade=-1&_sessionId=12"),
        nullptr, kConsumed, With<KGMShareRtspUrlRequest>([](auto& m) {
-         EXPECT_EQ(4294967295u, m._operateCode);
+         EXPECT_EQ(4294967295u, static_cast<uint32_t>(m._operateCode));
          EXPECT_STREQ("c1", m._fromCameraID);
          EXPECT_STREQ("", m._toCameraID);
          EXPECT_EQ(Repeat('u', 1023), m._rtspUrl);
          EXPECT_EQ(4294967295u, m._token);
-         EXPECT_EQ(4294967295u, m._grade);
+         EXPECT_EQ(4294967295u, static_cast<uint32_t>(m._grade));
          EXPECT_EQ(12u, m._sessionId);
        })},
       {"address cut to 1023", 2055, true,
@@ -111,7 +111,7 @@ TEST(SharingMessages, Decode) {
        }),
        kConsumed, With<KGMShareRtspUrlResponse>([](auto& m) {
          EXPECT_EQ(5u, m._sessionId);
-         EXPECT_EQ(0u, m._operateCode);
+         EXPECT_EQ(0, m._operateCode);
          EXPECT_STREQ("", m._fromCameraID);
        })},
       {"video share answer", 2055, false,

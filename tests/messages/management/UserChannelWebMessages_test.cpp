@@ -80,7 +80,7 @@ TEST(UserChannelWebMessages, Decode) {
       {"post leaves its form text in the body", 2064, true,
        RequestText("Web_DeleteUserChn", "domainId=2&sessionId=5&userids=u1"), nullptr,
        kConsumed, With<KGMWeb_DeleteUserChnRequest>([](auto& m) {
-         EXPECT_EQ(0u, m.domainId);
+         EXPECT_EQ(0, m.domainId);
          EXPECT_STREQ("domainId=2&sessionId=5&userids=u1", m.body);
        })},
       {"post short: -1", 2018, true, RequestText("webAddLinkedDev", "a=1", 9), nullptr, -1,

@@ -1,9 +1,10 @@
-#include "messages/management/XmlHelperBody.h"
+#include "messages/management/ManagementBodies.h"
 
 #include <cstring>
 #include <vector>
 
 #include "logging/LogPrint.h"
+#include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/XmlHelper.h"
 
@@ -20,5 +21,13 @@ int EncodeXmlHelperBody(KGMMessage& message, XmlHelper& helper) {
   std::memcpy(http.body, text.data(), static_cast<size_t>(length) + 1);
   http.contentLength = length;
   http.contentType = CONTENT_TYPE_XML;
+  return http.Encode();
+}
+
+int EncodeFormAnswer(KGMMessage& message, const FormSpec& spec) {
+  if (!FormEncodeBody(message, spec)) return -1;
+  HTTPCommon& http = message.Http();
+  http.contentType = CONTENT_TYPE_OCTET_STREAM;
+  http.contentLength = static_cast<int32_t>(std::strlen(http.body));
   return http.Encode();
 }
