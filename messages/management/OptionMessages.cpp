@@ -8,7 +8,7 @@
 int KGMOptionRequest::Encode() {
   if (attachedBody == nullptr) return EncodeKeyValueXmlBody(*this, options);
   // An attached body travels untouched.
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
   return HTTPCommon::Encode();
 }
 

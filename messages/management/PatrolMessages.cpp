@@ -98,6 +98,8 @@ int PatrolSenderBodyRequest::Decode(const char* text, uint32_t length) {
 }
 
 int KGMWebPatrolMsgUpdateRequest::Encode() {
+  // A blank, CR or LF in the host would change the start line.
+  if (!UrlPartIsSafe("host", host)) return -1;
   std::memset(body, 0, sizeof(body));
   SafeSnprintf(url, sizeof(url), "http://%s:%d/customize-patrol/reflash.action?type=%d&act=%d",
                host, static_cast<int>(port), static_cast<int32_t>(type),

@@ -128,6 +128,15 @@ TEST(PatrolMessages, Decode) {
   for (const DecodeCase& c : cases) RunDecode(c);
 }
 
+// A host holding a blank would change the refresh's start line: refused.
+TEST(PatrolMessages, RefreshRefusesABrokenHost) {
+  Owned m(Prepared(2040, true, With<KGMWebPatrolMsgUpdateRequest>([](auto& r) {
+                     std::strcpy(r.host, "h x");
+                   })));
+  EXPECT_EQ(-1, m->Encode());
+  EXPECT_EQ(0, m->Http().encodedLength);
+}
+
 // A text too long for its pair buffer is cut one short of the buffer and
 // keeps its "&", so the next key still arrives as a key.
 TEST(PatrolMessages, LongTextKeepsItsSeparator) {
