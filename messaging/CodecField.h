@@ -64,6 +64,9 @@ enum FieldFlags : uint32_t {
   kFieldI32AsU32 = 1u << 6,
   // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
   kFieldI32AsI64 = 1u << 7,
+  // A 64-bit field of which only the low 32 bits travel: written "%u" of
+  // those bits, read as an unsigned 32-bit decimal and zero-extended.
+  kFieldLow32 = 1u << 8,
 };
 
 struct CodecField {
