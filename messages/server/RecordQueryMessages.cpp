@@ -106,10 +106,7 @@ const FormSpec KGMFunRecordFileNotifyRequest::kTailSpec =
 
 int KGMFunRecordFileNotifyRequest::Encode() {
   for (const std::string& alarm : AlarmID) {
-    if (alarm.find('&') != std::string::npos) {
-      QZ_LOG(LOG_WARNING, "funRecordFileNotify: an alarm id holds '&'; not encoded");
-      return -1;
-    }
+    if (!FormTextIsSafe("AlarmID", alarm.c_str())) return -1;
   }
   FormEncodeBody(*this, kSpec);
   for (const std::string& alarm : AlarmID) {
