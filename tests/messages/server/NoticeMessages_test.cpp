@@ -97,6 +97,8 @@ TEST(NoticeMessages, DeviceStateRequestIsSentAsLeft) {
   ASSERT_TRUE(m);
   EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\n" + AsynchLine("funGetDevStat"),
             EncodedText(*m));
+  Owned<KGMGetDevStateRequest> back(ParseText(EncodedText(*m)));
+  EXPECT_TRUE(back);
   m->firstData.assign(10, 1);
   m->firstLength = 10;
   EXPECT_EQ(std::string::npos, EncodedText(*m).find('\x01'));
