@@ -69,7 +69,7 @@ const CodecField KGMGetRecordStatusRequest::kFields[] = {
 const FormSpec KGMGetRecordStatusRequest::kSpec = MakeFormSpec(Day::kFields, 2048, 2048, false);
 
 int KGMDdnsConfigNotifyRequest::Encode() {
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
   contentType = 5;
   unsigned char* out = reinterpret_cast<unsigned char*>(body);
   for (const DdnsConfigEntry& entry : entries) {

@@ -8,6 +8,7 @@
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
 #include "messaging/CXmlDoc.h"
+#include "messaging/DecodeGuard.h"
 
 namespace {
 using Query = KGMQueryRecordRequest;
@@ -79,8 +80,9 @@ const CodecField KGMQueryRecordRequest::kFields[] = {
 };
 const FormSpec KGMQueryRecordRequest::kSpec = MakeFormSpec(Query::kFields, 192, 128, false);
 
-// The record id is read back apart (see Decode), so the pair is written
-// only here.
+// The record id is read back apart (see Decode), so its pair is written
+// only; "alarmTime" is written after the alarm list (see Encode), so its
+// entry here is read only.
 const CodecField KGMFunRecordFileNotifyRequest::kFields[] = {
     Field<&Notify::isPreSSRecord>("isPreSSRecord"),
     Field<&Notify::recordDBID>("recordDBID", kFieldEncodeOnly),
@@ -95,26 +97,23 @@ const CodecField KGMFunRecordFileNotifyRequest::kFields[] = {
     Field<&Notify::ssId>("ssId"),
     Field<&Notify::diskid>("diskid"),
     Field<&Notify::fileLength>("fileLength"),
-};
-const CodecField KGMFunRecordFileNotifyRequest::kTailFields[] = {
-    Field<&Notify::alarmTime>("alarmTime", kFieldLast | kFieldLow32),
+    Field<&Notify::alarmTime>("alarmTime", kFieldDecodeOnly | kFieldLow32),
 };
 const FormSpec KGMFunRecordFileNotifyRequest::kSpec =
     MakeFormSpec(Notify::kFields, kNotifyPairBuffer, kNotifyTokenBuffer, false);
-const FormSpec KGMFunRecordFileNotifyRequest::kTailSpec =
-    MakeFormSpec(Notify::kTailFields, kNotifyPairBuffer, kNotifyTokenBuffer, false);
 
 int KGMFunRecordFileNotifyRequest::Encode() {
   for (const std::string& alarm : AlarmID) {
     if (!FormTextIsSafe("AlarmID", alarm.c_str())) return -1;
   }
-  FormEncodeBody(*this, kSpec);
+  if (!BuildOperationUrl(*this)) return -1;
+  if (!FormEncodeBody(*this, kSpec)) return -1;
   for (const std::string& alarm : AlarmID) {
     std::string cut = alarm.substr(0, kNotifyTextLimit);
     FormAppendPair(body, kNotifyPairBuffer, "%s=%s&", "AlarmID", cut.c_str());
   }
-  FormEncodeBody(*this, kTailSpec);
-  BuildOperationUrl(*this);
+  FormAppendPair(body, kNotifyPairBuffer, "%s=%u", "alarmTime",
+                 static_cast<unsigned>(static_cast<uint32_t>(alarmTime)));
   contentType = 5;
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();
@@ -122,19 +121,19 @@ int KGMFunRecordFileNotifyRequest::Encode() {
 
 int KGMFunRecordFileNotifyRequest::Decode(const char* text, uint32_t length) {
   int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return -1;
-  try {
+  if (r < 0 || bodyLength < contentLength) {
+    QZ_LOG(LOG_WARNING, "operation %u: broken or short message (%d of %d body bytes)",
+           static_cast<unsigned>(operation), bodyLength, contentLength);
+    return -1;
+  }
+  return GuardedDecode("KGMFunRecordFileNotifyRequest", [&] {
     AlarmID.clear();
     FormDecodeBody(*this, kSpec, body);
-    FormDecodeBody(*this, kTailSpec, body);
     NotifyWalk walk{&AlarmID, std::string(), false};
     FormWalk(body, kNotifyTokenBuffer, &VisitNotifyToken, &walk);
     recordDBID = walk.sawRecordId ? RecordIdFromText(walk.heldRecordId.c_str()) : 0;
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "funRecordFileNotify: out of memory while decoding");
-    return -1;
-  }
-  return r;
+    return r;
+  });
 }
 
 const CodecField KGMFunRecordFileNotifyResponse::kFields[] = {
@@ -152,7 +151,7 @@ int KGMFunRecordFileNotifyResponse::Decode(const char* text, uint32_t length) {
   // and the result text, both required; the record id is stored only when
   // every required element is there.
   static const XmlSpec kLeadSpec{NotifyA::kFields, 2, XmlComplete::Strict, "body"};
-  try {
+  return GuardedDecode("KGMFunRecordFileNotifyResponse", [&] {
     TiXmlDocument document;
     TiXmlElement* root = nullptr;
     int r = XmlDecodeBody(*this, text, length, XmlComplete::Strict, &document, &root);
@@ -163,10 +162,7 @@ int KGMFunRecordFileNotifyResponse::Decode(const char* text, uint32_t length) {
     if (!ReadElementText(root, "useless", useless, sizeof(useless))) return -1;
     recordDBID = RecordIdFromText(held);
     return r;
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "funRecordFileNotify answer: out of memory while decoding");
-    return -1;
-  }
+  });
 }
 
 const CodecField KGMQueryIscsiRunningRecordRequest::kFields[] = {
@@ -222,8 +218,12 @@ int KGMQueryIscsiRunningRecordResponse::Encode() {
 
 int KGMQueryIscsiRunningRecordResponse::Decode(const char* text, uint32_t length) {
   int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return -1;
-  try {
+  if (r < 0 || bodyLength < contentLength) {
+    QZ_LOG(LOG_WARNING, "operation %u: broken or short message (%d of %d body bytes)",
+           static_cast<unsigned>(operation), bodyLength, contentLength);
+    return -1;
+  }
+  return GuardedDecode("KGMQueryIscsiRunningRecordResponse", [&] {
     CXmlDoc doc;
     doc.loadString(std::string(body, strnlen(body, kHttpBodyCapacity)));
     doc.findChild("ISCSI");
@@ -249,12 +249,6 @@ int KGMQueryIscsiRunningRecordResponse::Decode(const char* text, uint32_t length
         ISCSIList.push_back(record);
       } while (doc.findNext("ISCSIList"));
     }
-  } catch (const std::string& error) {
-    QZ_LOG(LOG_WARNING, "queryIscsiRunningRecord answer refused: %s", error.c_str());
-    return -1;
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "queryIscsiRunningRecord answer: out of memory while decoding");
-    return -1;
-  }
-  return r;
+    return r;
+  });
 }

@@ -58,10 +58,8 @@ class KGMFunRecordFileNotifyRequest : public KGMMessageRequest {
   int64_t alarmTime = 0;
   std::vector<std::string> AlarmID;
 
-  static const CodecField kFields[];      // up to "fileLength"
-  static const CodecField kTailFields[];  // "alarmTime", after the alarm list
+  static const CodecField kFields[];
   static const FormSpec kSpec;
-  static const FormSpec kTailSpec;
 };
 
 class KGMFunRecordFileNotifyResponse : public KGMMessageResponse {

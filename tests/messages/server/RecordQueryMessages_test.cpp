@@ -236,6 +236,14 @@ TEST(RecordQueryMessages, AlarmIdWithAmpersandIsRefused) {
   EXPECT_EQ(-1, m->Encode());
 }
 
+// The notice's pairs are rebuilt, not appended again, on a second encode.
+TEST(RecordQueryMessages, SecondEncodeOfANoticeGivesTheSameText) {
+  Owned<KGMFunRecordFileNotifyRequest> m(NewMessage(111, true));
+  m->AlarmID = {"A1", "A2"};
+  std::string first = EncodedText(*m);
+  EXPECT_EQ(first, EncodedText(*m));
+}
+
 // The list-owning classes free their lists with themselves.
 TEST(RecordQueryMessages, ListOwnersLeaveNoMessageBehind) {
   int32_t before = LiveMessageCount();

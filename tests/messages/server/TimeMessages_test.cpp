@@ -96,10 +96,11 @@ TEST(TimeMessages, DecodeTable) {
 
 // Encoding the same request twice gives the same text both times.
 TEST(TimeMessages, SecondEncodeGivesTheSameText) {
-  Owned<KGMTimeSyncRequest> m(NewMessage(28, true));
-  m->year = 2026;
-  std::string first = EncodedText(*m);
-  EXPECT_EQ(first, EncodedText(*m));
+  for (uint32_t operation : {28u, 137u, 163u}) {
+    Owned<KGMMessage> m(NewMessage(operation, true));
+    std::string first = EncodedText(*m);
+    EXPECT_EQ(first, EncodedText(*m)) << operation;
+  }
 }
 
 }  // namespace
