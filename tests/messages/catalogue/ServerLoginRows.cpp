@@ -3,10 +3,10 @@
 
 namespace {
 
-const CatalogueRow kServerServerLoginRows[] = {
+const CatalogueRow kServerLoginRows[] = {
     {1, "loginSvr", "KGMLoginFunServerRequest", "KGMLoginFunServerResponse", 1, 1, METHOD_POST},
     {2, "logoutSvr", "KGMLogoutFunServerRequest", "KGMLogoutFunServerResponse", 2, 2, METHOD_POST},
 };
-EAS_CATALOGUE_ROWS(kServerServerLoginRows);
+EAS_CATALOGUE_ROWS(kServerLoginRows);
 
 }  // namespace
