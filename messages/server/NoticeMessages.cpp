@@ -105,6 +105,7 @@ int KGMDdnsConfigNotifyRequest::Decode(const char* text, uint32_t length) {
 
 std::string DdnsEntryText(const DdnsConfigEntry& entry) {
   const void* end = std::memchr(entry.text, '\0', sizeof(entry.text));
-  size_t n = end ? static_cast<size_t>(static_cast<const char*>(end) - entry.text) : sizeof(entry.text);
+  size_t n =
+      end ? static_cast<size_t>(static_cast<const char*>(end) - entry.text) : sizeof(entry.text);
   return std::string(entry.text, n);
 }

@@ -15,13 +15,9 @@ const FormSpec KGMPtzRequest::kSpec = MakeFormSpec(Ptz::kFields, 128, 128, false
 
 // Numbers first, then texts.
 const CodecField KGMPointRequest::kFields[] = {
-    Field<&Point::channelno>("channelno"),
-    Field<&Point::type>("type"),
-    Field<&Point::point>("point"),
-    Field<&Point::clientid>("clientid"),
-    Field<&Point::devid>("devid"),
-    Field<&Point::filename>("filename"),
-    Field<&Point::begintime>("begintime"),
-    Field<&Point::endtime>("endtime", kFieldLast),
+    Field<&Point::channelno>("channelno"), Field<&Point::type>("type"),
+    Field<&Point::point>("point"),         Field<&Point::clientid>("clientid"),
+    Field<&Point::devid>("devid"),         Field<&Point::filename>("filename"),
+    Field<&Point::begintime>("begintime"), Field<&Point::endtime>("endtime", kFieldLast),
 };
 const FormSpec KGMPointRequest::kSpec = MakeFormSpec(Point::kFields, 192, 192, false);

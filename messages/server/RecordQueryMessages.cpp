@@ -58,7 +58,9 @@ void VisitNotifyToken(const char* key, const char* value, void* context) {
 bool ReadElementText(const TiXmlElement* root, const char* name, char* out, size_t width) {
   const TiXmlElement* e = root->FirstChildElement(name);
   if (e == nullptr) return false;
-  if (e->FirstChild() != nullptr) StoreValueAt(out, FieldKind::Text, static_cast<uint32_t>(width), 0, e->FirstChild()->Value());
+  if (e->FirstChild() != nullptr) {
+    StoreValueAt(out, FieldKind::Text, static_cast<uint32_t>(width), 0, e->FirstChild()->Value());
+  }
   return true;
 }
 }  // namespace
@@ -233,19 +235,19 @@ int KGMQueryIscsiRunningRecordResponse::Decode(const char* text, uint32_t length
       doc.findChild("ISCSIList");
       do {
         IscsiRunningRecord record;
-        StoreValueAt(record.devid, FieldKind::Text, sizeof(record.devid), 0,
-                     doc.getAttrValue("devid").c_str());
-        StoreValueAt(&record.channelno, FieldKind::U16, 0, 0, doc.getAttrValue("channelno").c_str());
-        StoreValueAt(&record.streamtype, FieldKind::U16, 0, 0,
-                     doc.getAttrValue("streamtype").c_str());
-        StoreValueAt(&record.streamid, FieldKind::U32, 0, 0, doc.getAttrValue("streamid").c_str());
-        StoreValueAt(&record.begintime, FieldKind::U32, 0, 0, doc.getAttrValue("begintime").c_str());
-        StoreValueAt(&record.endtime, FieldKind::U32, 0, 0, doc.getAttrValue("endtime").c_str());
-        StoreValueAt(record.diskuuid, FieldKind::Text, sizeof(record.diskuuid), 0,
-                     doc.getAttrValue("diskuuid").c_str());
-        StoreValueAt(record.filename, FieldKind::Text, sizeof(record.filename), 0,
-                     doc.getAttrValue("filename").c_str());
-        StoreValueAt(&record.totalsize, FieldKind::U32, 0, 0, doc.getAttrValue("totalsize").c_str());
+        // Every attribute is required: a missing one throws.
+        auto read = [&doc](const char* name, void* at, FieldKind kind, uint32_t width) {
+          StoreValueAt(at, kind, width, 0, doc.getAttrValue(name).c_str());
+        };
+        read("devid", record.devid, FieldKind::Text, sizeof(record.devid));
+        read("channelno", &record.channelno, FieldKind::U16, 0);
+        read("streamtype", &record.streamtype, FieldKind::U16, 0);
+        read("streamid", &record.streamid, FieldKind::U32, 0);
+        read("begintime", &record.begintime, FieldKind::U32, 0);
+        read("endtime", &record.endtime, FieldKind::U32, 0);
+        read("diskuuid", record.diskuuid, FieldKind::Text, sizeof(record.diskuuid));
+        read("filename", record.filename, FieldKind::Text, sizeof(record.filename));
+        read("totalsize", &record.totalsize, FieldKind::U32, 0);
         ISCSIList.push_back(record);
       } while (doc.findNext("ISCSIList"));
     }

@@ -29,10 +29,8 @@ const CodecField KGMAddCameraRequest::kFields[] = {
 const FormSpec KGMAddCameraRequest::kSpec = MakeFormSpec(Cam::kFields, 2048, 2112, false);
 
 const CodecField KGMAddCameraResponse::kFields[] = {
-    Field<&CamA::url>("url"),
-    Field<&CamA::registerAddr>("registerAddr"),
-    Field<&CamA::md5>("md5"),
-    Field<&CamA::cameraSessionId>("cameraSessionId"),
+    Field<&CamA::url>("url"),         Field<&CamA::registerAddr>("registerAddr"),
+    Field<&CamA::md5>("md5"),         Field<&CamA::cameraSessionId>("cameraSessionId"),
     Field<&CamA::useless>("useless"),
 };
 const CodecField KGMAddCameraResponse::kDecodeFields[] = {

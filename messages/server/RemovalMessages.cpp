@@ -67,4 +67,3 @@ const CodecField KGMFunDeletePicInfoRequest::kFields[] = {
     Field<&Pic::endtime>("endtime", kFieldLast),
 };
 const FormSpec KGMFunDeletePicInfoRequest::kSpec = MakeFormSpec(Pic::kFields, 4224, 4224, false);
-

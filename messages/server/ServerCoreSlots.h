@@ -13,46 +13,46 @@
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
 
-#define SERVER_CORE_FORM_SLOTS                             \
+#define SERVER_CORE_FORM_SLOTS                               \
   int Encode() override { return FormEncode(*this, kSpec); } \
-  int Decode(const char* text, uint32_t length) override { \
-    return FormDecode(*this, kSpec, text, length);         \
-  }                                                        \
-  static const CodecField kFields[];                       \
+  int Decode(const char* text, uint32_t length) override {   \
+    return FormDecode(*this, kSpec, text, length);           \
+  }                                                          \
+  static const CodecField kFields[];                         \
   static const FormSpec kSpec
 
 // Encode and decode read the same elements in the same order.
-#define SERVER_CORE_XML_SLOTS                              \
+#define SERVER_CORE_XML_SLOTS                               \
   int Encode() override { return XmlEncode(*this, kSpec); } \
-  int Decode(const char* text, uint32_t length) override { \
-    return XmlDecode(*this, kSpec, text, length);          \
-  }                                                        \
-  static const CodecField kFields[];                       \
+  int Decode(const char* text, uint32_t length) override {  \
+    return XmlDecode(*this, kSpec, text, length);           \
+  }                                                         \
+  static const CodecField kFields[];                        \
   static const XmlSpec kSpec
 
 // Decode reads the elements in another order than encode writes them.
-#define SERVER_CORE_XML_SLOTS_TWO_ORDERS                          \
-  int Encode() override { return XmlEncode(*this, kSpec); }       \
-  int Decode(const char* text, uint32_t length) override {        \
-    return XmlDecode(*this, kDecodeSpec, text, length);           \
-  }                                                               \
-  static const CodecField kFields[];                              \
-  static const CodecField kDecodeFields[];                        \
-  static const XmlSpec kSpec;                                     \
+#define SERVER_CORE_XML_SLOTS_TWO_ORDERS                    \
+  int Encode() override { return XmlEncode(*this, kSpec); } \
+  int Decode(const char* text, uint32_t length) override {  \
+    return XmlDecode(*this, kDecodeSpec, text, length);     \
+  }                                                         \
+  static const CodecField kFields[];                        \
+  static const CodecField kDecodeFields[];                  \
+  static const XmlSpec kSpec;                               \
   static const XmlSpec kDecodeSpec
 
 // Answers that carry only the short result text, "useless" required.
-#define SERVER_CORE_USELESS_ANSWER_SLOTS                                 \
-  int Encode() override { return EncodeXmlUselessResponse(*this); }      \
-  int Decode(const char* text, uint32_t length) override {               \
-    return DecodeXmlEmptyResponse(*this, text, length);                  \
+#define SERVER_CORE_USELESS_ANSWER_SLOTS                            \
+  int Encode() override { return EncodeXmlUselessResponse(*this); } \
+  int Decode(const char* text, uint32_t length) override {          \
+    return DecodeXmlEmptyResponse(*this, text, length);             \
   }
 
 // Answers that carry only the short result text, "useless" optional.
-#define SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS                        \
-  int Encode() override { return EncodeXmlUselessResponse(*this); }      \
-  int Decode(const char* text, uint32_t length) override {               \
-    return DecodeXmlOptionalUselessResponse(*this, text, length);        \
+#define SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS                   \
+  int Encode() override { return EncodeXmlUselessResponse(*this); } \
+  int Decode(const char* text, uint32_t length) override {          \
+    return DecodeXmlOptionalUselessResponse(*this, text, length);   \
   }
 
 // Slots defined in the class's source.

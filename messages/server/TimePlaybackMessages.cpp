@@ -27,12 +27,9 @@ const CodecField KGMTimePlayResponse::kFields[] = {
     Field<&PlayA::md5Token>("md5Token"),
 };
 const CodecField KGMTimePlayResponse::kDecodeFields[] = {
-    Field<&PlayA::url>("url", kFieldRequired),
-    Field<&PlayA::prot>("prot", kFieldRequired),
-    Field<&PlayA::session>("session", kFieldRequired),
-    Field<&PlayA::token>("token"),
-    Field<&PlayA::registerAddr>("registerAddr"),
-    Field<&PlayA::md5Token>("md5Token"),
+    Field<&PlayA::url>("url", kFieldRequired),         Field<&PlayA::prot>("prot", kFieldRequired),
+    Field<&PlayA::session>("session", kFieldRequired), Field<&PlayA::token>("token"),
+    Field<&PlayA::registerAddr>("registerAddr"),       Field<&PlayA::md5Token>("md5Token"),
 };
 const XmlSpec KGMTimePlayResponse::kSpec = MakeXmlSpec(PlayA::kFields);
 const XmlSpec KGMTimePlayResponse::kDecodeSpec = MakeXmlSpec(PlayA::kDecodeFields);
