@@ -76,8 +76,8 @@ enum FieldFlags : uint32_t {
   // Form decode: the field is 0 unless the body carries its key (it is
   // zeroed when the walk starts, before any pair is stored).
   kFieldCollected = 1u << 8,
-  // A 64-bit unsigned field that travels as its low 32 bits ("%u"), read
-  // back as an unsigned 32-bit decimal (saturating) and zero-extended.
+  // A 64-bit field of which only the low 32 bits travel: written "%u" of
+  // those bits, read as an unsigned 32-bit decimal and zero-extended.
   kFieldLow32 = 1u << 9,
 };
 
