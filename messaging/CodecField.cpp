@@ -16,6 +16,10 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::U64:
+      if (field.flags & kFieldU64AsU32) {
+        return SafeSnprintf(out, size, "%u",
+                            static_cast<unsigned>(*static_cast<uint64_t*>(p) & 0xFFFFFFFFu));
+      }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
@@ -23,6 +27,12 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
+    case FieldKind::I8:
+      return SafeSnprintf(out, size, "%u",
+                          static_cast<unsigned>(static_cast<int32_t>(*static_cast<int8_t*>(p))));
+    case FieldKind::I16:
+      return SafeSnprintf(out, size, "%u",
+                          static_cast<unsigned>(static_cast<int32_t>(*static_cast<int16_t*>(p))));
     case FieldKind::Literal: return 0;
   }
   return 0;
@@ -95,7 +105,8 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
   if (!p || !value) return;
   if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
       kind != FieldKind::Literal) {
-    const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
+    const bool wide =
+        (kind == FieldKind::U64 && !(flags & kFieldU64AsU32)) || kind == FieldKind::I64;
     const int64_t v = PlainDigits(value, wide ? 18 : 9);
     if (v >= 0) {
       switch (kind) {
@@ -105,6 +116,10 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
         case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return;
         case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return;
         case FieldKind::I64: *static_cast<int64_t*>(p) = v; return;
+        case FieldKind::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(static_cast<uint8_t>(v)); return;
+        case FieldKind::I16:
+          *static_cast<int16_t*>(p) = static_cast<int16_t>(static_cast<uint16_t>(v));
+          return;
         default: break;
       }
     }
@@ -127,7 +142,10 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
         *static_cast<int32_t*>(p) = QZ_StrToL32(value, nullptr, 10);
       }
       break;
-    case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
+    case FieldKind::U64:
+      *static_cast<uint64_t*>(p) = (flags & kFieldU64AsU32) ? QZ_StrToUL32(value, nullptr, 10)
+                                                            : std::strtoull(value, nullptr, 10);
+      break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
     case FieldKind::Text:
@@ -138,6 +156,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       }
       break;
     case FieldKind::String: static_cast<std::string*>(p)->assign(value); break;
+    case FieldKind::I8:
+      *static_cast<int8_t*>(p) =
+          static_cast<int8_t>(static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10)));
+      break;
+    case FieldKind::I16:
+      *static_cast<int16_t*>(p) =
+          static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
+      break;
     case FieldKind::Literal: break;
   }
 }

@@ -15,7 +15,9 @@
 //
 // Member types and their kinds: uint8_t, uint16_t, uint32_t (and unsigned
 // long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
-// bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
+// bits); int8_t/int16_t -> their 32-bit two's complement as "%u" (-1 goes
+// as 4294967295), read back as unsigned 32-bit with the low bits kept;
+// int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
 // double -> "%f"; char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
@@ -43,6 +45,8 @@ enum class FieldKind : uint8_t {
   Text,     // char[N]
   String,   // std::string
   Literal,  // a fixed piece of form text (no member)
+  I8,       // int8_t: widened with its sign, written "%u"; read as u32, low 8 bits kept
+  I16,      // int16_t: the same with 16 bits
 };
 
 enum FieldFlags : uint32_t {
@@ -64,6 +68,9 @@ enum FieldFlags : uint32_t {
   kFieldI32AsU32 = 1u << 6,
   // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
   kFieldI32AsI64 = 1u << 7,
+  // A uint64_t field that travels as its low 32 bits ("%u") and is read as
+  // an unsigned 32-bit decimal widened to 64 bits.
+  kFieldU64AsU32 = 1u << 12,
 };
 
 struct CodecField {
@@ -101,8 +108,9 @@ constexpr FieldKind KindOf() {
       else if constexpr (sizeof(T) == 4) return FieldKind::U32;
       else return FieldKind::U64;
     } else {
-      static_assert(sizeof(T) == 4 || sizeof(T) == 8, "signed fields are 32 or 64 bits");
-      if constexpr (sizeof(T) == 4) return FieldKind::I32;
+      if constexpr (sizeof(T) == 1) return FieldKind::I8;
+      else if constexpr (sizeof(T) == 2) return FieldKind::I16;
+      else if constexpr (sizeof(T) == 4) return FieldKind::I32;
       else return FieldKind::I64;
     }
   }

@@ -1,0 +1,143 @@
+#include "messages/cu/PointQueryMessages.h"
+
+#include <json/json.h>
+
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "logging/LogPrint.h"
+
+namespace {
+
+constexpr uint32_t kRecordBytes = sizeof(QueryPointInfo);
+constexpr uint32_t kRecordsBytes = kQueryPointMaxRecords * kRecordBytes;  // 4608
+
+// Returns -2 while a body below 8192 bytes has not fully arrived, -1 on a
+// broken text, else the bytes consumed.
+int DecodeLenient(HTTPCommon& http, const char* text, uint32_t length) {
+  const int r = http.Decode(text, length);
+  if (r < 0) return -1;
+  if (http.contentLength < kHttpBodyCapacity && http.bodyLength < http.contentLength) return -2;
+  return r;
+}
+
+// A member as a signed 32-bit number; what jsoncpp cannot convert (texts,
+// lists, objects, numbers beyond 32 bits) reads as missing.
+int32_t IntMember(const Json::Value& item, const char* name) {
+  const Json::Value& v = item[name];
+  return v.isConvertibleTo(Json::intValue) ? v.asInt() : 0;
+}
+
+// "Name" from a text or a boolean; anything else reads as missing.
+void NameMember(const Json::Value& item, char (&out)[32]) {
+  const Json::Value& v = item["Name"];
+  std::string text;
+  if (v.isString() || v.isBool()) text = v.asString();
+  std::strncpy(out, text.c_str(), sizeof(out) - 1);
+  out[sizeof(out) - 1] = '\0';
+}
+
+}  // namespace
+
+int KGMCUQueryPointResponse::Encode() {
+  const uint32_t n = count < kQueryPointMaxRecords ? count : kQueryPointMaxRecords;
+  std::memcpy(body, points, n * kRecordBytes);
+  if (n == 0) body[0] = '\0';  // no records: no body, whatever an earlier send left
+  contentType = CONTENT_TYPE_OCTET_STREAM;
+  contentLength = static_cast<int32_t>(n * kRecordBytes);
+  return Http().Encode();
+}
+
+int KGMCUQueryPointResponse::Decode(const char* text, uint32_t length) {
+  const int r = DecodeLenient(*this, text, length);
+  if (r < 0) return r;
+  // Only bytes that arrived with this message count as records.
+  uint32_t n = 0;
+  if (contentLength > 0 && bodyLength > 0) {
+    n = static_cast<uint32_t>(contentLength < bodyLength ? contentLength : bodyLength);
+    if (n > kRecordsBytes) n = kRecordsBytes;
+  }
+  std::memcpy(points, body, n);
+  count = static_cast<uint8_t>(n / kRecordBytes);
+  return r;
+}
+
+int KGMCUQueryPointExResponse::Encode() {
+  std::string text;
+  try {
+    Json::Value list;  // stays null without records
+    const uint32_t n = count < kQueryPointMaxRecords ? count : kQueryPointMaxRecords;
+    for (uint32_t i = 0; i < n; ++i) {
+      const QueryPointExInfo& p = points[i];
+      Json::Value item(Json::objectValue);
+      item["Code"] = static_cast<int>(p.Code);
+      char name[sizeof(p.Name) + 1] = {};
+      std::memcpy(name, p.Name, sizeof(p.Name));
+      item["Name"] = name;
+      item["WatchPoint"] = static_cast<int32_t>(p.WatchPoint);
+      item["LeisureTime"] = static_cast<int32_t>(p.LeisureTime);
+      item["Enable"] = static_cast<int32_t>(p.Enable);
+      list.append(item);
+    }
+    Json::Value root(Json::objectValue);
+    root["params"]["QueryPointList"] = list;
+    Json::StyledWriter writer;
+    text = writer.write(root);
+  } catch (const std::exception& e) {
+    QZ_LOG(LOG_SEVERE, "cuQueryPointEx answer not built: %s", e.what());
+    return -1;
+  }
+  // A cut document would not parse at the peer.
+  if (text.size() > static_cast<size_t>(kHttpBodyCapacity - 1)) {
+    QZ_LOG(LOG_WARNING, "cuQueryPointEx answer of %zu characters exceeds the body; not sent",
+           text.size());
+    return -1;
+  }
+  std::memcpy(body, text.c_str(), text.size() + 1);
+  contentLength = static_cast<int32_t>(text.size());
+  contentType = CONTENT_TYPE_JSON;
+  return Http().Encode();
+}
+
+int KGMCUQueryPointExResponse::Decode(const char* text, uint32_t length) {
+  const int r = DecodeLenient(*this, text, length);
+  if (r < 0) return r;
+  try {
+    const void* end = std::memchr(body, 0, kHttpBodyCapacity);
+    const size_t n = end ? static_cast<size_t>(static_cast<const char*>(end) - body)
+                         : static_cast<size_t>(kHttpBodyCapacity);
+    Json::Reader reader;
+    Json::Value root;
+    if (!reader.parse(body, body + n, root, true)) {
+      QZ_LOG(LOG_WARNING, "cuQueryPointEx answer is not JSON: %s",
+             reader.getFormattedErrorMessages().c_str());
+      return -1;
+    }
+    // A root or "params" of another kind reads as a missing list.
+    Json::Value list;
+    if (root.isObject()) {
+      const Json::Value& params = root["params"];
+      if (params.isObject()) list = params["QueryPointList"];
+    }
+    uint32_t stored = 0;
+    if (list.isArray() || list.isObject()) {
+      for (Json::Value::const_iterator it = list.begin();
+           it != list.end() && stored < kQueryPointMaxRecords; ++it) {
+        const Json::Value& item = *it;
+        if (!item.isObject() && !item.isNull()) continue;  // not an item
+        QueryPointExInfo& p = points[stored++];
+        p.Code = static_cast<uint8_t>(IntMember(item, "Code"));
+        NameMember(item, p.Name);
+        p.WatchPoint = static_cast<uint32_t>(IntMember(item, "WatchPoint"));
+        p.LeisureTime = static_cast<uint32_t>(IntMember(item, "LeisureTime"));
+        p.Enable = static_cast<uint32_t>(IntMember(item, "Enable"));
+      }
+    }
+    count = static_cast<uint8_t>(stored);
+  } catch (const std::exception& e) {
+    QZ_LOG(LOG_WARNING, "cuQueryPointEx answer refused: %s", e.what());
+    return -1;
+  }
+  return r;
+}
