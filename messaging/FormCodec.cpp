@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "QZ_API/QZ_Text.h"
+#include "logging/LogPrint.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/OperationTable.h"
 
@@ -305,4 +306,10 @@ int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint
   if (r < 0 || http.bodyLength < http.contentLength) return kDecodeError;
   FormDecodeBody(message, spec, http.body);
   return r;
+}
+
+bool FormTextIsSafe(const char* key, const char* value) {
+  if (value == nullptr || std::strchr(value, '&') == nullptr) return true;
+  QZ_LOG(LOG_WARNING, "form value of \"%s\" holds '&': message not sent", key ? key : "");
+  return false;
 }

@@ -143,6 +143,12 @@ bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...)
 // request's host, port and operation name, cut at 1023 characters.
 void BuildOperationUrl(KGMMessageRequest& message, bool query = false);
 
+// True when the text value `value` of the pair `key` can travel in a form
+// body: a value holding "&" would hand the receiver pairs of the sender's
+// choosing, so it is refused (false, logged with the key, not the value).
+// A null value is safe (it is written as the empty text).
+bool FormTextIsSafe(const char* key, const char* value);
+
 // Walks the form text `body` by the token rules above with a token buffer
 // of `tokenBufferSize` bytes, calling `visit` with each trimmed key and
 // value (both terminated, writable only for the call).

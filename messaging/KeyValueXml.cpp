@@ -38,8 +38,9 @@ int KeyValueXml::Parse(const char* text) {
   return 0;
 }
 
-int KeyValueXml::Build(char* buffer, int* length) const {
+int KeyValueXml::Build(char* buffer, int* length, bool* whole) const {
   if (length != nullptr) *length = 0;
+  if (whole != nullptr) *whole = true;
   if (buffer == nullptr) return 0;
   buffer[0] = '\0';
   if (rootName.empty()) {
@@ -58,6 +59,7 @@ int KeyValueXml::Build(char* buffer, int* length) const {
   doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
   uint64_t kept = writer.written() < kBuildCapacity - 1 ? writer.written() : kBuildCapacity - 1;
   if (writer.written() > kept) {
+    if (whole != nullptr) *whole = false;
     QZ_LOG(LOG_WARNING, "KeyValueXml::Build: body of %" PRIu64 " bytes cut to %" PRIu64,
            writer.written(), kept);
   }

@@ -24,7 +24,8 @@ class KeyValueXml {
   // into buffer[0..kBuildCapacity-1], terminated; at most 8191 bytes are
   // kept. Returns the bytes kept, also stored in *length (when not null).
   // Nothing is built (0) without a root name or a buffer.
-  int Build(char* buffer, int* length) const;
+  // `whole` (when not null) tells whether the document fitted uncut.
+  int Build(char* buffer, int* length, bool* whole = nullptr) const;
 
   // Text of the entry, or the empty text; never adds an entry. Valid until
   // the entry changes or the object goes.
