@@ -21,9 +21,15 @@ const OperationCreators kCuRows[] = {
     // recording and talk; the saves; alarm-host and electric-net settings;
     // the system alarm; tracking.
     EAS_OPERATION_ROW(45, KGMCUVideoRequest, KGMCUVideoResponse),
+    EAS_OPERATION_ROW(49, KGMCUUploadMonitorRequest, KGMCUUploadMonitorResponse),
+    EAS_OPERATION_ROW(50, KGMCUStopVideoRequest, KGMCUStopVideoResponse),
     EAS_OPERATION_ROW(51, KGMCUQueryRecordRequest, KGMCUQueryRecordResponse),
+    EAS_OPERATION_ROW(52, KGMCUStartPlayBackRequest, KGMCUStartPlayBackResponse),
+    EAS_OPERATION_ROW(74, KGMCUQueryPointRequest, KGMCUQueryPointResponse),
     EAS_OPERATION_ROW(77, KGMCUSaveCruiseRequest, KGMCUSaveCruiseResponse),
+    EAS_OPERATION_ROW(84, KGMCUTimePlayRequest, KGMCUTimePlayResponse),
     EAS_OPERATION_ROW(86, KGMCUSaveDataRequest, KGMCUSaveDataResponse),
+    EAS_OPERATION_ROW(94, KGMCUSitRequest, KGMCUSitResponse),
     EAS_OPERATION_ROW(97, KGMCUQueryFileRequest, KGMCUQueryFileResponse),
     EAS_OPERATION_ROW(98, KGMCUStartTalkRequest, KGMCUStartTalkResponse),
     EAS_OPERATION_ROW(114, KGMCUQueryRecordByAlarmRequest, KGMCUQueryRecordByAlarmResponse),
@@ -40,7 +46,9 @@ const OperationCreators kCuRows[] = {
     EAS_OPERATION_ROW(330, KGMCUQueryPersonCountRequest, KGMCUQueryPersonCountResponse),
     EAS_OPERATION_ROW(331, KGMCUStopQueryPersonCountRequest, KGMCUStopQueryPersonCountResponse),
     EAS_OPERATION_ROW(332, KGMCURealVideoDiagnosisAlarmRequest, KGMCURealVideoDiagnosisAlarmResponse),
+    EAS_OPERATION_ROW(340, KGMCUIscsiPlaybackByTimeRequest, KGMCUIscsiPlaybackByTimeResponse),
     EAS_OPERATION_ROW(342, KGMCUQueryIscsiRecordRequest, KGMCUQueryIscsiRecordResponse),
+    EAS_OPERATION_ROW(1000, KGMCUSnapRequest, KGMCUSnapResponse),
     EAS_OPERATION_ROW(1002, KGMCUStartRecordRequest, KGMCUStartRecordResponse),
     EAS_OPERATION_ROW(1003, KGMCUStopRecordRequest, KGMCUStopRecordResponse),
     EAS_OPERATION_ROW(1004, KGMCUSaveConfigRequest, KGMCUSaveConfigResponse),
@@ -49,6 +57,7 @@ const OperationCreators kCuRows[] = {
     // The electric-net answer is made as the alarm-host answer's operation.
     {2210, &NewRequest<2210, KGMCUSetElectricNetRequest>,
      &NewResponse<134, KGMCUSetElectricNetResponse>},
+    EAS_OPERATION_ROW(2262, KGMCUQueryPointExRequest, KGMCUQueryPointExResponse),
 };
 
 }  // namespace

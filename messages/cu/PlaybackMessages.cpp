@@ -53,6 +53,18 @@ int KGMCUStartPlayBackRequest::Decode(const char* text, uint32_t length) {
   return r;
 }
 
+int KGMCUStartPlayBackResponse::Encode() {
+  return EncodeXmlPlaybackResponse(*this, url, session, prot, token);
+}
+int KGMCUStartPlayBackResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlPlaybackResponse(*this, text, length, url, session, prot, token);
+}
+
+int KGMCUStopVideoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMCUStopVideoResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlOptionalUselessResponse(*this, text, length);
+}
+
 const CodecField KGMCUStopVideoRequest::kFields[] = {
     Field<&KGMCUStopVideoRequest::planId>("planId"),
     Field<&KGMCUStopVideoRequest::session>("session", kFieldLast),

@@ -29,6 +29,22 @@ class KGMCUStartPlayBackRequest : public KGMMessageRequest {
   uint32_t playbackMode = 0;
 };
 
+// The playback answer of the three playback requests: where the stream is
+// served and how.
+class KGMCUStartPlayBackResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+
+  char url[1024] = {};
+  uint32_t session = 0;
+  uint8_t prot = 0;
+  uint32_t token = 0;
+};
+
+class KGMCUTimePlayResponse : public KGMCUStartPlayBackResponse {};
+class KGMCUIscsiPlaybackByTimeResponse : public KGMCUStartPlayBackResponse {};
+
 // "cuStopVideo" (50).
 class KGMCUStopVideoRequest : public KGMMessageRequest {
  public:
@@ -42,6 +58,13 @@ class KGMCUStopVideoRequest : public KGMMessageRequest {
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
+};
+
+// Its answer carries only the short result text, which may be absent.
+class KGMCUStopVideoResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
 };
 
 // "cuStartTimePlayback" (84). Not the server family's KGMTimePlayRequest.

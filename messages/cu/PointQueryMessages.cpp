@@ -7,6 +7,7 @@
 #include <string>
 
 #include "logging/LogPrint.h"
+#include "messaging/SharedCodecs.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ void NameMember(const Json::Value& item, char (&out)[32]) {
 }
 
 }  // namespace
+
+int KGMCUQueryPointRequest::Encode() {
+  return EncodeQueryPointParams(*this, clientid, cameraid, channelno, devid);
+}
+int KGMCUQueryPointRequest::Decode(const char* text, uint32_t length) {
+  return DecodeQueryPointParams(*this, text, length, clientid, cameraid, channelno, devid);
+}
 
 int KGMCUQueryPointResponse::Encode() {
   const uint32_t n = count < kQueryPointMaxRecords ? count : kQueryPointMaxRecords;

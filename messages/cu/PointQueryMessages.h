@@ -7,6 +7,20 @@
 
 #include "messaging/KGMMessage.h"
 
+// "cuQueryPoint" (74) and "cuQueryPointEx" (2262) ask alike.
+class KGMCUQueryPointRequest : public KGMMessageRequest {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+
+  uint32_t clientid = 0;
+  char cameraid[64] = {};
+  uint32_t channelno = 0;
+  char devid[64] = {};
+};
+
+class KGMCUQueryPointExRequest : public KGMCUQueryPointRequest {};
+
 constexpr uint32_t kQueryPointMaxRecords = 128;
 
 // One point as it travels: the library carries its 36 bytes unchanged.

@@ -50,4 +50,17 @@ class KGMCUSnapRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
+// The PTZ-type answer of both: a client name, a level and the short result
+// text ("useless" required on receipt).
+class KGMCUSitResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+
+  char clientname[64] = {};
+  uint8_t level = 0;
+};
+
+class KGMCUSnapResponse : public KGMCUSitResponse {};
+
 #endif  // MESSAGES_CU_SITSNAPMESSAGES_H

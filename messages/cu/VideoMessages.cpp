@@ -41,6 +41,11 @@ int KGMCUUploadMonitorRequest::Decode(const char* text, uint32_t length) {
   return DecodeCheckLength(*this, text, length);
 }
 
+int KGMCUUploadMonitorResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMCUUploadMonitorResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlOptionalUselessResponse(*this, text, length);
+}
+
 using Tracker = KGMCUConIntelliTraclerRequest;
 const CodecField KGMCUConIntelliTraclerRequest::kFields[] = {
     Field<&Tracker::id>("id"),

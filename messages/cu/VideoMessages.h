@@ -73,6 +73,13 @@ class KGMCUUploadMonitorRequest : public KGMMessageRequest {
   DataBlock data;  // first and second block with their lengths
 };
 
+// Its answer carries only the short result text, which may be absent.
+class KGMCUUploadMonitorResponse : public KGMMessageResponse {
+ public:
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
+};
+
 // "cuTracker" (176).
 class KGMCUConIntelliTraclerRequest : public KGMMessageRequest {
  public:
