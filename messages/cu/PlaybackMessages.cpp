@@ -1,57 +1,19 @@
 #include "messages/cu/PlaybackMessages.h"
 
-#include <cstring>
-
-#include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"
-#include "messaging/UrlHelper.h"
 
-namespace {
-
-// A text holding "&" or "=" would read back as other pairs of the map.
-bool MapTextIsSafe(const char* key, const char* text) {
-  if (std::strpbrk(text, "&=") == nullptr) return true;
-  QZ_LOG(LOG_WARNING, "cuStartPlayBack: %s holds '&' or '='; request not built", key);
-  return false;
-}
-
-}  // namespace
-
-int KGMCUStartPlayBackRequest::Encode() {
-  if (!MapTextIsSafe("diskid", diskid) || !MapTextIsSafe("cameraid", cameraid) ||
-      !MapTextIsSafe("filename", filename)) {
-    return -1;
-  }
-  BuildOperationUrl(*this);
-  UrlHelper form;
-  form.SetUInt("id", id);
-  form.SetInt("source", source);
-  form.SetUInt("ssId", ssId);
-  form.SetUInt("handle", handle);
-  form.SetString("diskid", diskid);
-  form.SetString("cameraid", cameraid);
-  form.SetString("filename", filename);
-  form.SetUInt("playbackMode", playbackMode);
-  contentLength = form.Save(body, kHttpBodyCapacity);
-  contentType = CONTENT_TYPE_OCTET_STREAM;
-  return HTTPCommon::Encode();
-}
-
-int KGMCUStartPlayBackRequest::Decode(const char* text, uint32_t length) {
-  const int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return -1;
-  UrlHelper form;
-  form.Parse(body);
-  form.GetString("filename", filename, sizeof(filename));
-  form.GetString("cameraid", cameraid, sizeof(cameraid));
-  form.GetString("diskid", diskid, sizeof(diskid));
-  id = form.GetUInt("id");
-  source = static_cast<uint8_t>(form.GetUInt("source"));
-  ssId = form.GetUInt("ssId");
-  handle = form.GetUInt("handle");
-  playbackMode = form.GetUInt("playbackMode");
-  return r;
-}
+using PlayBack = KGMCUStartPlayBackRequest;
+const CodecField KGMCUStartPlayBackRequest::kFields[] = {
+    Field<&PlayBack::id>("id"),
+    Field<&PlayBack::source>("source"),
+    Field<&PlayBack::ssId>("ssId"),
+    Field<&PlayBack::handle>("handle"),
+    Field<&PlayBack::diskid>("diskid"),
+    Field<&PlayBack::cameraid>("cameraid"),
+    Field<&PlayBack::filename>("filename"),
+    Field<&PlayBack::playbackMode>("playbackMode"),
+};
+const FormSpec KGMCUStartPlayBackRequest::kSpec = MakeUrlHelperFormSpec(PlayBack::kFields);
 
 int KGMCUStartPlayBackResponse::Encode() {
   return EncodeXmlPlaybackResponse(*this, url, session, prot, token);

@@ -16,8 +16,10 @@
 // is rewritten by each decode.
 class KGMCUStartPlayBackRequest : public KGMMessageRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
 
   uint32_t id = 0;
   char cameraid[64] = {};
@@ -27,6 +29,9 @@ class KGMCUStartPlayBackRequest : public KGMMessageRequest {
   char diskid[32] = {};
   uint32_t handle = 0;
   uint32_t playbackMode = 0;
+
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
 };
 
 // The playback answer of the three playback requests: where the stream is

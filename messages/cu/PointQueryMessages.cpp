@@ -3,10 +3,12 @@
 #include <json/json.h>
 
 #include <cstring>
-#include <exception>
 #include <string>
+#include <exception>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
+#include "messaging/JsonCodec.h"
 #include "messaging/SharedCodecs.h"
 
 namespace {
@@ -72,7 +74,6 @@ int KGMCUQueryPointResponse::Decode(const char* text, uint32_t length) {
 }
 
 int KGMCUQueryPointExResponse::Encode() {
-  std::string text;
   try {
     Json::Value list;  // stays null without records
     const uint32_t n = count < kQueryPointMaxRecords ? count : kQueryPointMaxRecords;
@@ -90,38 +91,20 @@ int KGMCUQueryPointExResponse::Encode() {
     }
     Json::Value root(Json::objectValue);
     root["params"]["QueryPointList"] = list;
-    Json::StyledWriter writer;
-    text = writer.write(root);
+    // A document over the body is refused: cut, it would not parse.
+    if (JsonPrintToBody(*this, root) < 0) return -1;
   } catch (const std::exception& e) {
     QZ_LOG(LOG_SEVERE, "cuQueryPointEx answer not built: %s", e.what());
     return -1;
   }
-  // A cut document would not parse at the peer.
-  if (text.size() > static_cast<size_t>(kHttpBodyCapacity - 1)) {
-    QZ_LOG(LOG_WARNING, "cuQueryPointEx answer of %zu characters exceeds the body; not sent",
-           text.size());
-    return -1;
-  }
-  std::memcpy(body, text.c_str(), text.size() + 1);
-  contentLength = static_cast<int32_t>(text.size());
-  contentType = CONTENT_TYPE_JSON;
   return Http().Encode();
 }
 
 int KGMCUQueryPointExResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeLenient(*this, text, length);
+  Json::Value root;
+  const int r = JsonDecodeBody(*this, text, length, XmlComplete::Lenient, &root);
   if (r < 0) return r;
-  try {
-    const void* end = std::memchr(body, 0, kHttpBodyCapacity);
-    const size_t n = end ? static_cast<size_t>(static_cast<const char*>(end) - body)
-                         : static_cast<size_t>(kHttpBodyCapacity);
-    Json::Reader reader;
-    Json::Value root;
-    if (!reader.parse(body, body + n, root, true)) {
-      QZ_LOG(LOG_WARNING, "cuQueryPointEx answer is not JSON: %s",
-             reader.getFormattedErrorMessages().c_str());
-      return -1;
-    }
+  return GuardedDecode("KGMCUQueryPointExResponse", [&]() {
     // A root or "params" of another kind reads as a missing list.
     Json::Value list;
     if (root.isObject()) {
@@ -143,9 +126,6 @@ int KGMCUQueryPointExResponse::Decode(const char* text, uint32_t length) {
       }
     }
     count = static_cast<uint8_t>(stored);
-  } catch (const std::exception& e) {
-    QZ_LOG(LOG_WARNING, "cuQueryPointEx answer refused: %s", e.what());
-    return -1;
-  }
-  return r;
+    return r;
+  });
 }

@@ -146,3 +146,13 @@ TEST(AlarmSettingMessages, ElectricNetChannelIsOptionalAndErrorsReachTheCaller) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AlarmSettingMessages, MessageHoldingAmpersandIsRefused) {
+  Owned<KGMCUSystemAlarmRequest> m(Make(145, true));
+  std::strcpy(m->message, "disk full&status=0");
+  EXPECT_EQ(-1, m->Encode());
+}
+
+}  // namespace

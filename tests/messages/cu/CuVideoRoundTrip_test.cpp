@@ -48,19 +48,11 @@ TEST(CuVideoRoundTrip, EveryClassThroughTheFactory) {
       EXPECT_EQ(stored, back->operation);
       Owned<KGMMessage> expected(Make(stored, request));
       EXPECT_EQ(std::string(typeid(*expected.get()).name()), typeid(*back.get()).name());
-      // A fresh object's body is empty; so is the one re-encoded here.
-      back->Http().body[0] = '\0';
-      back->Http().contentLength = 0;
+      // Encoding the decoded object again gives the same text.
       if (request) {
         auto* r = static_cast<KGMMessageRequest*>(back.get());
         std::strcpy(r->host, "127.0.0.1");
         r->port = 80;
-        // The in-memory requests send the body their sender left.
-        const std::string body = text.substr(text.find("\r\n\r\n") + 4);
-        std::memcpy(back->Http().body, body.c_str(), body.size() + 1);
-        back->Http().contentLength = static_cast<int32_t>(body.size());
-        const bool formLike = text.compare(0, 11, "POST http:/") == 0;
-        if (formLike) back->Http().body[0] = '\0', back->Http().contentLength = 0;
         ASSERT_EQ(0, back->Encode());
         EXPECT_EQ(text, Text(back.get()));
         Owned<KGMMessage> answer(KGMMessageFactory::CreateResponse(back.get(), 200, "OK"));

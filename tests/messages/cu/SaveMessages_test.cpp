@@ -167,3 +167,20 @@ TEST(SaveMessages, OwnedArraysAreFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configuration or cruise text holding "&" would hand the receiver pairs
+// of the sender's choosing: such a request is not built.
+TEST(SaveMessages, TextsHoldingAmpersandAreRefused) {
+  Owned<KGMCUSaveConfigRequest> config(Make(1004, true));
+  std::strcpy(config->config, "a=1&id=other");
+  EXPECT_EQ(-1, config->Encode());
+  Owned<KGMCUSaveCruiseRequest> cruise(Make(77, true));
+  std::strcpy(cruise->xml, "<p a='1'>&amp;</p>");
+  EXPECT_EQ(-1, cruise->Encode());
+  std::strcpy(cruise->xml, "<p/>");
+  EXPECT_EQ(0, cruise->Encode());
+}
+
+}  // namespace
