@@ -3,8 +3,8 @@
 #include <json/json.h>
 
 #include <cstring>
-#include <string>
 #include <exception>
+#include <string>
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
@@ -15,15 +15,6 @@ namespace {
 
 constexpr uint32_t kRecordBytes = sizeof(QueryPointInfo);
 constexpr uint32_t kRecordsBytes = kQueryPointMaxRecords * kRecordBytes;  // 4608
-
-// Returns -2 while a body below 8192 bytes has not fully arrived, -1 on a
-// broken text, else the bytes consumed.
-int DecodeLenient(HTTPCommon& http, const char* text, uint32_t length) {
-  const int r = http.Decode(text, length);
-  if (r < 0) return -1;
-  if (http.contentLength < kHttpBodyCapacity && http.bodyLength < http.contentLength) return -2;
-  return r;
-}
 
 // A member as a signed 32-bit number; what jsoncpp cannot convert (texts,
 // lists, objects, numbers beyond 32 bits) reads as missing.
@@ -60,7 +51,7 @@ int KGMCUQueryPointResponse::Encode() {
 }
 
 int KGMCUQueryPointResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeLenient(*this, text, length);
+  const int r = DecodeCheckLength(*this, text, length);
   if (r < 0) return r;
   // Only bytes that arrived with this message count as records.
   uint32_t n = 0;

@@ -33,7 +33,7 @@ class KGMCUSitRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-// "cuSnapPic" (1000): the file name goes as a direct piece, so a name of
+// "cuSnapPic" (1000): the file name is appended on its own, so a name of
 // up to 1023 characters is not cut by the pair buffer.
 class KGMCUSnapRequest : public KGMMessageRequest {
  public:

@@ -149,6 +149,20 @@ TEST(AlarmSettingMessages, ElectricNetChannelIsOptionalAndErrorsReachTheCaller) 
 
 namespace {
 
+TEST(AlarmSettingMessages, SettingsFreeTheirExternalBodies) {
+  const int32_t baseline = LiveMessageCount();
+  {
+    Owned<KGMCUSetAlarmHostRequest> host(Make(134, true));
+    ASSERT_TRUE(host->ownedBuffers.SetBody("<SetAlarmHost/>", 15));
+    ASSERT_TRUE(host->ownedBuffers.SetText("t", 1));
+    Owned<KGMCUSetElectricNetRequest> net(Make(2210, true));
+    ASSERT_TRUE(net->ownedBuffers.SetBody(std::string(9000, 'b').data(), 9000));
+    EXPECT_EQ(0, net->Encode());  // a large body goes out from the external buffer
+    EXPECT_EQ(baseline + 2, LiveMessageCount());
+  }
+  EXPECT_EQ(baseline, LiveMessageCount());
+}
+
 TEST(AlarmSettingMessages, MessageHoldingAmpersandIsRefused) {
   Owned<KGMCUSystemAlarmRequest> m(Make(145, true));
   std::strcpy(m->message, "disk full&status=0");
