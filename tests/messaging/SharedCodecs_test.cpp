@@ -321,3 +321,126 @@ TEST(SharedCodecsDecode, FormBodies) {
                                     querySession), 0);
   EXPECT_EQ(0, querySession);
 }
+
+TEST(SharedCodecsDecode, CompletenessAround8192) {
+  // A valid answer padded with blanks to `total` body bytes, of which
+  // `sent` arrive.
+  auto text = [](int total, int sent) {
+    std::string body = XmlBody("  <useless>ok</useless>\n");
+    body.resize(static_cast<size_t>(total), ' ');
+    return ResponseText(body.substr(0, static_cast<size_t>(sent)), total);
+  };
+  enum Body { kStrict, kLenient, kCheckLength, kCheckStrict, kRequireBody, kUnknown };
+  const struct {
+    const char* what;
+    Body body;
+    int total, sent;
+    int result;  // 1: the consumed length
+  } cases[] = {
+      {"strict, complete", kStrict, 8191, 8191, 1},
+      {"strict, short below 8192", kStrict, 8191, 100, -1},
+      {"strict, large", kStrict, 9000, 9000, -1},
+      {"lenient, short below 8192", kLenient, 8191, 100, -2},
+      {"lenient, large goes on with the bytes kept", kLenient, 9000, 9000, 1},
+      {"lenient, large and short", kLenient, 9000, 8500, 1},
+      {"check length, short below 8192", kCheckLength, 8191, 100, -2},
+      {"check length, large", kCheckLength, 10000, 50, 1},
+      {"check length strict, short below 8192", kCheckStrict, 100, 60, -1},
+      {"check length strict, large", kCheckStrict, 10000, 50, 1},
+      {"require body, large", kRequireBody, 9000, 9000, -1},
+      {"require body, complete", kRequireBody, 8191, 8191, 1},
+      {"unknown packet, large", kUnknown, 10000, 50, 1},
+      {"unknown packet, short", kUnknown, 100, 60, -2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleResponse r;
+    const std::string t = text(c.total, c.sent);
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    int got = 0;
+    switch (c.body) {
+      case kStrict: got = DecodeXmlEmptyResponse(r, t.data(), n); break;
+      case kLenient: got = DecodeXmlUselessResponse(r, t.data(), n); break;
+      case kCheckLength: got = DecodeCheckLength(r, t.data(), n); break;
+      case kCheckStrict: got = DecodeCheckLengthStrict(r, t.data(), n); break;
+      case kRequireBody: got = DecodeRequireBody(r, t.data(), n); break;
+      case kUnknown: got = DecodeUnknownPacket(r, t.data(), n); break;
+    }
+    if (c.result > 0) {
+      const size_t head = t.find("\r\n\r\n") + 4;
+      const int kept = c.sent < kHttpBodyCapacity ? c.sent : kHttpBodyCapacity;
+      EXPECT_EQ(static_cast<int>(head) + kept, got);
+    } else {
+      EXPECT_EQ(c.result, got);
+    }
+    if (c.body == kLenient && got > 0) {
+      EXPECT_STREQ("ok", r.useless);
+    }
+  }
+}
+
+TEST(SharedCodecsDecode, GrantChannelsAndPlaybackAnswer) {
+  // Channel strings: '0' clears, anything else sets; flags past the value
+  // keep theirs; alarmChannel takes at most 256 characters.
+  GrantRequest q;
+  q.alarmChannel[2] = 1;
+  q.alarmChannel[5] = 1;
+  q.ptzChannel[2047] = 1;
+  std::string text = RequestText("alarmChannel=1x0&ptzChannel=" + std::string(2048, '0') +
+                                 "&configChannel=" + std::string(300, '1') +
+                                 "&level=300&reserved=-1&id=" + std::string(70, 'i') +
+                                 "&alarmChannel=" + std::string(300, '1').replace(0, 3, "1x0"));
+  ASSERT_EQ(static_cast<int>(text.size()),
+            q.Decode(text.data(), static_cast<uint32_t>(text.size())));
+  EXPECT_EQ(1, q.alarmChannel[0]);
+  EXPECT_EQ(1, q.alarmChannel[1]);
+  EXPECT_EQ(0, q.alarmChannel[2]);
+  EXPECT_EQ(1, q.alarmChannel[255]);
+  EXPECT_EQ(0, q.ptzChannel[2047]);
+  EXPECT_EQ(1, q.configChannel[299]);
+  EXPECT_EQ(0, q.configChannel[300]);
+  EXPECT_EQ(44, q.level);
+  EXPECT_EQ(4294967295u, q.reserved);
+  EXPECT_EQ(std::string(63, 'i'), q.id);
+  // A short body changes nothing.
+  GrantRequest untouched;
+  text = RequestText("level=3", 50);
+  EXPECT_EQ(-1, untouched.Decode(text.data(), static_cast<uint32_t>(text.size())));
+  EXPECT_EQ(0, untouched.level);
+  // "&" in the id is not sent.
+  std::strcpy(untouched.id, "a&level=9");
+  EXPECT_EQ(-1, untouched.Encode());
+
+  // The playback answer: four required elements read token, url, prot,
+  // session; a missing one stops the decode with what was read before.
+  const struct {
+    const char* what;
+    std::string children;
+    int result;
+    uint32_t session, token;
+    unsigned prot;
+    const char* url;
+  } cases[] = {
+      {"all four", "  <session>7</session>\n  <prot>258</prot>\n  <url>rtsp://a</url>\n"
+                   "  <token>9</token>\n", 1, 7, 9, 2, "rtsp://a"},
+      {"no session", "  <prot>1</prot>\n  <url>u</url>\n  <token>9</token>\n", -1, 5, 9, 1, "u"},
+      {"no token", "  <session>7</session>\n  <prot>1</prot>\n  <url>u</url>\n", -1, 5, 5, 5, "old"},
+      {"empty url keeps the text", "  <session>7</session>\n  <prot>1</prot>\n  <url></url>\n"
+                                   "  <token>9</token>\n", 1, 7, 9, 1, "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleResponse r;
+    char url[1024] = "old";
+    uint32_t session = 5, token = 5;
+    uint8_t prot = 5;
+    const std::string t = ResponseText(XmlBody(c.children));
+    const int got = DecodeXmlPlaybackResponse(r, t.data(), static_cast<uint32_t>(t.size()), url,
+                                              session, prot, token);
+    EXPECT_EQ(c.result > 0 ? static_cast<int>(t.size()) : c.result, got);
+    EXPECT_EQ(c.session, session);
+    EXPECT_EQ(c.token, token);
+    EXPECT_EQ(c.prot, prot);
+    EXPECT_STREQ(c.url, url);
+  }
+}
