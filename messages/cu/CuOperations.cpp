@@ -1,15 +1,26 @@
 // The client-unit family's rows of the operation table: one array, each
 // block of rows under the subjects it serves, in id order within a block.
+#include "messages/cu/AlarmSettingMessages.h"
 #include "messages/cu/AreaPictureQueryMessages.h"
 #include "messages/cu/CruiseLoadMessages.h"
 #include "messages/cu/DeviceQueryMessages.h"
 #include "messages/cu/DeviceSettingQueryMessages.h"
 #include "messages/cu/DiagnosisQueryMessages.h"
+#include "messages/cu/PersonCountDiagnosisMessages.h"
 #include "messages/cu/IvsMessages.h"
 #include "messages/cu/ListQueryMessages.h"
 #include "messages/cu/LoginMessages.h"
 #include "messages/cu/MatrixMessages.h"
+#include "messages/cu/PlaybackMessages.h"
+#include "messages/cu/PointQueryMessages.h"
+#include "messages/cu/RecordQueryMessages.h"
+#include "messages/cu/RecordingMessages.h"
+#include "messages/cu/SaveMessages.h"
+#include "messages/cu/SitSnapMessages.h"
+#include "messages/cu/TalkMessages.h"
+#include "messages/cu/VideoMessages.h"
 #include "messaging/MessageCreators.h"
+#include "messaging/OperationTable.h"
 
 namespace {
 
@@ -49,6 +60,48 @@ const OperationCreators kCuOperations[] = {
     EAS_OPERATION_ROW(1020, KGMCUGetBusInfoRequest, KGMCUGetBusInfoResponse),
     EAS_OPERATION_ROW(1022, KGMCUGetPicInfoRequest, KGMCUGetPicInfoResponse),
     EAS_OPERATION_ROW(1025, KGMCUGetDeviceInfoRequest, KGMCUGetDeviceInfoResponse),
+    // Point, record, file, tag, diagnosis, people-count and door-camera
+    // queries; area saving; sit and snapshot; live video, playback,
+    // recording and talk; the saves; alarm-host and electric-net settings;
+    // the system alarm; tracking.
+    EAS_OPERATION_ROW(45, KGMCUVideoRequest, KGMCUVideoResponse),
+    EAS_OPERATION_ROW(49, KGMCUUploadMonitorRequest, KGMCUUploadMonitorResponse),
+    EAS_OPERATION_ROW(50, KGMCUStopVideoRequest, KGMCUStopVideoResponse),
+    EAS_OPERATION_ROW(51, KGMCUQueryRecordRequest, KGMCUQueryRecordResponse),
+    EAS_OPERATION_ROW(52, KGMCUStartPlayBackRequest, KGMCUStartPlayBackResponse),
+    EAS_OPERATION_ROW(74, KGMCUQueryPointRequest, KGMCUQueryPointResponse),
+    EAS_OPERATION_ROW(77, KGMCUSaveCruiseRequest, KGMCUSaveCruiseResponse),
+    EAS_OPERATION_ROW(84, KGMCUTimePlayRequest, KGMCUTimePlayResponse),
+    EAS_OPERATION_ROW(86, KGMCUSaveDataRequest, KGMCUSaveDataResponse),
+    EAS_OPERATION_ROW(94, KGMCUSitRequest, KGMCUSitResponse),
+    EAS_OPERATION_ROW(97, KGMCUQueryFileRequest, KGMCUQueryFileResponse),
+    EAS_OPERATION_ROW(98, KGMCUStartTalkRequest, KGMCUStartTalkResponse),
+    EAS_OPERATION_ROW(114, KGMCUQueryRecordByAlarmRequest, KGMCUQueryRecordByAlarmResponse),
+    EAS_OPERATION_ROW(134, KGMCUSetAlarmHostRequest, KGMCUSetAlarmHostResponse),
+    EAS_OPERATION_ROW(138, KGMCUSaveVideoTagRequest, KGMCUSaveVideoTagResponse),
+    EAS_OPERATION_ROW(139, KGMCUQueryVideoTagRequest, KGMCUQueryVideoTagResponse),
+    EAS_OPERATION_ROW(145, KGMCUSystemAlarmRequest, KGMCUSystemAlarmResponse),
+    EAS_OPERATION_ROW(155, KGMCUQueryPersonsRequest, KGMCUQueryPersonsResponse),
+    EAS_OPERATION_ROW(160, KGMCUQueryDoorCameraRequest, KGMCUQueryDoorCameraResponse),
+    EAS_OPERATION_ROW(162, KGMCUSaveCarInfoRequest, KGMCUSaveCarInfoResponse),
+    EAS_OPERATION_ROW(176, KGMCUConIntelliTraclerRequest, KGMCUConIntelliTraclerResponse),
+    EAS_OPERATION_ROW(327, KGMCUQueryDiagnosisInfoRequest, KGMCUQueryDiagnosisInfoResponse),
+    EAS_OPERATION_ROW(329, KGMCUStartQueryPersonCountRequest, KGMCUStartQueryPersonCountResponse),
+    EAS_OPERATION_ROW(330, KGMCUQueryPersonCountRequest, KGMCUQueryPersonCountResponse),
+    EAS_OPERATION_ROW(331, KGMCUStopQueryPersonCountRequest, KGMCUStopQueryPersonCountResponse),
+    EAS_OPERATION_ROW(332, KGMCURealVideoDiagnosisAlarmRequest, KGMCURealVideoDiagnosisAlarmResponse),
+    EAS_OPERATION_ROW(340, KGMCUIscsiPlaybackByTimeRequest, KGMCUIscsiPlaybackByTimeResponse),
+    EAS_OPERATION_ROW(342, KGMCUQueryIscsiRecordRequest, KGMCUQueryIscsiRecordResponse),
+    EAS_OPERATION_ROW(1000, KGMCUSnapRequest, KGMCUSnapResponse),
+    EAS_OPERATION_ROW(1002, KGMCUStartRecordRequest, KGMCUStartRecordResponse),
+    EAS_OPERATION_ROW(1003, KGMCUStopRecordRequest, KGMCUStopRecordResponse),
+    EAS_OPERATION_ROW(1004, KGMCUSaveConfigRequest, KGMCUSaveConfigResponse),
+    EAS_OPERATION_ROW(1011, KGMCUSaveAreaInfoRequest, KGMCUSaveAreaInfoResponse),
+    EAS_OPERATION_ROW(1014, KGMCUSaveDevAreaRelationRequest, KGMCUSaveDevAreaRelationResponse),
+    // The electric-net answer is made as the alarm-host answer's operation.
+    {2210, &NewRequest<2210, KGMCUSetElectricNetRequest>,
+     &NewResponse<134, KGMCUSetElectricNetResponse>},
+    EAS_OPERATION_ROW(2262, KGMCUQueryPointExRequest, KGMCUQueryPointExResponse),
 };
 EAS_REGISTER_OPERATIONS(kCuOperations);
 

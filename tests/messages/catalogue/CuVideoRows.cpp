@@ -1,0 +1,78 @@
+// Client-unit rows typed from the operation descriptions: point, record,
+// file, tag, diagnosis, people-count and door-camera queries; area saving;
+// sit and snapshot; live video, playback, recording and talk; the saves;
+// alarm-host and electric-net settings; the system alarm; tracking.
+#include "messages/catalogue/CatalogueRows.h"
+
+namespace {
+
+const CatalogueRow kCuVideoRows[] = {
+    {45, "cuRequestVideo", "KGMCUVideoRequest", "KGMCUVideoResponse", 45, 45, METHOD_POST},
+    {49, "cuUploadMonitorPlay", "KGMCUUploadMonitorRequest", "KGMCUUploadMonitorResponse", 49, 49,
+     METHOD_POST},
+    {50, "cuStopVideo", "KGMCUStopVideoRequest", "KGMCUStopVideoResponse", 50, 50, METHOD_POST},
+    {51, "cuQueryRecord", "KGMCUQueryRecordRequest", "KGMCUQueryRecordResponse", 51, 51,
+     METHOD_POST},
+    {52, "cuStartPlayBack", "KGMCUStartPlayBackRequest", "KGMCUStartPlayBackResponse", 52, 52,
+     METHOD_POST},
+    {74, "cuQueryPoint", "KGMCUQueryPointRequest", "KGMCUQueryPointResponse", 74, 74, METHOD_POST},
+    {77, "cuSaveCruise", "KGMCUSaveCruiseRequest", "KGMCUSaveCruiseResponse", 77, 77, METHOD_POST},
+    {84, "cuStartTimePlayback", "KGMCUTimePlayRequest", "KGMCUTimePlayResponse", 84, 84,
+     METHOD_POST},
+    {86, "cuSaveData", "KGMCUSaveDataRequest", "KGMCUSaveDataResponse", 86, 86, METHOD_POST},
+    {94, "cuSit", "KGMCUSitRequest", "KGMCUSitResponse", 94, 94, METHOD_POST},
+    {97, "cuQueryFile", "KGMCUQueryFileRequest", "KGMCUQueryFileResponse", 97, 97, METHOD_POST},
+    {98, "cuStartTalk", "KGMCUStartTalkRequest", "KGMCUStartTalkResponse", 98, 98, METHOD_POST},
+    {114, "cuRecQueryByAlarm", "KGMCUQueryRecordByAlarmRequest", "KGMCUQueryRecordByAlarmResponse",
+     114, 114, METHOD_POST},
+    {134, "cuSetAlarmHost", "KGMCUSetAlarmHostRequest", "KGMCUSetAlarmHostResponse", 134, 134,
+     METHOD_POST},
+    {138, "cuSaveVideoTag", "KGMCUSaveVideoTagRequest", "KGMCUSaveVideoTagResponse", 138, 138,
+     METHOD_POST},
+    {139, "cuQueryVideoTag", "KGMCUQueryVideoTagRequest", "KGMCUQueryVideoTagResponse", 139, 139,
+     METHOD_POST},
+    {145, "cuSystemAlarm", "KGMCUSystemAlarmRequest", "KGMCUSystemAlarmResponse", 145, 145,
+     METHOD_POST},
+    {155, "cuQueryRersons", "KGMCUQueryPersonsRequest", "KGMCUQueryPersonsResponse", 155, 155,
+     METHOD_POST},
+    {160, "cuQueryDoorCamera", "KGMCUQueryDoorCameraRequest", "KGMCUQueryDoorCameraResponse", 160,
+     160, METHOD_POST},
+    {162, "cuSaveCarInfo", "KGMCUSaveCarInfoRequest", "KGMCUSaveCarInfoResponse", 162, 162,
+     METHOD_POST},
+    {176, "cuTracker", "KGMCUConIntelliTraclerRequest", "KGMCUConIntelliTraclerResponse", 176, 176,
+     METHOD_POST},
+    {327, "cuQueryDiagInfo", "KGMCUQueryDiagnosisInfoRequest", "KGMCUQueryDiagnosisInfoResponse",
+     327, 327, METHOD_POST},
+    {329, "cuStartQPersonCount", "KGMCUStartQueryPersonCountRequest",
+     "KGMCUStartQueryPersonCountResponse", 329, 329, METHOD_POST},
+    {330, "cuQPersonCount", "KGMCUQueryPersonCountRequest", "KGMCUQueryPersonCountResponse", 330,
+     330, METHOD_POST},
+    {331, "cuStopQPersonCount", "KGMCUStopQueryPersonCountRequest",
+     "KGMCUStopQueryPersonCountResponse", 331, 331, METHOD_POST},
+    {332, "cuRealVideoDiagAlarm", "KGMCURealVideoDiagnosisAlarmRequest",
+     "KGMCURealVideoDiagnosisAlarmResponse", 332, 332, METHOD_POST},
+    {340, "cuIssciTimePlayback", "KGMCUIscsiPlaybackByTimeRequest",
+     "KGMCUIscsiPlaybackByTimeResponse", 340, 340, METHOD_POST},
+    {342, "cuQueryIscsiRecord", "KGMCUQueryIscsiRecordRequest", "KGMCUQueryIscsiRecordResponse",
+     342, 342, METHOD_POST},
+    {1000, "cuSnapPic", "KGMCUSnapRequest", "KGMCUSnapResponse", 1000, 1000, METHOD_POST},
+    {1002, "cuStartRecord", "KGMCUStartRecordRequest", "KGMCUStartRecordResponse", 1002, 1002,
+     METHOD_POST},
+    {1003, "cuStopRecord", "KGMCUStopRecordRequest", "KGMCUStopRecordResponse", 1003, 1003,
+     METHOD_POST},
+    {1004, "cuSaveConfig", "KGMCUSaveConfigRequest", "KGMCUSaveConfigResponse", 1004, 1004,
+     METHOD_POST},
+    {1011, "cuSaveAreaInfo", "KGMCUSaveAreaInfoRequest", "KGMCUSaveAreaInfoResponse", 1011, 1011,
+     METHOD_POST},
+    {1014, "cuSaveDeviceAreaRelation", "KGMCUSaveDevAreaRelationRequest",
+     "KGMCUSaveDevAreaRelationResponse", 1014, 1014, METHOD_POST},
+    // The electric-net answer is made under the alarm-host operation.
+    {2210, "cuSetElectricNet", "KGMCUSetElectricNetRequest", "KGMCUSetElectricNetResponse", 2210,
+     134, METHOD_POST},
+    {2262, "cuQueryPointEx", "KGMCUQueryPointExRequest", "KGMCUQueryPointExResponse", 2262, 2262,
+     METHOD_POST},
+};
+
+}  // namespace
+
+EAS_CATALOGUE_ROWS(kCuVideoRows);
