@@ -26,10 +26,6 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::Bool: return SafeSnprintf(out, size, "%u", *static_cast<bool*>(p) ? 1u : 0u);
     case FieldKind::U64:
-      if (field.flags & kFieldLow32) {
-        return SafeSnprintf(out, size, "%u",
-                            static_cast<unsigned>(*static_cast<uint64_t*>(p) & 0xFFFFFFFFu));
-      }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
@@ -39,12 +35,6 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
-    case FieldKind::I8:
-      return SafeSnprintf(out, size, "%u",
-                          static_cast<unsigned>(static_cast<int32_t>(*static_cast<int8_t*>(p))));
-    case FieldKind::I16:
-      return SafeSnprintf(out, size, "%u",
-                          static_cast<unsigned>(static_cast<int32_t>(*static_cast<int16_t*>(p))));
     case FieldKind::Literal: return 0;
   }
   return 0;
@@ -140,10 +130,6 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
         case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return;
         case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return;
         case FieldKind::I64: *static_cast<int64_t*>(p) = v; return;
-        case FieldKind::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(static_cast<uint8_t>(v)); return;
-        case FieldKind::I16:
-          *static_cast<int16_t*>(p) = static_cast<int16_t>(static_cast<uint16_t>(v));
-          return;
         default: break;
       }
     }
@@ -181,10 +167,7 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
         *static_cast<int32_t*>(p) = QZ_StrToL32(value, nullptr, 10);
       }
       break;
-    case FieldKind::U64:
-      *static_cast<uint64_t*>(p) = (flags & kFieldLow32) ? QZ_StrToUL32(value, nullptr, 10)
-                                                            : std::strtoull(value, nullptr, 10);
-      break;
+    case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
     case FieldKind::Float:

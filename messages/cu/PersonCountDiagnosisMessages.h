@@ -46,7 +46,7 @@ struct DiagnosisItem {
   uint32_t value = 0;
 };
 
-struct DiagnosisRecord {
+struct DiagnosisInfoRecord {
   char cameraId[64] = {};
   uint32_t time = 0;
   std::deque<DiagnosisItem> items;
@@ -58,7 +58,7 @@ class KGMCUQueryDiagnosisInfoResponse : public KGMMessageResponse {
   int Decode(const char* text, uint32_t length) override;
 
   OwnedBytes raw;
-  std::deque<DiagnosisRecord> records;
+  std::deque<DiagnosisInfoRecord> records;
 };
 
 struct VideoDiagnosisResult {

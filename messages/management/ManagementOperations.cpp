@@ -23,6 +23,10 @@
 
 namespace {
 
+// The id of "cuGetRecordStatus": the record-status-plus answers are
+// created under it, as the other record-status answers are.
+constexpr uint32_t kRecordStatusAnswer = 157;
+
 const OperationCreators kManagementOperations[] = {
     // Labels, picture-in-picture, user info and interrogation saves, disc
     // records, burner notices, key-value documents, body-carrying
