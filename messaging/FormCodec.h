@@ -140,6 +140,16 @@ constexpr FormSpec MakeFormSpec(const CodecField (&fields)[N], int pairBufferSiz
   return FormSpec{fields, N, pairBufferSize, tokenBufferSize, clearBody};
 }
 
+// A pair-buffer form spec whose decode is lenient: a short body below 8192
+// bytes is -2 (more may come), a larger one is read from the bytes kept.
+template <size_t N>
+constexpr FormSpec MakeLenientFormSpec(const CodecField (&fields)[N], int pairBufferSize,
+                                       int tokenBufferSize) {
+  FormSpec spec{fields, N, pairBufferSize, tokenBufferSize, false};
+  spec.lenient = true;
+  return spec;
+}
+
 // A form spec whose body goes through a UrlHelper (FormStyle::UrlHelper).
 template <size_t N>
 constexpr FormSpec MakeUrlHelperFormSpec(const CodecField (&fields)[N], bool lenient = false) {

@@ -37,6 +37,9 @@ using UselessResponse =
     SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
 using UselessRequest =
     SharedBodyMessage<KGMMessageRequest, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
+// The same answer, read whether or not it carries "useless".
+using OptionalUselessResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse,
+                                                  &DecodeXmlOptionalUselessResponse>;
 // Only the HTTP text is finished from what the sender filled in; decode
 // checks the framing (-2 while a body under 8192 bytes is incomplete).
 using FrameOnlyRequest = SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeCheckLength>;

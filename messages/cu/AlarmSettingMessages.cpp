@@ -61,11 +61,6 @@ int KGMCUSetElectricNetRequest::ReadItems(CXmlDoc& doc) {
   return 0;
 }
 
-int KGMCUSetAlarmHostResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUSetAlarmHostResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
 using SysAlarm = KGMCUSystemAlarmRequest;
 const CodecField KGMCUSystemAlarmRequest::kFields[] = {
     Field<&SysAlarm::id>("id"),

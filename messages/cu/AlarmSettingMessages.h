@@ -10,10 +10,8 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
 #include "messaging/KGMLargeMessage.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // "cuSetAlarmHost" (134): item element "SetAlarmHost".
 class KGMCUSetAlarmHostRequest : public KGMLargeMessageRequest {
@@ -44,22 +42,13 @@ class KGMCUSetElectricNetRequest : public KGMLargeMessageRequest {
 };
 
 // The bare acknowledgement of both settings and of the system alarm.
-class KGMCUSetAlarmHostResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUSetAlarmHostResponse : public UselessResponse {};
 class KGMCUSetElectricNetResponse : public KGMCUSetAlarmHostResponse {};
 class KGMCUSystemAlarmResponse : public KGMCUSetAlarmHostResponse {};
 
 // "cuSystemAlarm" (145). Not the server family's KGMFUNSystemAlarmRequest.
-class KGMCUSystemAlarmRequest : public KGMMessageRequest {
+class KGMCUSystemAlarmRequest : public FormRequest<KGMCUSystemAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   uint32_t subType = 0;

@@ -8,19 +8,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUGetRecordStatusRequest : public KGMMessageRequest {
+class KGMCUGetRecordStatusRequest : public FormRequest<KGMCUGetRecordStatusRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   char id[64] = {};
   uint32_t channelno = 0;
@@ -40,13 +32,8 @@ class KGMCUGetRecordStatusResponse : public KGMMessageResponse {
   char day[128] = {};
 };
 
-class KGMCUGetAreaInfoRequest : public KGMMessageRequest {
+class KGMCUGetAreaInfoRequest : public FormRequest<KGMCUGetAreaInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   uint32_t AreaReqType = 0;
 
@@ -54,46 +41,26 @@ class KGMCUGetAreaInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetAreaInfoResponse : public KGMMessageResponse {
+class KGMCUGetAreaInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   DataBlock data;
 };
 
-class KGMCUGetAreaPointsRequest : public KGMMessageRequest {
+class KGMCUGetAreaPointsRequest : public FormRequest<KGMCUGetAreaPointsRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMCUGetAreaPointsResponse : public KGMMessageResponse {
+class KGMCUGetAreaPointsResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   DataBlock data;
 };
 
-class KGMCUGetPicInfoRequest : public KGMMessageRequest {
+class KGMCUGetPicInfoRequest : public FormRequest<KGMCUGetPicInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[32] = {};
   uint32_t channelno = 0xFFFFFFFFu;  // every channel
   uint32_t begintime = 0;
@@ -103,13 +70,8 @@ class KGMCUGetPicInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetPicInfoResponse : public KGMMessageResponse {
+class KGMCUGetPicInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   DataBlock data;
 };
 

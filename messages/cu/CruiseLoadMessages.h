@@ -7,19 +7,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCULoadCruiseRequest : public KGMMessageRequest {
+class KGMCULoadCruiseRequest : public FormRequest<KGMCULoadCruiseRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char devid[64] = {};
   uint32_t channelno = 0;
@@ -44,13 +36,8 @@ class KGMCULoadCruiseResponse : public KGMMessageResponse {
   static const FormSpec kSpec;
 };
 
-class KGMCULoadDataRequest : public KGMMessageRequest {
+class KGMCULoadDataRequest : public FormRequest<KGMCULoadDataRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char filename[256] = {};
 
@@ -58,13 +45,8 @@ class KGMCULoadDataRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCULoadDataResponse : public KGMMessageResponse {
+class KGMCULoadDataResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   DataBlock data;
 };
 

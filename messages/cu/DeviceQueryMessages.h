@@ -8,20 +8,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUGetDeviceStatusRequest : public KGMMessageRequest {
+class KGMCUGetDeviceStatusRequest : public FormRequest<KGMCUGetDeviceStatusRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t type = 0;
 
@@ -40,13 +31,8 @@ class KGMCUGetDeviceStatusResponse : public KGMMessageResponse {
   char statusText[64] = {};  // carried for the caller; not on the wire
 };
 
-class KGMCUGetDevDmsRequest : public KGMMessageRequest {
+class KGMCUGetDevDmsRequest : public FormRequest<KGMCUGetDevDmsRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char devid[64] = {};
   uint32_t reserved = 0;
@@ -55,13 +41,8 @@ class KGMCUGetDevDmsRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetDevDmsResponse : public KGMMessageResponse {
+class KGMCUGetDevDmsResponse : public XmlMessage<KGMCUGetDevDmsResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char dmsId[16] = {};
   char dmsAddr[512] = {};
 
@@ -79,26 +60,16 @@ class KGMCUGetDeviceStreamTypeRequest : public KGMMessageRequest {
   char id[64] = {};
 };
 
-class KGMCUGetDeviceStreamTypeResponse : public KGMMessageResponse {
+class KGMCUGetDeviceStreamTypeResponse : public XmlMessage<KGMCUGetDeviceStreamTypeResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t streamtype = 0;
 
   static const CodecField kFields[];
   static const XmlSpec kSpec;
 };
 
-class KGMCUGetBusInfoRequest : public KGMMessageRequest {
+class KGMCUGetBusInfoRequest : public FormRequest<KGMCUGetBusInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   uint32_t type = 0;
 
@@ -106,23 +77,12 @@ class KGMCUGetBusInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetBusInfoResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUGetBusInfoResponse : public FrameOnlyResponse {};
 
 // The id is wide, but a received one is cut to what the 128-byte token
 // buffer holds behind "id=" (124 characters).
-class KGMCUGetDeviceInfoRequest : public KGMMessageRequest {
+class KGMCUGetDeviceInfoRequest : public FormRequest<KGMCUGetDeviceInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[7168] = {};
 
   static const CodecField kFields[];
@@ -130,13 +90,8 @@ class KGMCUGetDeviceInfoRequest : public KGMMessageRequest {
 };
 
 // The answer travels in `data`, which the caller fills and reads.
-class KGMCUGetDeviceInfoResponse : public KGMMessageResponse {
+class KGMCUGetDeviceInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   DataBlock data;
 };
 

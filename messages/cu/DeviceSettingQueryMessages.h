@@ -7,18 +7,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUQueryDeviceSettingRequest : public KGMMessageRequest {
+class KGMCUQueryDeviceSettingRequest : public FormRequest<KGMCUQueryDeviceSettingRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char cameraid[64] = {};
   uint32_t channelno = 0;
@@ -30,13 +22,8 @@ class KGMCUQueryDeviceSettingRequest : public KGMMessageRequest {
 };
 
 // All four elements required.
-class KGMCUQueryDeviceSettingResponse : public KGMMessageResponse {
+class KGMCUQueryDeviceSettingResponse : public XmlMessage<KGMCUQueryDeviceSettingResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint8_t rate = 0;
   uint8_t quality = 0;
   uint8_t size = 0;
@@ -46,13 +33,8 @@ class KGMCUQueryDeviceSettingResponse : public KGMMessageResponse {
   static const XmlSpec kSpec;
 };
 
-class KGMCUQueryCarInfoRequest : public KGMMessageRequest {
+class KGMCUQueryCarInfoRequest : public FormRequest<KGMCUQueryCarInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
   uint32_t QueryType = 0;
 
@@ -61,13 +43,8 @@ class KGMCUQueryCarInfoRequest : public KGMMessageRequest {
 };
 
 // The first seven elements required, the last three optional.
-class KGMCUQueryCarInfoResponse : public KGMMessageResponse {
+class KGMCUQueryCarInfoResponse : public XmlMessage<KGMCUQueryCarInfoResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char name[64] = {};
   uint32_t gender = 0;
   char department[64] = {};

@@ -9,10 +9,7 @@
 #include <deque>
 #include <memory>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 // One diagnosis result as a caller keeps it in an answer's queue.
 struct DiagnosisRecord {
@@ -32,25 +29,15 @@ class KGMCUQueryDiagnosisIdRequest : public KGMMessageRequest {
   char id[64] = {};
 };
 
-class KGMCUQueryDiagnosisIdResponse : public KGMMessageResponse {
+class KGMCUQueryDiagnosisIdResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::unique_ptr<uint8_t[]> buffer;  // owned; `bufferLength` bytes
   uint32_t bufferLength = 0;
   std::deque<DiagnosisRecord> records;
 };
 
-class KGMCUQueryDiagnosisCountRequest : public KGMMessageRequest {
+class KGMCUQueryDiagnosisCountRequest : public FormRequest<KGMCUQueryDiagnosisCountRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t diagnosisId = 0;
   char diagDeviceId[260] = {};
@@ -63,13 +50,8 @@ class KGMCUQueryDiagnosisCountRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryDiagnosisCountResponse : public KGMMessageResponse {
+class KGMCUQueryDiagnosisCountResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::unique_ptr<uint8_t[]> buffer;  // owned; `bufferLength` bytes
   uint32_t bufferLength = 0;
   std::deque<DiagnosisRecord> records;

@@ -8,19 +8,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUGetIVSRuleRequest : public KGMMessageRequest {
+class KGMCUGetIVSRuleRequest : public FormRequest<KGMCUGetIVSRuleRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelnum = 0;
   uint32_t clientid = 0;
@@ -30,21 +22,10 @@ class KGMCUGetIVSRuleRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetIVSRuleResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUGetIVSRuleResponse : public FrameOnlyResponse {};
 
-class KGMIvsAlarmRequest : public KGMMessageRequest {
+class KGMIvsAlarmRequest : public FrameOnlyRequest {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   uint32_t clientid = 0;
   char deviceId[64] = {};
   uint32_t channelno = 0;
@@ -57,21 +38,10 @@ class KGMIvsAlarmRequest : public KGMMessageRequest {
   DataBlock data;
 };
 
-class KGMIvsAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMIvsAlarmResponse : public CompleteFrameResponse {};
 
-class KGMIvsAlarmPicRequest : public KGMMessageRequest {
+class KGMIvsAlarmPicRequest : public FrameOnlyRequest {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   char deviceId[64] = {};
   uint32_t channelno = 0;
   uint32_t alarmTime = 0;
@@ -79,23 +49,12 @@ class KGMIvsAlarmPicRequest : public KGMMessageRequest {
   uint32_t pictureLength = 0;
 };
 
-class KGMIvsAlarmPicResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMIvsAlarmPicResponse : public CompleteFrameResponse {};
 
 // The url is wide, but a received one is cut to what the 128-byte token
 // buffer holds behind "url=" (123 characters).
-class KGMGetIvsAlarmPicRequest : public KGMMessageRequest {
+class KGMGetIvsAlarmPicRequest : public FormRequest<KGMGetIvsAlarmPicRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char DeviceID[64] = {};
   char url[1024] = {};
 
@@ -103,13 +62,8 @@ class KGMGetIvsAlarmPicRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMGetIvsAlarmPicResponse : public KGMMessageResponse {
+class KGMGetIvsAlarmPicResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::unique_ptr<uint8_t[]> picture;  // owned; `pictureLength` bytes
   uint32_t pictureLength = 0;
   std::unique_ptr<uint8_t[]> info;  // owned; `infoLength` bytes

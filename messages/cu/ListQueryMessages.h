@@ -12,18 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUGetFileRequest : public KGMMessageRequest {
+class KGMCUGetFileRequest : public FormRequest<KGMCUGetFileRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   char filename[256] = {};
@@ -34,7 +26,7 @@ class KGMCUGetFileRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetFileResponse : public KGMMessageResponse {
+class KGMCUGetFileResponse : public FrameOnlyResponse {
  public:
   // One entry of the second map; its list comes last.
   struct FileRecord {
@@ -42,11 +34,6 @@ class KGMCUGetFileResponse : public KGMMessageResponse {
     uint32_t type = 0;
     std::vector<uint32_t> values;
   };
-
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
 
   // Handles the message does not own: plain integers, never freed here.
   std::map<std::string, uint64_t> handles;
@@ -87,24 +74,14 @@ class KGMCUGetServerListRequest : public KGMMessageRequest {
   uint32_t type = 0;
 };
 
-class KGMCUGetServerListResponse : public KGMMessageResponse {
+class KGMCUGetServerListResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::map<std::string, std::vector<std::string>> servers;
   std::map<std::string, std::string> attributes;
 };
 
-class KGMCUGetGroupRequest : public KGMMessageRequest {
+class KGMCUGetGroupRequest : public FormRequest<KGMCUGetGroupRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   int32_t subType = 0;  // sent "%d", read back by its bits
@@ -115,40 +92,19 @@ class KGMCUGetGroupRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetGroupResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUGetGroupResponse : public FrameOnlyResponse {};
 
 // No pairs: the URL and whatever body the caller left.
-class KGMCUGetDomainInfoRequest : public KGMMessageRequest {
- public:
-  int Encode() override { return EncodeUrlOnlyRequest(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUGetDomainInfoRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeUrlOnlyRequest, &DecodeRequireBody> {};
 
-class KGMCUGetDomainInfoResponse : public KGMMessageResponse {
+class KGMCUGetDomainInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::vector<uint64_t> domains;  // plain integers, not owned
 };
 
-class KGMCUGetDomainADSByIdRequest : public KGMMessageRequest {
+class KGMCUGetDomainADSByIdRequest : public FormRequest<KGMCUGetDomainADSByIdRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   uint32_t id = 0;
 
@@ -156,13 +112,8 @@ class KGMCUGetDomainADSByIdRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetDomainADSByIdResponse : public KGMMessageResponse {
+class KGMCUGetDomainADSByIdResponse : public FrameOnlyResponse {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   std::map<std::string, std::vector<std::string>> addresses;
 };
 

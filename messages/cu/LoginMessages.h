@@ -11,10 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // Form body built and read through UrlHelper; all eleven keys always sent.
 class KGMCULoginRequest : public KGMMessageRequest {
@@ -72,13 +69,8 @@ class KGMCULoginResponse : public KGMMessageResponse {
   int32_t needAlarmType = 0;
 };
 
-class KGMCUHeartBeatRequest : public KGMMessageRequest {
+class KGMCUHeartBeatRequest : public FormRequest<KGMCUHeartBeatRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t expires = 0;
 
@@ -87,13 +79,8 @@ class KGMCUHeartBeatRequest : public KGMMessageRequest {
 };
 
 // "unit", "time" and "expires", all required.
-class KGMCUHeartBeatResponse : public KGMMessageResponse {
+class KGMCUHeartBeatResponse : public XmlMessage<KGMCUHeartBeatResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   // `unit` names the answering unit; it hides the base's unit index.
   uint32_t unit = 0;
   uint32_t time = 0;

@@ -7,19 +7,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUMatrixStopRequest : public KGMMessageRequest {
+class KGMCUMatrixStopRequest : public FormRequest<KGMCUMatrixStopRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   uint32_t session = 0;  // the matrix session, not the message's
   char matrixId[32] = {};
@@ -28,13 +20,7 @@ class KGMCUMatrixStopRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUMatrixStopResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlUselessResponse(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlEmptyResponse(*this, text, length);
-  }
-};
+class KGMCUMatrixStopResponse : public UselessResponse {};
 
 // "clientid", "output" (flag i is bit i), "matrixId".
 class KGMCUMatrixCloseRequest : public KGMMessageRequest {
@@ -49,13 +35,8 @@ class KGMCUMatrixCloseRequest : public KGMMessageRequest {
   uint8_t output[kOutputs] = {};  // 0 or 1 each; other values send their lowest bit
 };
 
-class KGMCUMatrixStartRequest : public KGMMessageRequest {
+class KGMCUMatrixStartRequest : public FrameOnlyRequest {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   uint32_t clientid = 0;
   char matrixId[64] = {};
   DataBlock data;
@@ -71,13 +52,8 @@ class KGMCUMatrixStartResponse : public KGMMessageResponse {
   uint32_t session = 0;  // the matrix session
 };
 
-class KGMCUMatrixControlRequest : public KGMMessageRequest {
+class KGMCUMatrixControlRequest : public FrameOnlyRequest {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   uint32_t clientid = 0;
   char matrixId[64] = {};
   uint32_t input = 0;

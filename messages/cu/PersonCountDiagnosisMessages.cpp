@@ -11,21 +11,6 @@ const CodecField KGMCUQueryDiagnosisInfoRequest::kFields[] = {
 };
 const FormSpec KGMCUQueryDiagnosisInfoRequest::kSpec = MakeFormSpec(DiagQ::kFields, 1024, 1024, false);
 
-int KGMCUQueryDiagnosisInfoResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryDiagnosisInfoResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCURealVideoDiagnosisAlarmRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCURealVideoDiagnosisAlarmRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCURealVideoDiagnosisAlarmResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCURealVideoDiagnosisAlarmResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
 using StartPc = KGMCUStartQueryPersonCountRequest;
 const CodecField KGMCUStartQueryPersonCountRequest::kFields[] = {
     Field<&StartPc::id>("id"),
@@ -53,11 +38,6 @@ const CodecField KGMCUQueryPersonCountRequest::kFields[] = {
 };
 const FormSpec KGMCUQueryPersonCountRequest::kSpec = MakeFormSpec(Pc::kFields, 128, 128, false);
 
-int KGMCUQueryPersonCountResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryPersonCountResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 using StopPc = KGMCUStopQueryPersonCountRequest;
 const CodecField KGMCUStopQueryPersonCountRequest::kFields[] = {
     Field<&StopPc::id>("id"),
@@ -65,11 +45,6 @@ const CodecField KGMCUStopQueryPersonCountRequest::kFields[] = {
 };
 const FormSpec KGMCUStopQueryPersonCountRequest::kSpec =
     MakeFormSpec(StopPc::kFields, 128, 128, false);
-
-int KGMCUStopQueryPersonCountResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUStopQueryPersonCountResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
 
 using Persons = KGMCUQueryPersonsRequest;
 const CodecField KGMCUQueryPersonsRequest::kFields[] = {

@@ -13,10 +13,7 @@
 #include <deque>
 #include <memory>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // An owned byte array and its length, released with the message.
 struct OwnedBytes {
@@ -25,13 +22,8 @@ struct OwnedBytes {
 };
 
 // "cuQueryDiagInfo" (327).
-class KGMCUQueryDiagnosisInfoRequest : public KGMMessageRequest {
+class KGMCUQueryDiagnosisInfoRequest : public FormRequest<KGMCUQueryDiagnosisInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[32] = {};
   uint32_t count = 0;
   uint32_t beginNum = 0;
@@ -52,11 +44,8 @@ struct DiagnosisInfoRecord {
   std::deque<DiagnosisItem> items;
 };
 
-class KGMCUQueryDiagnosisInfoResponse : public KGMMessageResponse {
+class KGMCUQueryDiagnosisInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   OwnedBytes raw;
   std::deque<DiagnosisInfoRecord> records;
 };
@@ -67,11 +56,8 @@ struct VideoDiagnosisResult {
 };
 
 // "cuRealVideoDiagAlarm" (332): the alarm lives in memory only.
-class KGMCURealVideoDiagnosisAlarmRequest : public KGMMessageRequest {
+class KGMCURealVideoDiagnosisAlarmRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   OwnedBytes raw;
   char cameraId[32] = {};
   uint32_t alarmTime = 0;
@@ -87,20 +73,11 @@ class KGMCURealVideoDiagnosisAlarmRequest : public KGMMessageRequest {
   std::deque<VideoDiagnosisResult> results;
 };
 
-class KGMCURealVideoDiagnosisAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCURealVideoDiagnosisAlarmResponse : public UselessResponse {};
 
 // "cuStartQPersonCount" (329).
-class KGMCUStartQueryPersonCountRequest : public KGMMessageRequest {
+class KGMCUStartQueryPersonCountRequest : public FormRequest<KGMCUStartQueryPersonCountRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t startTime = 0;
@@ -111,13 +88,8 @@ class KGMCUStartQueryPersonCountRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUStartQueryPersonCountResponse : public KGMMessageResponse {
+class KGMCUStartQueryPersonCountResponse : public XmlMessage<KGMCUStartQueryPersonCountResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t count = 0;
   uint32_t querySession = 0;
 
@@ -126,13 +98,8 @@ class KGMCUStartQueryPersonCountResponse : public KGMMessageResponse {
 };
 
 // "cuQPersonCount" (330).
-class KGMCUQueryPersonCountRequest : public KGMMessageRequest {
+class KGMCUQueryPersonCountRequest : public FormRequest<KGMCUQueryPersonCountRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t querySession = 0;
   uint32_t beginNum = 0;
@@ -148,23 +115,15 @@ struct PersonCountRecord {
   uint32_t outCount = 0;
 };
 
-class KGMCUQueryPersonCountResponse : public KGMMessageResponse {
+class KGMCUQueryPersonCountResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   OwnedBytes raw;
   std::deque<PersonCountRecord> records;
 };
 
 // "cuStopQPersonCount" (331).
-class KGMCUStopQueryPersonCountRequest : public KGMMessageRequest {
+class KGMCUStopQueryPersonCountRequest : public FormRequest<KGMCUStopQueryPersonCountRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t querySession = 0;
 
@@ -172,20 +131,11 @@ class KGMCUStopQueryPersonCountRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUStopQueryPersonCountResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUStopQueryPersonCountResponse : public UselessResponse {};
 
 // "cuQueryRersons" (155): due and current number of persons of a channel.
-class KGMCUQueryPersonsRequest : public KGMMessageRequest {
+class KGMCUQueryPersonsRequest : public FormRequest<KGMCUQueryPersonsRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   uint32_t channelno = 0;
 
@@ -193,13 +143,8 @@ class KGMCUQueryPersonsRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryPersonsResponse : public KGMMessageResponse {
+class KGMCUQueryPersonsResponse : public XmlMessage<KGMCUQueryPersonsResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   uint32_t channelno = 0;
   uint32_t duenum = 0;
@@ -210,26 +155,16 @@ class KGMCUQueryPersonsResponse : public KGMMessageResponse {
 };
 
 // "cuQueryDoorCamera" (160).
-class KGMCUQueryDoorCameraRequest : public KGMMessageRequest {
+class KGMCUQueryDoorCameraRequest : public FormRequest<KGMCUQueryDoorCameraRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryDoorCameraResponse : public KGMMessageResponse {
+class KGMCUQueryDoorCameraResponse : public XmlMessage<KGMCUQueryDoorCameraResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
 
   static const CodecField kFields[];

@@ -22,11 +22,6 @@ int KGMCUStartPlayBackResponse::Decode(const char* text, uint32_t length) {
   return DecodeXmlPlaybackResponse(*this, text, length, url, session, prot, token);
 }
 
-int KGMCUStopVideoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUStopVideoResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlOptionalUselessResponse(*this, text, length);
-}
-
 const CodecField KGMCUStopVideoRequest::kFields[] = {
     Field<&KGMCUStopVideoRequest::planId>("planId"),
     Field<&KGMCUStopVideoRequest::session>("session", kFieldLast),

@@ -7,20 +7,13 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // "cuStartPlayBack" (52). Its form text is built and read as a key-value
 // map: a key the body lacks reads as 0 or the empty text, so every field
 // is rewritten by each decode.
-class KGMCUStartPlayBackRequest : public KGMMessageRequest {
+class KGMCUStartPlayBackRequest : public FormRequest<KGMCUStartPlayBackRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
   char filename[512] = {};
@@ -51,13 +44,8 @@ class KGMCUTimePlayResponse : public KGMCUStartPlayBackResponse {};
 class KGMCUIscsiPlaybackByTimeResponse : public KGMCUStartPlayBackResponse {};
 
 // "cuStopVideo" (50).
-class KGMCUStopVideoRequest : public KGMMessageRequest {
+class KGMCUStopVideoRequest : public FormRequest<KGMCUStopVideoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t session = 0;
   uint64_t planId = 0;
 
@@ -66,20 +54,11 @@ class KGMCUStopVideoRequest : public KGMMessageRequest {
 };
 
 // Its answer carries only the short result text, which may be absent.
-class KGMCUStopVideoResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUStopVideoResponse : public OptionalUselessResponse {};
 
 // "cuStartTimePlayback" (84). Not the server family's KGMTimePlayRequest.
-class KGMCUTimePlayRequest : public KGMMessageRequest {
+class KGMCUTimePlayRequest : public FormRequest<KGMCUTimePlayRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
   uint8_t source = 0;
@@ -94,13 +73,8 @@ class KGMCUTimePlayRequest : public KGMMessageRequest {
 
 // "cuIssciTimePlayback" (340). Not the server family's
 // KGMIscsiPlaybackByTimeRequest.
-class KGMCUIscsiPlaybackByTimeRequest : public KGMMessageRequest {
+class KGMCUIscsiPlaybackByTimeRequest : public FormRequest<KGMCUIscsiPlaybackByTimeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
   uint16_t streamtype = 0;

@@ -24,11 +24,6 @@ const CodecField KGMCUQueryRecordRequest::kFields[] = {
 };
 const FormSpec KGMCUQueryRecordRequest::kSpec = MakeFormSpec(RecordQ::kFields, 256, 1024, false);
 
-int KGMCUQueryRecordResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryRecordResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 using ByAlarm = KGMCUQueryRecordByAlarmRequest;
 const CodecField KGMCUQueryRecordByAlarmRequest::kFields[] = {
     Field<&ByAlarm::id>("id"),
@@ -37,11 +32,6 @@ const CodecField KGMCUQueryRecordByAlarmRequest::kFields[] = {
 };
 const FormSpec KGMCUQueryRecordByAlarmRequest::kSpec =
     MakeFormSpec(ByAlarm::kFields, 256, 1024, false);
-
-int KGMCUQueryRecordByAlarmResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryRecordByAlarmResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
 
 using Iscsi = KGMCUQueryIscsiRecordRequest;
 const CodecField KGMCUQueryIscsiRecordRequest::kFields[] = {
@@ -52,11 +42,6 @@ const CodecField KGMCUQueryIscsiRecordRequest::kFields[] = {
     Field<&Iscsi::streamtype>("streamtype", kFieldLast),
 };
 const FormSpec KGMCUQueryIscsiRecordRequest::kSpec = MakeFormSpec(Iscsi::kFields, 256, 256, false);
-
-int KGMCUQueryIscsiRecordResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryIscsiRecordResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
 
 int KGMCUQueryFileRequest::Encode() { return EncodeNumericIdParam(*this, id); }
 int KGMCUQueryFileRequest::Decode(const char* text, uint32_t length) {
@@ -87,8 +72,3 @@ const CodecField KGMCUQueryVideoTagRequest::kFields[] = {
     Field<&Tag::keywords>("keywords", kFieldLast),
 };
 const FormSpec KGMCUQueryVideoTagRequest::kSpec = MakeFormSpec(Tag::kFields, 192, 256, false);
-
-int KGMCUQueryVideoTagResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUQueryVideoTagResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}

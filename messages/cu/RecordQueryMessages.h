@@ -9,20 +9,12 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // "cuQueryRecord" (51). Not the server family's KGMQueryRecordRequest: the
 // two differ in fields and order.
-class KGMCUQueryRecordRequest : public KGMMessageRequest {
+class KGMCUQueryRecordRequest : public FormRequest<KGMCUQueryRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
   uint32_t begintime = 0;
@@ -45,22 +37,14 @@ class KGMCUQueryRecordRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryRecordResponse : public KGMMessageResponse {
+class KGMCUQueryRecordResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint64_t reserved = 0;  // carried for the peer's layout; nothing reads it
 };
 
 // "cuRecQueryByAlarm" (114).
-class KGMCUQueryRecordByAlarmRequest : public KGMMessageRequest {
+class KGMCUQueryRecordByAlarmRequest : public FormRequest<KGMCUQueryRecordByAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t alarmTime = 0;
   uint64_t planId = 0;
@@ -69,22 +53,14 @@ class KGMCUQueryRecordByAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryRecordByAlarmResponse : public KGMMessageResponse {
+class KGMCUQueryRecordByAlarmResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint16_t reserved = 0;  // set to 0 on creation; nothing else touches it
 };
 
 // "cuQueryIscsiRecord" (342).
-class KGMCUQueryIscsiRecordRequest : public KGMMessageRequest {
+class KGMCUQueryIscsiRecordRequest : public FormRequest<KGMCUQueryIscsiRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint16_t channelno = 0;
   uint16_t streamtype = 0;
@@ -95,11 +71,7 @@ class KGMCUQueryIscsiRecordRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryIscsiRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUQueryIscsiRecordResponse : public FrameOnlyResponse {};
 
 // "cuQueryFile" (97): a file by its numeric id, answered with its LAN and
 // WAN addresses.
@@ -111,13 +83,8 @@ class KGMCUQueryFileRequest : public KGMMessageRequest {
   uint32_t id = 0;
 };
 
-class KGMCUQueryFileResponse : public KGMMessageResponse {
+class KGMCUQueryFileResponse : public XmlMessage<KGMCUQueryFileResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char lanUrl[1024] = {};
   char wanUrl[1024] = {};
 
@@ -126,13 +93,8 @@ class KGMCUQueryFileResponse : public KGMMessageResponse {
 };
 
 // "cuQueryVideoTag" (139).
-class KGMCUQueryVideoTagRequest : public KGMMessageRequest {
+class KGMCUQueryVideoTagRequest : public FormRequest<KGMCUQueryVideoTagRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char department[64] = {};
   char devid[64] = {};
   char cameraid[64] = {};
@@ -151,10 +113,6 @@ class KGMCUQueryVideoTagRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryVideoTagResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUQueryVideoTagResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_CU_RECORDQUERYMESSAGES_H

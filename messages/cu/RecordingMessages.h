@@ -6,19 +6,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // "cuStartRecord" (1002).
-class KGMCUStartRecordRequest : public KGMMessageRequest {
+class KGMCUStartRecordRequest : public FormRequest<KGMCUStartRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   uint32_t channelno = 0;
   uint32_t streamtype = 1;
@@ -28,13 +20,8 @@ class KGMCUStartRecordRequest : public KGMMessageRequest {
 };
 
 // "cuStopRecord" (1003).
-class KGMCUStopRecordRequest : public KGMMessageRequest {
+class KGMCUStopRecordRequest : public FormRequest<KGMCUStopRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   uint32_t channelno = 0;
 
@@ -44,13 +31,8 @@ class KGMCUStopRecordRequest : public KGMMessageRequest {
 
 // The record answer: <body><id>%llu</id></body>, "id" required, a short
 // body refused.
-class KGMCUStartRecordResponse : public KGMMessageResponse {
+class KGMCUStartRecordResponse : public XmlMessage<KGMCUStartRecordResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint64_t id = 0;
 
   static const CodecField kFields[];

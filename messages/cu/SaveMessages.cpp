@@ -2,26 +2,11 @@
 
 #include "messaging/SharedCodecs.h"
 
-int KGMCUSaveAreaInfoRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUSaveAreaInfoRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 const CodecField KGMCUSaveAreaInfoResponse::kFields[] = {
     Field<&KGMCUSaveAreaInfoResponse::id>("id", kFieldRequired),
 };
 const XmlSpec KGMCUSaveAreaInfoResponse::kSpec =
     MakeXmlSpec(KGMCUSaveAreaInfoResponse::kFields, XmlComplete::Strict);
-
-int KGMCUSaveDevAreaRelationRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUSaveDevAreaRelationRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCUSaveDevAreaRelationResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUSaveDevAreaRelationResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
 
 const CodecField KGMCUSaveConfigRequest::kFields[] = {
     Field<&KGMCUSaveConfigRequest::id>("id"),
@@ -39,16 +24,6 @@ const CodecField KGMCUSaveCruiseRequest::kFields[] = {
     Field<&Cruise::cameraid>("cameraid", kFieldLast),
 };
 const FormSpec KGMCUSaveCruiseRequest::kSpec = MakeFormSpec(Cruise::kFields, 7296, 7296, false);
-
-int KGMCUSaveDataRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUSaveDataRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCUSaveConfigResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUSaveConfigResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
 
 using Car = KGMCUSaveCarInfoRequest;
 const CodecField KGMCUSaveCarInfoRequest::kFields[] = {

@@ -10,18 +10,12 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // "cuSaveAreaInfo" (1011).
-class KGMCUSaveAreaInfoRequest : public KGMMessageRequest {
+class KGMCUSaveAreaInfoRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   char areaId[64] = {};
   uint32_t areaType = 0;
   char areaName[96] = {};
@@ -34,13 +28,8 @@ class KGMCUSaveAreaInfoRequest : public KGMMessageRequest {
   DataBlock data;  // two owned arrays with their lengths
 };
 
-class KGMCUSaveAreaInfoResponse : public KGMMessageResponse {
+class KGMCUSaveAreaInfoResponse : public XmlMessage<KGMCUSaveAreaInfoResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
 
   static const CodecField kFields[];
@@ -48,28 +37,16 @@ class KGMCUSaveAreaInfoResponse : public KGMMessageResponse {
 };
 
 // "cuSaveDeviceAreaRelation" (1014).
-class KGMCUSaveDevAreaRelationRequest : public KGMMessageRequest {
+class KGMCUSaveDevAreaRelationRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   DataBlock data;
 };
 
-class KGMCUSaveDevAreaRelationResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUSaveDevAreaRelationResponse : public UselessResponse {};
 
 // "cuSaveConfig" (1004).
-class KGMCUSaveConfigRequest : public KGMMessageRequest {
+class KGMCUSaveConfigRequest : public FormRequest<KGMCUSaveConfigRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   char config[1024] = {};
 
@@ -78,13 +55,8 @@ class KGMCUSaveConfigRequest : public KGMMessageRequest {
 };
 
 // "cuSaveCruise" (77): the cruise is an XML text carried raw in the form.
-class KGMCUSaveCruiseRequest : public KGMMessageRequest {
+class KGMCUSaveCruiseRequest : public FormRequest<KGMCUSaveCruiseRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char devid[64] = {};
   uint32_t channelno = 0;
@@ -96,11 +68,8 @@ class KGMCUSaveCruiseRequest : public KGMMessageRequest {
 };
 
 // "cuSaveData" (86): in-memory data only.
-class KGMCUSaveDataRequest : public KGMMessageRequest {
+class KGMCUSaveDataRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t dataType = 0;
   char name[256] = {};
   uint32_t value1 = 0;
@@ -112,23 +81,14 @@ class KGMCUSaveDataRequest : public KGMMessageRequest {
 };
 
 // The bare acknowledgement of the saves above and of "cuSaveCarInfo".
-class KGMCUSaveConfigResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUSaveConfigResponse : public UselessResponse {};
 class KGMCUSaveCruiseResponse : public KGMCUSaveConfigResponse {};
 class KGMCUSaveDataResponse : public KGMCUSaveConfigResponse {};
 class KGMCUSaveCarInfoResponse : public KGMCUSaveConfigResponse {};
 
 // "cuSaveCarInfo" (162): "time" and "operation" travel as their low 32 bits.
-class KGMCUSaveCarInfoRequest : public KGMMessageRequest {
+class KGMCUSaveCarInfoRequest : public FormRequest<KGMCUSaveCarInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char doorID[64] = {};
   char doorName[256] = {};
   char orgCode[2048] = {};
@@ -156,13 +116,8 @@ class KGMCUSaveCarInfoRequest : public KGMMessageRequest {
 };
 
 // "cuSaveVideoTag" (138).
-class KGMCUSaveVideoTagRequest : public KGMMessageRequest {
+class KGMCUSaveVideoTagRequest : public FormRequest<KGMCUSaveVideoTagRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   uint32_t id = 0;
   char department[64] = {};
@@ -186,13 +141,8 @@ class KGMCUSaveVideoTagRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUSaveVideoTagResponse : public KGMMessageResponse {
+class KGMCUSaveVideoTagResponse : public XmlMessage<KGMCUSaveVideoTagResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t result = 0;
   uint32_t id = 0;
   uint32_t type = 0;

@@ -5,18 +5,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // "cuSit" (94).
-class KGMCUSitRequest : public KGMMessageRequest {
+class KGMCUSitRequest : public FormRequest<KGMCUSitRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char devid[64] = {};
   uint32_t channelno = 0;
@@ -35,13 +28,8 @@ class KGMCUSitRequest : public KGMMessageRequest {
 
 // "cuSnapPic" (1000): the file name is appended on its own, so a name of
 // up to 1023 characters is not cut by the pair buffer.
-class KGMCUSnapRequest : public KGMMessageRequest {
+class KGMCUSnapRequest : public FormRequest<KGMCUSnapRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint8_t channelno = 0;
   char fileName[1024] = {};

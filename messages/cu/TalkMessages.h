@@ -5,19 +5,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // "cuStartTalk" (98).
-class KGMCUStartTalkRequest : public KGMMessageRequest {
+class KGMCUStartTalkRequest : public FormRequest<KGMCUStartTalkRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
   uint32_t autiotype = 0;
   uint32_t talkMode = 0;
@@ -32,13 +24,8 @@ class KGMCUStartTalkRequest : public KGMMessageRequest {
 
 // The talk answer. Until a received answer says otherwise the audio format
 // is 8 bits at 8000 samples a second.
-class KGMCUStartTalkResponse : public KGMMessageResponse {
+class KGMCUStartTalkResponse : public XmlMessage<KGMCUStartTalkResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char url[1024] = {};
   uint32_t token = 0;
   uint32_t session = 0;

@@ -36,16 +36,6 @@ const CodecField KGMCUVideoResponse::kFields[] = {
 };
 const XmlSpec KGMCUVideoResponse::kSpec = MakeXmlSpec(VideoR::kFields, XmlComplete::Strict);
 
-int KGMCUUploadMonitorRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUUploadMonitorRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCUUploadMonitorResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUUploadMonitorResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlOptionalUselessResponse(*this, text, length);
-}
-
 using Tracker = KGMCUConIntelliTraclerRequest;
 const CodecField KGMCUConIntelliTraclerRequest::kFields[] = {
     Field<&Tracker::id>("id"),
@@ -57,8 +47,3 @@ const CodecField KGMCUConIntelliTraclerRequest::kFields[] = {
     Field<&Tracker::bottom>("bottom", kFieldLast),
 };
 const FormSpec KGMCUConIntelliTraclerRequest::kSpec = MakeFormSpec(Tracker::kFields, 4224, 4224, false);
-
-int KGMCUConIntelliTraclerResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUConIntelliTraclerResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

@@ -7,20 +7,12 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // "cuRequestVideo" (45). "msg1" is sent only when it is not empty.
-class KGMCUVideoRequest : public KGMMessageRequest {
+class KGMCUVideoRequest : public FormRequest<KGMCUVideoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
   uint32_t type = 0;
   uint32_t streamtype = 0;
@@ -35,13 +27,8 @@ class KGMCUVideoRequest : public KGMMessageRequest {
 
 // Where and how the video is served. The signed narrow fields travel as
 // their 32-bit two's complement ("rate" -1 is written 4294967295).
-class KGMCUVideoResponse : public KGMMessageResponse {
+class KGMCUVideoResponse : public XmlMessage<KGMCUVideoResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   int16_t rate = 0;
   uint32_t protocol = 0;
   char ip[64] = {};
@@ -64,30 +51,18 @@ class KGMCUVideoResponse : public KGMMessageResponse {
 
 // "cuUploadMonitorPlay" (49): two data blocks held in memory; the request
 // travels with the body its sender left in it.
-class KGMCUUploadMonitorRequest : public KGMMessageRequest {
+class KGMCUUploadMonitorRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t param = 0;
   DataBlock data;  // first and second block with their lengths
 };
 
 // Its answer carries only the short result text, which may be absent.
-class KGMCUUploadMonitorResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUUploadMonitorResponse : public OptionalUselessResponse {};
 
 // "cuTracker" (176).
-class KGMCUConIntelliTraclerRequest : public KGMMessageRequest {
+class KGMCUConIntelliTraclerRequest : public FormRequest<KGMCUConIntelliTraclerRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t object = 0;
@@ -100,10 +75,6 @@ class KGMCUConIntelliTraclerRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUConIntelliTraclerResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUConIntelliTraclerResponse : public UselessResponse {};
 
 #endif  // MESSAGES_CU_VIDEOMESSAGES_H

@@ -34,11 +34,6 @@ const CodecField KGMOilFieldInfoRequest::kFields[] = {
 };
 const FormSpec KGMOilFieldInfoRequest::kSpec = MakeUrlHelperFormSpec(Oil::kFields);
 
-int KGMCUGetAllDomainInfoRequest::Encode() { return EncodeOperationUrlOnly(*this); }
-int KGMCUGetAllDomainInfoRequest::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}
-
 int KGMCUGetAllDomainInfoResponse::Encode() {
   size_t n = strnlen(domainInfo, sizeof(domainInfo) - 1);
   std::memcpy(body, domainInfo, n);
@@ -64,8 +59,3 @@ const CodecField KGMCU_NotifyDomainStatusRequest::kFields[] = {
     Field<&DomainStatus::_status>("_status"),
 };
 const FormSpec KGMCU_NotifyDomainStatusRequest::kSpec = MakeUrlHelperFormSpec(DomainStatus::kFields);
-
-int DomainBareResponse::Encode() { return EncodeFinishOnly(*this); }
-int DomainBareResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

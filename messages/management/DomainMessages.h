@@ -8,18 +8,10 @@
 
 #include <cstdint>
 
-#include "messages/management/ManagementBodies.h"
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMUploadPictureRequest : public KGMMessageRequest {
+class KGMUploadPictureRequest : public FormRequest<KGMUploadPictureRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char deviceId[32] = {};
   char deviceName[256] = {};
   int32_t unit_seq = 0;
@@ -37,26 +29,16 @@ class KGMUploadPictureRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMUploadPictureResponse : public KGMMessageResponse {
+class KGMUploadPictureResponse : public FormResponse<KGMUploadPictureResponse> {
  public:
-  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char dbId[64] = {};
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMOilFieldInfoRequest : public KGMMessageRequest {
+class KGMOilFieldInfoRequest : public FormRequest<KGMOilFieldInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _oilCode[64] = {};
   char _ip[64] = {};
 
@@ -66,11 +48,8 @@ class KGMOilFieldInfoRequest : public KGMMessageRequest {
 
 // "CUGetAllDomainInfo": the URL from the operation name, content type and
 // body as the sender left them.
-class KGMCUGetAllDomainInfoRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUGetAllDomainInfoRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlOnly, &DecodeRequireBody> {};
 
 // The whole answer text (an XML document the answering server writes).
 class KGMCUGetAllDomainInfoResponse : public KGMMessageResponse {
@@ -81,13 +60,8 @@ class KGMCUGetAllDomainInfoResponse : public KGMMessageResponse {
   char domainInfo[8192] = {};
 };
 
-class KGMCU_NotifyDomainStatusRequest : public KGMMessageRequest {
+class KGMCU_NotifyDomainStatusRequest : public FormRequest<KGMCU_NotifyDomainStatusRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _domainID = 0;
   int32_t _status = 0;
 
@@ -96,11 +70,7 @@ class KGMCU_NotifyDomainStatusRequest : public KGMMessageRequest {
 };
 
 // Answers of bare HTTP text, the body required whole.
-class DomainBareResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class DomainBareResponse : public CompleteFrameResponse {};
 
 class KGMOilFieldInfoResponse : public DomainBareResponse {};
 class KGMCU_NotifyDomainStatusResponse : public DomainBareResponse {};

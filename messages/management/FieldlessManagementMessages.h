@@ -8,19 +8,12 @@
 
 #include <cstdint>
 
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class FieldlessManagementRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class FieldlessManagementRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlBody, &DecodeCheckLength> {};
 
-class FieldlessManagementResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class FieldlessManagementResponse : public FrameOnlyResponse {};
 
 class KGMCUGetDeviceTreeExRequest : public FieldlessManagementRequest {};
 class KGMCUGetDeviceTreeExResponse : public FieldlessManagementResponse {};

@@ -14,11 +14,6 @@ const CodecField KGMDoorOvertimeRuleRequest::kFields[] = {
 };
 const FormSpec KGMDoorOvertimeRuleRequest::kSpec = MakeUrlHelperFormSpec(Door::kFields);
 
-int KGMDoorOvertimeRuleResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMDoorOvertimeRuleResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}
-
 const CodecField UserIdRequest::kFields[] = {
     Field<&UserIdRequest::userId>("userId"),
 };

@@ -9,17 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMDoorOvertimeRuleRequest : public KGMMessageRequest {
+class KGMDoorOvertimeRuleRequest : public FormRequest<KGMDoorOvertimeRuleRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t level1 = 0;
   int32_t level2 = 0;
   int32_t level3 = 0;
@@ -35,20 +28,11 @@ class KGMDoorOvertimeRuleRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMDoorOvertimeRuleResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMDoorOvertimeRuleResponse : public CompleteFrameResponse {};
 
 // The one pair "userId" of both menu-right requests.
-class UserIdRequest : public KGMMessageRequest {
+class UserIdRequest : public FormRequest<UserIdRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char userId[128] = {};
 
   static const CodecField kFields[];
@@ -68,13 +52,8 @@ class KGMCUGetMenuRightResponse : public KGMMessageResponse {
 };
 
 // The digest travels as the sender gives it; it is never logged.
-class KGMSafeLoginRequest : public KGMMessageRequest {
+class KGMSafeLoginRequest : public FormRequest<KGMSafeLoginRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char username[128] = {};
   char digest[128] = {};
 

@@ -9,11 +9,6 @@ const CodecField KGMCUUserStatRequest::kFields[] = {
 };
 const FormSpec KGMCUUserStatRequest::kSpec = MakeFormSpec(UserStat::kFields, 4224, 4224, true);
 
-int KGMCUUserStatResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUUserStatResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
 const CodecField UserDomainRequest::kFields[] = {
     Field<&UserDomainRequest::_flag>("_flag"),
     Field<&UserDomainRequest::_userId>("_userId"),
@@ -74,13 +69,3 @@ const CodecField KGMCU_NotifyNewsRequestRequest::kFields[] = {
     Field<&NotifyNews::_newsId>("_newsId"),
 };
 const FormSpec KGMCU_NotifyNewsRequestRequest::kSpec = MakeUrlHelperFormSpec(NotifyNews::kFields);
-
-int LenientNewsResponse::Encode() { return EncodeFinishOnly(*this); }
-int LenientNewsResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCU_NotifyNewsRequestResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCU_NotifyNewsRequestResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

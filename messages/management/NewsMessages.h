@@ -7,40 +7,24 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
+#include "messaging/MessageShapes.h"
 
 // "userStat": the single pair "status" (4224-byte pair and token buffers),
 // the body cleared first.
-class KGMCUUserStatRequest : public KGMMessageRequest {
+class KGMCUUserStatRequest : public FormRequest<KGMCUUserStatRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t status = 0;
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMCUUserStatResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUUserStatResponse : public UselessResponse {};
 
 // The flag, user and domain of both relation requests, in a UrlHelper.
-class UserDomainRequest : public KGMMessageRequest {
+class UserDomainRequest : public FormRequest<UserDomainRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _flag = 0;
   char _userId[3072] = {};
   char _domainId[512] = {};
@@ -76,13 +60,8 @@ class KGMCUToCUResponse : public KGMMessageResponse {
   KeyValueXml document;
 };
 
-class KGMCU_GetNewsRequest : public KGMMessageRequest {
+class KGMCU_GetNewsRequest : public FormRequest<KGMCU_GetNewsRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _type = 0;
   char _new[1024] = {};
 
@@ -90,13 +69,8 @@ class KGMCU_GetNewsRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCU_NotifyNewsRequestRequest : public KGMMessageRequest {
+class KGMCU_NotifyNewsRequestRequest : public FormRequest<KGMCU_NotifyNewsRequestRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _flag = 0;
   char _newsId[1024] = {};
 
@@ -106,20 +80,12 @@ class KGMCU_NotifyNewsRequestRequest : public KGMMessageRequest {
 
 // Answers of bare HTTP text; "CU_NotifyNewsRequest" requires its body
 // whole, the others only below 8192 bytes.
-class LenientNewsResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class LenientNewsResponse : public FrameOnlyResponse {};
 
 class KGMCU_NotifyRelationResponse : public LenientNewsResponse {};
 class KGMCU_GetUserCameraIdResponse : public LenientNewsResponse {};
 class KGMCU_GetNewsResponse : public LenientNewsResponse {};
 
-class KGMCU_NotifyNewsRequestResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCU_NotifyNewsRequestResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_MANAGEMENT_NEWSMESSAGES_H

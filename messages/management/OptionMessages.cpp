@@ -65,34 +65,14 @@ int KGMAlarmRecordExtendResponse::Decode(const char* text, uint32_t length) {
   return r;
 }
 
-int KGMSaveMCaliInfoRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMSaveMCaliInfoRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMSaveMCaliInfoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMSaveMCaliInfoResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
 using Load = KGMLoadMCaliInfoRequest;
 const CodecField KGMLoadMCaliInfoRequest::kFields[] = {
     Field<&Load::filename>("filename", kFieldLast),
 };
 const FormSpec KGMLoadMCaliInfoRequest::kSpec = MakeFormSpec(Load::kFields, 384, 512, false);
 
-int KGMLoadMCaliInfoResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMLoadMCaliInfoResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 using Notify = KGMMCaliInfoNotifyRequest;
 const CodecField KGMMCaliInfoNotifyRequest::kFields[] = {
     Field<&Notify::_filename>("_filename"),
 };
 const FormSpec KGMMCaliInfoNotifyRequest::kSpec = MakeUrlHelperFormSpec(Notify::kFields);
-
-int KGMMCaliInfoNotifyResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMMCaliInfoNotifyResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

@@ -6,11 +6,9 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
+#include "messaging/MessageShapes.h"
 
 // "cuOption" request and answer share this layout: while `attachedBody`
 // is set both codecs leave the message body alone; otherwise the body is
@@ -39,13 +37,8 @@ class KGMOptionResponse : public KGMMessageResponse, public OptionDocument {
   int Decode(const char* text, uint32_t length) override;
 };
 
-class KGMAlarmRecordExtendRequest : public KGMMessageRequest {
+class KGMAlarmRecordExtendRequest : public FormRequest<KGMAlarmRecordExtendRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint64_t planid = 0;
   uint64_t extendtime = 0;
   char cameraId[64] = {};
@@ -69,62 +62,38 @@ class KGMAlarmRecordExtendResponse : public KGMMessageResponse {
 
 // "SaveMCaliInfo": the sender sets URL, content type and body; its members
 // are the sender's own.
-class KGMSaveMCaliInfoRequest : public KGMMessageRequest {
+class KGMSaveMCaliInfoRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   char fileName[256] = {};
   DataBlock buffers;
 };
 
-class KGMSaveMCaliInfoResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMSaveMCaliInfoResponse : public UselessResponse {};
 
 // "LoadMCaliInfo": the one pair "filename" (384-byte pair buffer, 512-byte
 // token buffer).
-class KGMLoadMCaliInfoRequest : public KGMMessageRequest {
+class KGMLoadMCaliInfoRequest : public FormRequest<KGMLoadMCaliInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char filename[256] = {};
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMLoadMCaliInfoResponse : public KGMMessageResponse {
+class KGMLoadMCaliInfoResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   DataBlock buffers;  // the receiver's own
 };
 
 // "MCaliInfoNotify": the file under the key "_filename", in a UrlHelper.
-class KGMMCaliInfoNotifyRequest : public KGMMessageRequest {
+class KGMMCaliInfoNotifyRequest : public FormRequest<KGMMCaliInfoNotifyRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _filename[256] = {};
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMMCaliInfoNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMMCaliInfoNotifyResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_MANAGEMENT_OPTIONMESSAGES_H

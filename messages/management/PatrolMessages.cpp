@@ -92,11 +92,6 @@ const CodecField KGMCUPatrolCallRecordRequest::kFields[] = {
 const FormSpec KGMCUPatrolCallRecordRequest::kSpec =
     MakeFormSpec(Call::kFields, kPatrolPairBuffer, kPatrolTokenBuffer, false);
 
-int PatrolSenderBodyRequest::Encode() { return EncodeFinishOnly(*this); }
-int PatrolSenderBodyRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 int KGMWebPatrolMsgUpdateRequest::Encode() {
   // A blank, CR or LF in the host would change the start line.
   if (!UrlPartIsSafe("host", host)) return -1;
@@ -111,10 +106,5 @@ int KGMWebPatrolMsgUpdateRequest::Encode() {
   return HTTPCommon::Encode();
 }
 int KGMWebPatrolMsgUpdateRequest::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}
-
-int PatrolResponse::Encode() { return EncodeFinishOnly(*this); }
-int PatrolResponse::Decode(const char* text, uint32_t length) {
   return DecodeRequireBody(*this, text, length);
 }

@@ -7,10 +7,8 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // A patrol record request: pairs in field order (192-byte pair buffer,
 // 1024-byte token buffer), the body appended to, not cleared.
@@ -130,11 +128,8 @@ class KGMCUPatrolCallRecordRequest : public PatrolRecordRequest {
 // Patrol requests whose URL, content type and body the sender sets: the
 // HTTP text is finished as it stands and read for framing only. Their
 // members are carried for the sender's and receiver's own use.
-class PatrolSenderBodyRequest : public KGMMessageRequest {
+class PatrolSenderBodyRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   DataBlock buffers;
 };
 
@@ -194,11 +189,7 @@ class KGMWebPatrolMsgUpdateRequest : public KGMMessageRequest {
 
 // Every patrol answer: no fields, finished as it stands, the body required
 // whole.
-class PatrolResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class PatrolResponse : public CompleteFrameResponse {};
 
 class KGMCUPatrolPersonResponse : public PatrolResponse {};
 class KGMCUPatrolAddressResponse : public PatrolResponse {};

@@ -7,18 +7,16 @@
 #include <list>
 #include <string>
 
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // Members for the sender's and receiver's own use; no codec reads them.
-class RecordStatusPlusRequest : public KGMMessageRequest {
+class RecordStatusPlusRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeXmlBody, &DecodeCheckLength> {
  public:
   RecordStatusPlusRequest() = default;
   RecordStatusPlusRequest(const RecordStatusPlusRequest&) = delete;
   RecordStatusPlusRequest& operator=(const RecordStatusPlusRequest&) = delete;
   ~RecordStatusPlusRequest() override { delete[] payload; }
-
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   uint8_t block[14] = {};
   std::list<std::string> texts;

@@ -12,11 +12,6 @@ const CodecField KGMCUResetDeviceRequest::kFields[] = {
 };
 const FormSpec KGMCUResetDeviceRequest::kSpec = MakeFormSpec(ResetRequest::kFields, 128, 128, false);
 
-int KGMCUResetDeviceResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUResetDeviceResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyBody(*this, text, length);
-}
-
 namespace {
 
 // URL, the UrlHelper text over the body, content type 5, the HTTP text.
@@ -73,9 +68,4 @@ int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
 int KGMFunGetServerListRequest::Encode() { return EncodeServerListTypeParam(*this, type); }
 int KGMFunGetServerListRequest::Decode(const char* text, uint32_t length) {
   return DecodeServerListTypeParam(*this, text, length, type);
-}
-
-int BareManagementResponse::Encode() { return EncodeFinishOnly(*this); }
-int BareManagementResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
 }

@@ -11,18 +11,11 @@
 #include <string>
 
 #include "QZ_API/TextBuf.h"
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // "cuResetDevice": device `id`, its channel and the command, pair by pair.
-class KGMCUResetDeviceRequest : public KGMMessageRequest {
+class KGMCUResetDeviceRequest : public FormRequest<KGMCUResetDeviceRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t command = 0;
@@ -32,10 +25,8 @@ class KGMCUResetDeviceRequest : public KGMMessageRequest {
 };
 
 // The XML answer with one "useless" element.
-class KGMCUResetDeviceResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
+class KGMCUResetDeviceResponse
+    : public SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyBody> {
 };
 
 // The body of "GetServerDesc" and "RestartServer": serverCode, serverType
@@ -74,11 +65,7 @@ class KGMFunGetServerListRequest : public KGMMessageRequest {
 };
 
 // Answers of bare HTTP text: finished as they stand, read for framing only.
-class BareManagementResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class BareManagementResponse : public FrameOnlyResponse {};
 
 class KGMGetServerDescResponse : public BareManagementResponse {};
 class KGMGetServersStatusResponse : public BareManagementResponse {};

@@ -3,16 +3,6 @@
 #include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 
-int ShareOrderRequest::Encode() { return EncodeXmlBody(*this); }
-int ShareOrderRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int ShareOrderResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int ShareOrderResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
 using VideoShare = KGMCU_VideoShareRequest;
 const CodecField KGMCU_VideoShareRequest::kFields[] = {
     Field<&VideoShare::_operateCode>("_operateCode"),

@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <list>
 
-#include "messages/management/ManagementBodies.h"
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // A 96-byte record of a sharing order; the sender's own.
 struct ShareVideoRecord {
@@ -22,15 +19,13 @@ static_assert(sizeof(ShareVideoRecord) == 96, "a sharing record is 96 bytes");
 
 // The orders go out with the URL and body the sender stored, as XML; their
 // members never reach the wire.
-class ShareOrderRequest : public KGMMessageRequest {
+class ShareOrderRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeXmlBody, &DecodeCheckLength> {
  public:
   ShareOrderRequest() = default;
   ShareOrderRequest(const ShareOrderRequest&) = delete;
   ShareOrderRequest& operator=(const ShareOrderRequest&) = delete;
   ~ShareOrderRequest() override { delete[] payload; }
-
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::list<ShareVideoRecord> recordList;
   char longText[256] = {};
@@ -46,22 +41,13 @@ class KGMCUShareVideoRequest : public ShareOrderRequest {
 class KGMFunShareVideoRequest : public ShareOrderRequest {};
 
 // The XML answer with one "useless" element.
-class ShareOrderResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class ShareOrderResponse : public UselessResponse {};
 
 class KGMCUShareVideoResponse : public ShareOrderResponse {};
 class KGMFunShareVideoResponse : public ShareOrderResponse {};
 
-class KGMCU_VideoShareRequest : public KGMMessageRequest {
+class KGMCU_VideoShareRequest : public FormRequest<KGMCU_VideoShareRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _operateCode = 0;
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
@@ -72,13 +58,8 @@ class KGMCU_VideoShareRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCU_VideoShareResponse : public KGMMessageResponse {
+class KGMCU_VideoShareResponse : public FormResponse<KGMCU_VideoShareResponse> {
  public:
-  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
 
@@ -86,13 +67,8 @@ class KGMCU_VideoShareResponse : public KGMMessageResponse {
   static const FormSpec kSpec;
 };
 
-class KGMShareRtspUrlRequest : public KGMMessageRequest {
+class KGMShareRtspUrlRequest : public FormRequest<KGMShareRtspUrlRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t _operateCode = 0;
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
@@ -106,13 +82,8 @@ class KGMShareRtspUrlRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMShareRtspUrlResponse : public KGMMessageResponse {
+class KGMShareRtspUrlResponse : public FormResponse<KGMShareRtspUrlResponse> {
  public:
-  int Encode() override { return EncodeFormAnswer(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _fromCameraID[1024] = {};
   char _toCameraID[1024] = {};
   uint32_t _sessionId = 0;

@@ -64,8 +64,3 @@ int LinkedDeviceWebResponse::Encode() { return EncodeFinishOnly(*this); }
 int LinkedDeviceWebResponse::Decode(const char* text, uint32_t length) {
   return DecodeWebResult(*this, text, length, resultText);
 }
-
-int UserChannelWebResponse::Encode() { return EncodeFinishOnly(*this); }
-int UserChannelWebResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

@@ -9,10 +9,8 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // A post whose body is the sender's: URL and content type only.
 class SenderBodyWebPost : public KGMMessageRequest {
@@ -86,11 +84,7 @@ class KGMWebModifyLinkedDeviceResponse : public LinkedDeviceWebResponse {};
 class KGMWebDeleteLinkedDeviceResponse : public LinkedDeviceWebResponse {};
 
 // The user-channel answers keep nothing.
-class UserChannelWebResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class UserChannelWebResponse : public CompleteFrameResponse {};
 
 class KGMWeb_AddAllUserChnResponse : public UserChannelWebResponse {};
 class KGMWeb_AddUserChnResponse : public UserChannelWebResponse {};

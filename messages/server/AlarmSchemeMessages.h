@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // A data block the host may hang on an alarm message; no body carries it.
 struct AlarmDataBlock {
@@ -26,13 +24,8 @@ struct AlarmDataBlock {
   uint32_t dataLength = 0;
 };
 
-class KGMGetAlarmSchemeRequest : public KGMMessageRequest {
+class KGMGetAlarmSchemeRequest : public FormRequest<KGMGetAlarmSchemeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int64_t Time = 0;
   uint32_t SchemeID = 0;
   uint32_t Type = 0;
@@ -41,19 +34,10 @@ class KGMGetAlarmSchemeRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMGetAlarmSchemeResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetAlarmSchemeResponse : public FrameOnlyResponse {};
 
-class KGMNotifyAlarmSchemeInfoRequest : public KGMMessageRequest {
+class KGMNotifyAlarmSchemeInfoRequest : public FormRequest<KGMNotifyAlarmSchemeInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t SchemeID = 0;
   std::string NotifyType;
   uint32_t State = 0;
@@ -62,19 +46,10 @@ class KGMNotifyAlarmSchemeInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMNotifyAlarmSchemeInfoResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyAlarmSchemeInfoResponse : public UselessResponse {};
 
-class KGMNotifyAlarmSchemeChangeRequest : public KGMMessageRequest {
+class KGMNotifyAlarmSchemeChangeRequest : public FormRequest<KGMNotifyAlarmSchemeChangeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int64_t SchemeID = 0;
   uint32_t NotifyType = 0;
   uint32_t State = 0;
@@ -83,26 +58,16 @@ class KGMNotifyAlarmSchemeChangeRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMNotifyAlarmSchemeChangeResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyAlarmSchemeChangeResponse : public UselessResponse {};
 
 // Sent with its URL only; the body is what the host put there.
-class KGMSetAlarmEnableRequest : public KGMMessageRequest {
+class KGMSetAlarmEnableRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength> {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   AlarmDataBlock data;
 };
 
-class KGMSetAlarmEnableResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMSetAlarmEnableResponse : public UselessResponse {};
 
 // One record of a reported alarm's list.
 struct ReportAlarmRecord {
@@ -112,11 +77,9 @@ struct ReportAlarmRecord {
 
 // Everything the host fills in memory; the message itself goes out with
 // the head only (the host writes URL and body).
-class KGMReportAlarmRequest : public KGMMessageRequest {
+class KGMReportAlarmRequest : public FrameOnlyRequest {
  public:
   ~KGMReportAlarmRequest() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::string alarmId;
   std::string deviceId;
@@ -149,19 +112,12 @@ class KGMReportAlarmRequest : public KGMMessageRequest {
   uint32_t pictureCount = 0;
 };
 
-class KGMReportAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMReportAlarmResponse
+    : public SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse,
+                               &DecodeXmlUselessResponse> {};
 
-class KGMQueryAlarmRequest : public KGMMessageRequest {
+class KGMQueryAlarmRequest : public FormRequest<KGMQueryAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t Action = 0;
   std::string DeviceID;
   int32_t Channel = 0;
@@ -174,26 +130,16 @@ class KGMQueryAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMQueryAlarmResponse : public KGMMessageResponse {
+class KGMQueryAlarmResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t count = 0;
   AlarmDataBlock data;
 };
 
 // No fields: the decode checks only that the text is whole.
-class KGMNotifyReportAlarmCloseRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyReportAlarmCloseRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeEmptyBody, &DecodeRequireBody> {};
 
-class KGMNotifyReportAlarmCloseResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyReportAlarmCloseResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_ALARMSCHEMEMESSAGES_H

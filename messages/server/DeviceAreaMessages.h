@@ -5,18 +5,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMGetDeviceAreaInfosRequest : public KGMMessageRequest {
+class KGMGetDeviceAreaInfosRequest : public FormRequest<KGMGetDeviceAreaInfosRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
 
   static const CodecField kFields[];
@@ -24,13 +16,8 @@ class KGMGetDeviceAreaInfosRequest : public KGMMessageRequest {
 };
 
 // All three elements are required.
-class KGMGetDeviceAreaInfosResponse : public KGMMessageResponse {
+class KGMGetDeviceAreaInfosResponse : public XmlMessage<KGMGetDeviceAreaInfosResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   char areaType[1024] = {};
   char areaVersion[1024] = {};

@@ -54,14 +54,6 @@ const CodecField KGMGrantClientResponse::kFields[] = {
 };
 const XmlSpec KGMGrantClientResponse::kSpec = MakeXmlSpec(KGMGrantClientResponse::kFields);
 
-int KGMDeleteDMSClientResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMDeleteDMSClientResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMCancelGrantResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCancelGrantResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
 int KGMGrantClientRequest::Encode() { return EncodeDeviceGrantRequest(*this, *this); }
 int KGMGrantClientRequest::Decode(const char* t, uint32_t n) {
   return DecodeDeviceGrantRequest(*this, t, n, *this);

@@ -5,19 +5,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
 #include "messaging/GrantCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMDeleteDMSClientRequest : public KGMMessageRequest {
+class KGMDeleteDMSClientRequest : public FormRequest<KGMDeleteDMSClientRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   uint32_t session = 0;
 
@@ -25,19 +17,10 @@ class KGMDeleteDMSClientRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMDeleteDMSClientResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMDeleteDMSClientResponse : public UselessResponse {};
 
-class KGMAddDMSClientRequest : public KGMMessageRequest {
+class KGMAddDMSClientRequest : public FormRequest<KGMAddDMSClientRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   uint32_t token = 0;
   char clientname[64] = {};
@@ -48,13 +31,8 @@ class KGMAddDMSClientRequest : public KGMMessageRequest {
 
 // The addresses a new client is to use. The first six elements are
 // required in an answer; the rest are optional.
-class KGMAddDMSClientResponse : public KGMMessageResponse {
+class KGMAddDMSClientResponse : public XmlMessage<KGMAddDMSClientResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char ip[1024] = {};
   uint16_t port = 0;
   char devip[64] = {};
@@ -74,13 +52,8 @@ class KGMAddDMSClientResponse : public KGMMessageResponse {
   static const XmlSpec kSpec;
 };
 
-class KGMCancelGrantRequest : public KGMMessageRequest {
+class KGMCancelGrantRequest : public FormRequest<KGMCancelGrantRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t session = 0;
   uint32_t clientid = 0;
   char cameraid[64] = {};
@@ -89,11 +62,7 @@ class KGMCancelGrantRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCancelGrantResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCancelGrantResponse : public UselessResponse {};
 
 // The full grant of a client on a device: the device-grant form body.
 class KGMGrantClientRequest : public KGMMessageRequest, public DeviceGrantFields {
@@ -103,13 +72,8 @@ class KGMGrantClientRequest : public KGMMessageRequest, public DeviceGrantFields
   int Decode(const char* text, uint32_t length) override;
 };
 
-class KGMGrantClientResponse : public KGMMessageResponse {
+class KGMGrantClientResponse : public XmlMessage<KGMGrantClientResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t session = 0;
 
   static const CodecField kFields[];

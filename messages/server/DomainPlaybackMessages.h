@@ -6,18 +6,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMDomainPlayRequest : public KGMMessageRequest {
+class KGMDomainPlayRequest : public FormRequest<KGMDomainPlayRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
   uint32_t devtype = 0;
@@ -29,13 +21,8 @@ class KGMDomainPlayRequest : public KGMMessageRequest {
 };
 
 // All four elements are required; each is looked up by name.
-class KGMDomainPlayResponse : public KGMMessageResponse {
+class KGMDomainPlayResponse : public XmlMessage<KGMDomainPlayResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t session = 0;
   char url[1024] = {};
   uint32_t token = 0;

@@ -7,18 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCheckGrantRequest : public KGMMessageRequest {
+class KGMCheckGrantRequest : public FormRequest<KGMCheckGrantRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t session = 0;
 
@@ -27,26 +19,16 @@ class KGMCheckGrantRequest : public KGMMessageRequest {
 };
 
 // "right" is required and a short body is refused.
-class KGMCheckGrantResponse : public KGMMessageResponse {
+class KGMCheckGrantResponse : public XmlMessage<KGMCheckGrantResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t right = 0;
 
   static const CodecField kFields[];
   static const XmlSpec kSpec;
 };
 
-class KGMCheckDactylogramRequest : public KGMMessageRequest {
+class KGMCheckDactylogramRequest : public FormRequest<KGMCheckDactylogramRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   std::string envID;
   std::string str;
 
@@ -55,13 +37,8 @@ class KGMCheckDactylogramRequest : public KGMMessageRequest {
 };
 
 // "state" is optional and a short body below 8192 bytes is -2.
-class KGMCheckDactylogramResponse : public KGMMessageResponse {
+class KGMCheckDactylogramResponse : public XmlMessage<KGMCheckDactylogramResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t state = 0;
 
   static const CodecField kFields[];

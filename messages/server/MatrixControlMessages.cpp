@@ -56,22 +56,6 @@ int KGMMatrixCloseRequest::Decode(const char* text, uint32_t length) {
   return r;
 }
 
-int KGMMatrixStopResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMMatrixStopResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMMatrixCloseResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMMatrixCloseResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMMatrixStartRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMMatrixStartRequest::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMMatrixControlRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMMatrixControlRequest::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
 int KGMMatrixStartResponse::Encode() { return EncodeXmlSessionResponse(*this, session); }
 int KGMMatrixStartResponse::Decode(const char* t, uint32_t n) {
   return DecodeXmlSessionResponse(*this, t, n, session);

@@ -6,18 +6,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMMatrixStopRequest : public KGMMessageRequest {
+class KGMMatrixStopRequest : public FormRequest<KGMMatrixStopRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t clientid = 0;
   char matrixId[64] = {};
   uint32_t session = 0;
@@ -26,11 +19,7 @@ class KGMMatrixStopRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMMatrixStopResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMMatrixStopResponse : public UselessResponse {};
 
 // The 32 output flags travel as one number: bit i is the lowest bit of
 // `output[i]`.
@@ -47,17 +36,10 @@ class KGMMatrixCloseRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMMatrixCloseResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMMatrixCloseResponse : public UselessResponse {};
 
-class KGMMatrixStartRequest : public KGMMessageRequest {
+class KGMMatrixStartRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t clientid = 0;
   char matrixId[64] = {};
   DataBlock ownedBlock;  // firstLength, firstData, secondData, secondLength
@@ -71,11 +53,8 @@ class KGMMatrixStartResponse : public KGMMessageResponse {
   uint32_t session = 0;
 };
 
-class KGMMatrixControlRequest : public KGMMessageRequest {
+class KGMMatrixControlRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t clientid = 0;
   char matrixId[64] = {};
   uint32_t input = 0;

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMAlarmRequest : public KGMMessageRequest {
+class KGMAlarmRequest : public FormRequest<KGMAlarmRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t channelno = 0;
   char id[64] = {};
   uint32_t type = 0;
@@ -22,24 +23,19 @@ class KGMAlarmRequest : public KGMMessageRequest {
   char message[4096] = {};
 };
 
-class KGMAlarmResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMAlarmResponse : public UselessResponse {};
 
-class KGMDeviceStatusRequest : public KGMMessageRequest {
+class KGMDeviceStatusRequest : public FormRequest<KGMDeviceStatusRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint8_t status = 0;
   uint32_t devtype = 0;
   char sn[48] = {};
 };
 
-class KGMDeviceStatusResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMDeviceStatusResponse : public UselessResponse {};
 
 // One record of a DDNS notice: 64 text bytes, then a 32-bit value sent
 // little-endian; 68 bytes on the wire.
@@ -55,49 +51,41 @@ constexpr int kDdnsConfigBodyLength = 272;
 // hold a NUL within its 64 bytes: read it with DdnsEntryText.
 class KGMDdnsConfigNotifyRequest : public KGMMessageRequest {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
   DdnsConfigEntry entries[kDdnsConfigEntries] = {};
 };
 
 // The text of a received record, bounded to its 64 bytes.
 std::string DdnsEntryText(const DdnsConfigEntry& entry);
 
-class KGMDdnsConfigNotifyResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMDdnsConfigNotifyResponse : public UselessResponse {};
 
-class KGMDeviceRecordStatusRequest : public KGMMessageRequest {
+class KGMDeviceRecordStatusRequest : public FormRequest<KGMDeviceRecordStatusRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char devid[64] = {};
 };
 
 // Sent as the sender leaves it; a received one only has its length checked.
-class KGMDeviceRecordStatusResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMDeviceRecordStatusResponse : public FrameOnlyResponse {};
 
-class KGMDecoderPrintRequest : public KGMMessageRequest {
+class KGMDecoderPrintRequest : public FormRequest<KGMDecoderPrintRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint32_t time = 0;
 };
 
-class KGMDecoderPrintResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMDecoderPrintResponse : public UselessResponse {};
 
 // Writes "useless" last but does not read it back.
-class KGMGetRecordStatusRequest : public KGMMessageRequest {
+class KGMGetRecordStatusRequest : public FormRequest<KGMGetRecordStatusRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t type = 0;
   char id[64] = {};
   uint32_t channelno = 0;
@@ -126,21 +114,14 @@ class KGMGetRecordStatusResponse : public KGMMessageResponse {
 
 // Its two byte arrays travel nowhere: the request is sent with the URL and
 // body the sender leaves, and a received one only has its length checked.
-class KGMGetDevStateRequest : public KGMMessageRequest {
+class KGMGetDevStateRequest : public FrameOnlyRequest {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
   uint32_t firstLength = 0;
   std::vector<uint8_t> firstData;
   std::vector<uint8_t> secondData;
   uint32_t secondLength = 0;
 };
 
-class KGMGetDevStateResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMGetDevStateResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_NOTICEMESSAGES_H

@@ -34,26 +34,3 @@ const FormSpec KGMModifyPathPlanRequest::kSpec =
     MakeFormSpec(KGMModifyPathPlanRequest::kFields, 4224, 4224, false);
 
 KGMSnapResponse::~KGMSnapResponse() { FreeServerBodyBytes(buffer, bufferLength); }
-
-int KGMSnapResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMSnapResponse::Decode(const char* t, uint32_t n) { return DecodeCheckLength(*this, t, n); }
-int KGMFunSavePicInfoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMFunSavePicInfoResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMPlanStorageResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMPlanStorageResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMModifyPathPlanResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMModifyPathPlanResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMNotifyAreasRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMNotifyAreasRequest::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMNotifyAreasReponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMNotifyAreasReponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}

@@ -7,18 +7,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMSnapRequest : public KGMMessageRequest {
+class KGMSnapRequest : public FormRequest<KGMSnapRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t snapType = 1;
   uint32_t snapPixel = 0;
   char cameraid[64] = {};
@@ -29,11 +22,9 @@ class KGMSnapRequest : public KGMMessageRequest {
 };
 
 // Held in memory for the host; the answer goes out with the head only.
-class KGMSnapResponse : public KGMMessageResponse {
+class KGMSnapResponse : public FrameOnlyResponse {
  public:
   ~KGMSnapResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   uint32_t result = 0;
   uint32_t snapCount = 1;
@@ -43,13 +34,8 @@ class KGMSnapResponse : public KGMMessageResponse {
   uint32_t bufferLength = 0;
 };
 
-class KGMFunSavePicInfoRequest : public KGMMessageRequest {
+class KGMFunSavePicInfoRequest : public FormRequest<KGMFunSavePicInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t time = 0;
   char id[32] = {};
   uint32_t channelno = 0;
@@ -61,19 +47,10 @@ class KGMFunSavePicInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMFunSavePicInfoResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMFunSavePicInfoResponse : public UselessResponse {};
 
-class KGMPlanStorageRequest : public KGMMessageRequest {
+class KGMPlanStorageRequest : public FormRequest<KGMPlanStorageRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t bPause = 0;
@@ -82,19 +59,10 @@ class KGMPlanStorageRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMPlanStorageResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMPlanStorageResponse : public UselessResponse {};
 
-class KGMModifyPathPlanRequest : public KGMMessageRequest {
+class KGMModifyPathPlanRequest : public FormRequest<KGMModifyPathPlanRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   char address[64] = {};
 
@@ -102,25 +70,14 @@ class KGMModifyPathPlanRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMModifyPathPlanResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMModifyPathPlanResponse : public UselessResponse {};
 
-class KGMNotifyAreasRequest : public KGMMessageRequest {
+class KGMNotifyAreasRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   char infoText[64] = {};
   DataBlock ownedBlock;  // firstLength, firstData, secondData, secondLength
 };
 
-class KGMNotifyAreasReponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyAreasReponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_PLANNOTICEMESSAGES_H

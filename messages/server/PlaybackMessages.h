@@ -3,11 +3,12 @@
 #ifndef MESSAGES_SERVER_PLAYBACKMESSAGES_H
 #define MESSAGES_SERVER_PLAYBACKMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMStartPlaybackRequest : public KGMMessageRequest {
+class KGMStartPlaybackRequest : public FormRequest<KGMStartPlaybackRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t id = 0;
   char cameraid[64] = {};
   char filename[512] = {};
@@ -19,9 +20,10 @@ class KGMStartPlaybackRequest : public KGMMessageRequest {
   uint32_t playbackMode = 0;
 };
 
-class KGMStartPlaybackResponse : public KGMMessageResponse {
+class KGMStartPlaybackResponse : public XmlMessage<KGMStartPlaybackResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   uint32_t session = 0;
   uint8_t prot = 0;
   char url[1024] = {};
@@ -37,9 +39,6 @@ class KGMStopPlaybackRequest : public KGMMessageRequest {
   uint32_t session = 0;
 };
 
-class KGMStopPlaybackResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMStopPlaybackResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_PLAYBACKMESSAGES_H

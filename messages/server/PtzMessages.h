@@ -4,24 +4,23 @@
 #ifndef MESSAGES_SERVER_PTZMESSAGES_H
 #define MESSAGES_SERVER_PTZMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMPtzRequest : public KGMMessageRequest {
+class KGMPtzRequest : public FormRequest<KGMPtzRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint8_t direct = 0;
   uint8_t step = 0;
 };
 
-class KGMPtzResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMPtzResponse : public UselessResponse {};
 
-class KGMPointRequest : public KGMMessageRequest {
+class KGMPointRequest : public FormRequest<KGMPointRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char devid[64] = {};
   uint32_t channelno = 0;
   uint32_t clientid = 0;

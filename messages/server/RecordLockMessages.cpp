@@ -10,8 +10,3 @@ const CodecField KGMLockRecordRequest::kFields[] = {
     Field<&L::handle>("handle"),     Field<&L::reserved>("reserved", kFieldLast),
 };
 const FormSpec KGMLockRecordRequest::kSpec = MakeFormSpec(L::kFields, 256, 128, false);
-
-int KGMLockRecordResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMLockRecordResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlUselessResponse(*this, t, n);
-}

@@ -6,17 +6,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMLockRecordRequest : public KGMMessageRequest {
+class KGMLockRecordRequest : public FormRequest<KGMLockRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t userId = 0;
   char cameraid[64] = {};
   char filename[64] = {};
@@ -32,11 +25,9 @@ class KGMLockRecordRequest : public KGMMessageRequest {
 
 class KGMUnLockRecordRequest : public KGMLockRecordRequest {};
 
-class KGMLockRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMLockRecordResponse
+    : public SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse,
+                               &DecodeXmlUselessResponse> {};
 
 class KGMUnLockRecordResponse : public KGMLockRecordResponse {};
 

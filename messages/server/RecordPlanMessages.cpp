@@ -36,12 +36,3 @@ const CodecField KGMAddISCSIRecordNotifyRequest::kFields[] = {
     Field<&I::filename>("filename", kFieldLast),
 };
 const FormSpec KGMAddISCSIRecordNotifyRequest::kSpec = MakeFormSpec(I::kFields, 256, 256, false);
-
-int KGMAddRecordPlanResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMAddRecordPlanResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMAddISCSIRecordNotifyResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMAddISCSIRecordNotifyResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}

@@ -6,17 +6,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMAddRecordPlanRequest : public KGMMessageRequest {
+class KGMAddRecordPlanRequest : public FormRequest<KGMAddRecordPlanRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint64_t id = 0;
   char cameraid[64] = {};
   uint32_t rectype = 0;
@@ -37,19 +30,10 @@ class KGMAddRecordPlanRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMAddRecordPlanResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMAddRecordPlanResponse : public UselessResponse {};
 
-class KGMAddISCSIRecordNotifyRequest : public KGMMessageRequest {
+class KGMAddISCSIRecordNotifyRequest : public FormRequest<KGMAddISCSIRecordNotifyRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint16_t channelno = 0;
   uint16_t streamtype = 0;
@@ -64,10 +48,6 @@ class KGMAddISCSIRecordNotifyRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMAddISCSIRecordNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMAddISCSIRecordNotifyResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_RECORDPLANMESSAGES_H

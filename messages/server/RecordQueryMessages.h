@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMQueryRecordRequest : public KGMMessageRequest {
+class KGMQueryRecordRequest : public FormRequest<KGMQueryRecordRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t id = 0;
   char cameraid[64] = {};
   uint32_t begintime = 0;
@@ -29,19 +30,14 @@ class KGMQueryRecordRequest : public KGMMessageRequest {
 
 // Its body belongs to the sender and the receiver; only its length is
 // checked on receipt.
-class KGMQueryRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMQueryRecordResponse : public FrameOnlyResponse {};
 
 // One "AlarmID" pair per entry of the alarm list, just before the last
 // pair; the three times travel as their low 32 bits.
 class KGMFunRecordFileNotifyRequest : public KGMMessageRequest {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
   uint32_t isPreSSRecord = 0;
   int64_t recordDBID = 0;  // written signed, read unsigned: the same 64 bits
   uint64_t planId = 0;
@@ -64,7 +60,8 @@ class KGMFunRecordFileNotifyRequest : public KGMMessageRequest {
 
 class KGMFunRecordFileNotifyResponse : public KGMMessageResponse {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
   uint32_t isPreSSRecord = 0;
   int64_t recordDBID = 0;
   uint32_t dbId = 0;
@@ -73,9 +70,10 @@ class KGMFunRecordFileNotifyResponse : public KGMMessageResponse {
   static const XmlSpec kSpec;
 };
 
-class KGMQueryIscsiRunningRecordRequest : public KGMMessageRequest {
+class KGMQueryIscsiRunningRecordRequest : public FormRequest<KGMQueryIscsiRunningRecordRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint16_t channelno = 0;
   uint16_t streamtype = 0;
@@ -98,7 +96,8 @@ struct IscsiRunningRecord {
 // `count` is what the answer announces; it is not derived from the list.
 class KGMQueryIscsiRunningRecordResponse : public KGMMessageResponse {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
   std::list<IscsiRunningRecord> ISCSIList;
   uint32_t count = 0;
 };

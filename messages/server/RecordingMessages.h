@@ -3,11 +3,12 @@
 #ifndef MESSAGES_SERVER_RECORDINGMESSAGES_H
 #define MESSAGES_SERVER_RECORDINGMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMStartRecordRequest : public KGMMessageRequest {
+class KGMStartRecordRequest : public FormRequest<KGMStartRecordRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char cameraid[64] = {};
   uint32_t policy = 0;
   uint32_t policyValue = 0;
@@ -29,18 +30,20 @@ class KGMStartRecordRequest : public KGMMessageRequest {
   uint32_t _repairEndTime = 0;
 };
 
-class KGMStartRecordResponse : public KGMMessageResponse {
+class KGMStartRecordResponse : public XmlMessage<KGMStartRecordResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   uint64_t id = 0;
   uint32_t type = 0;
   char cameraid[64] = {};
   uint32_t alarmTime = 0;
 };
 
-class KGMStopRecordRequest : public KGMMessageRequest {
+class KGMStopRecordRequest : public FormRequest<KGMStopRecordRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint64_t id = 0;
   uint32_t type = 0;
   char cameraid[64] = {};
@@ -50,14 +53,12 @@ class KGMStopRecordRequest : public KGMMessageRequest {
 };
 
 // Accepts an answer without "useless".
-class KGMStopRecordResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMStopRecordResponse : public OptionalUselessResponse {};
 
-class KGMStartSnapTaskRequest : public KGMMessageRequest {
+class KGMStartSnapTaskRequest : public FormRequest<KGMStartSnapTaskRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t reserved = 0;
   uint32_t snapPixel = 0;
   char cameraid[64] = {};
@@ -67,20 +68,15 @@ class KGMStartSnapTaskRequest : public KGMMessageRequest {
   uint32_t interval = 0;
 };
 
-class KGMStartSnapTaskResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMStartSnapTaskResponse : public UselessResponse {};
 
-class KGMStopRecordPlanRequest : public KGMMessageRequest {
+class KGMStopRecordPlanRequest : public FormRequest<KGMStopRecordPlanRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint64_t id = 0;
 };
 
-class KGMStopRecordPlanResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMStopRecordPlanResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_RECORDINGMESSAGES_H

@@ -3,11 +3,12 @@
 #ifndef MESSAGES_SERVER_REGISTRATIONMESSAGES_H
 #define MESSAGES_SERVER_REGISTRATIONMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMAddCameraRequest : public KGMMessageRequest {
+class KGMAddCameraRequest : public FormRequest<KGMAddCameraRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
 
   char cameraid[64] = {};
   uint32_t devtype = 0;
@@ -27,7 +28,15 @@ class KGMAddCameraRequest : public KGMMessageRequest {
 
 class KGMAddCameraResponse : public KGMMessageResponse {
  public:
-  SERVER_CORE_XML_SLOTS_TWO_ORDERS;
+  // Decode reads the elements in another order than encode writes them.
+  int Encode() override { return XmlEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return XmlDecode(*this, kDecodeSpec, text, length);
+  }
+  static const CodecField kFields[];
+  static const CodecField kDecodeFields[];
+  static const XmlSpec kSpec;
+  static const XmlSpec kDecodeSpec;
 
   char url[1024] = {};
   char registerAddr[1024] = {};
@@ -35,9 +44,10 @@ class KGMAddCameraResponse : public KGMMessageResponse {
   char md5[128] = {};
 };
 
-class KGMAddClientRequest : public KGMMessageRequest {
+class KGMAddClientRequest : public FormRequest<KGMAddClientRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
 
   uint32_t clienttype = 0;
   char clientname[64] = {};
@@ -50,17 +60,19 @@ class KGMAddClientRequest : public KGMMessageRequest {
   uint32_t _trackID = 701;
 };
 
-class KGMAddClientResponse : public KGMMessageResponse {
+class KGMAddClientResponse : public XmlMessage<KGMAddClientResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
 
   uint32_t clientSessionId = 0;
   uint32_t token = 0;
 };
 
-class KGMAddDvrRequest : public KGMMessageRequest {
+class KGMAddDvrRequest : public FormRequest<KGMAddDvrRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
 
   char id[64] = {};
   char provider[8] = {};
@@ -84,21 +96,20 @@ class KGMAddDvrRequest : public KGMMessageRequest {
 
 class KGMAddDvrResponse : public KGMMessageResponse {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
 
   uint32_t session = 0;
 };
 
 class KGMDeleteDvrRequest : public KGMMessageRequest {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
 
   uint32_t id = 0;
 };
 
-class KGMDeleteDvrResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMDeleteDvrResponse : public OptionalUselessResponse {};
 
 #endif  // MESSAGES_SERVER_REGISTRATIONMESSAGES_H

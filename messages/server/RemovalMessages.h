@@ -4,33 +4,30 @@
 #ifndef MESSAGES_SERVER_REMOVALMESSAGES_H
 #define MESSAGES_SERVER_REMOVALMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMDeleteCameraRequest : public KGMMessageRequest {
+class KGMDeleteCameraRequest : public FormRequest<KGMDeleteCameraRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t cameraSessionId = 0;
 };
 
-class KGMDeleteCameraResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMDeleteCameraResponse : public OptionalUselessResponse {};
 
-class KGMDeleteClientRequest : public KGMMessageRequest {
+class KGMDeleteClientRequest : public FormRequest<KGMDeleteClientRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t clientSessionId = 0;
 };
 
-class KGMDeleteClientResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMDeleteClientResponse : public OptionalUselessResponse {};
 
-class KGMDeleteRecordRequest : public KGMMessageRequest {
+class KGMDeleteRecordRequest : public FormRequest<KGMDeleteRecordRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t id = 0;
   uint32_t ssId = 0;
   uint32_t handle = 0;
@@ -40,9 +37,10 @@ class KGMDeleteRecordRequest : public KGMMessageRequest {
 };
 
 // Echoes the removed record.
-class KGMDeleteRecordResponse : public KGMMessageResponse {
+class KGMDeleteRecordResponse : public XmlMessage<KGMDeleteRecordResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   uint32_t id = 0;
   uint32_t ssId = 0;
   uint32_t handle = 0;
@@ -50,42 +48,36 @@ class KGMDeleteRecordResponse : public KGMMessageResponse {
   char filename[1024] = {};
 };
 
-class KGMDeletePlanStorageRequest : public KGMMessageRequest {
+class KGMDeletePlanStorageRequest : public FormRequest<KGMDeletePlanStorageRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t planId = 0;
 };
 
-class KGMDeletePlanStorageResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMDeletePlanStorageResponse : public UselessResponse {};
 
-class KGMDelISCSIRecordNotifyRequest : public KGMMessageRequest {
+class KGMDelISCSIRecordNotifyRequest : public FormRequest<KGMDelISCSIRecordNotifyRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t streamid = 0;
   uint32_t begintime = 0;
   uint32_t endtime = 0;
 };
 
-class KGMDelISCSIRecordNotifyResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMDelISCSIRecordNotifyResponse : public UselessResponse {};
 
-class KGMFunDeletePicInfoRequest : public KGMMessageRequest {
+class KGMFunDeletePicInfoRequest : public FormRequest<KGMFunDeletePicInfoRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t startTime = 0;
   uint32_t endtime = 0;
 };
 
-class KGMFunDeletePicInfoResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMFunDeletePicInfoResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_REMOVALMESSAGES_H

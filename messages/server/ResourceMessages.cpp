@@ -34,27 +34,6 @@ const CodecField KGMGetServerInfoRequest::kFields[] = {
 const FormSpec KGMGetServerInfoRequest::kSpec =
     MakeFormSpec(KGMGetServerInfoRequest::kFields, 384, 4224, false);
 
-int KGMGetResourceResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMGetResourceResponse::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMSendResourceRequest::Encode() { return EncodeOperationUrlBody(*this); }
-int KGMSendResourceRequest::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMSendResourceResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMSendResourceResponse::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMLoginResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMLoginResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlUselessResponse(*this, t, n);
-}
-int KGMNotifyServerInfoChangeResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMNotifyServerInfoChangeResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-
 int KGMGetServerInfoResponse::Encode() {
   TiXmlDocument document;
   TiXmlElement* root = XmlStartDocument(&document);

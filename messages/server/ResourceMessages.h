@@ -9,53 +9,30 @@
 #include <map>
 #include <string>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // The Decode of a "GetServerInfo" answer that meets a unit without its
 // "unitID" attribute; the receive path drops such a message.
 constexpr int kDecodeServerInfoWithoutUnit = -202;
 
-class KGMGetResourceRequest : public KGMMessageRequest {
+class KGMGetResourceRequest : public FormRequest<KGMGetResourceRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   std::string ResURL;
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMGetResourceResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetResourceResponse : public FrameOnlyResponse {};
 
 // Sent with the body its sender wrote.
-class KGMSendResourceRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMSendResourceRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlBody, &DecodeCheckLength> {};
 
-class KGMSendResourceResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMSendResourceResponse : public FrameOnlyResponse {};
 
-class KGMLoginRequest : public KGMMessageRequest {
+class KGMLoginRequest : public FormRequest<KGMLoginRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t Expires = 0;
   uint32_t Param = 0;
 
@@ -63,42 +40,25 @@ class KGMLoginRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMLoginResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMLoginResponse : public SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse,
+                                                  &DecodeXmlUselessResponse> {};
 
-class KGMNotifyServerInfoChangeRequest : public KGMMessageRequest {
+// "Type" with a 4224-byte token buffer, as both server-information
+// requests read it.
+class KGMNotifyServerInfoChangeRequest : public FormRequest<KGMNotifyServerInfoChangeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  // "Type" with a 4224-byte token buffer, as both server-information
-  // requests read it.
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t Type = 0;
 
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMNotifyServerInfoChangeResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMNotifyServerInfoChangeResponse : public UselessResponse {};
 
-class KGMGetServerInfoRequest : public KGMMessageRequest {
+// "Type" with a 4224-byte token buffer, as both server-information
+// requests read it.
+class KGMGetServerInfoRequest : public FormRequest<KGMGetServerInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  // "Type" with a 4224-byte token buffer, as both server-information
-  // requests read it.
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t Type = 0;
 
   static const CodecField kFields[];

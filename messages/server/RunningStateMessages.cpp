@@ -96,12 +96,3 @@ int KGMFUNStartAlarmRecordRequest::ReadItems(CXmlDoc& doc) {
   doc.popNode();
   return 0;
 }
-
-int KGMReportRunningStatResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMReportRunningStatResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMFUNStartAlarmRecordResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMFUNStartAlarmRecordResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "messaging/KGMLargeMessage.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 class KGMReportRunningStatRequest : public KGMLargeMessageRequest {
  public:
@@ -25,11 +25,7 @@ class KGMReportRunningStatRequest : public KGMLargeMessageRequest {
   int32_t format = 0;
 };
 
-class KGMReportRunningStatResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMReportRunningStatResponse : public UselessResponse {};
 
 // One recording to start: plan, device channel and stream.
 struct RecInfo {
@@ -63,10 +59,6 @@ class KGMFUNStartAlarmRecordRequest : public KGMLargeMessageRequest {
   std::list<RecInfo> RecList;
 };
 
-class KGMFUNStartAlarmRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMFUNStartAlarmRecordResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_RUNNINGSTATEMESSAGES_H

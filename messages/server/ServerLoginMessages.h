@@ -3,34 +3,22 @@
 #ifndef MESSAGES_SERVER_SERVERLOGINMESSAGES_H
 #define MESSAGES_SERVER_SERVERLOGINMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMLoginFunServerRequest : public KGMMessageRequest {
- public:
-  int Encode() override { return EncodeUselessParam(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeUselessParam(*this, text, length);
-  }
-};
+class KGMLoginFunServerRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeUselessParam, &DecodeUselessParam> {};
 
-class KGMLoginFunServerResponse : public KGMMessageResponse {
+class KGMLoginFunServerResponse : public XmlMessage<KGMLoginFunServerResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   uint32_t sessionkey = 0;
   uint32_t heartbeat = 0;
 };
 
-class KGMLogoutFunServerRequest : public KGMMessageRequest {
- public:
-  int Encode() override { return EncodeUselessParam(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeUselessParam(*this, text, length);
-  }
-};
+class KGMLogoutFunServerRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeUselessParam, &DecodeUselessParam> {};
 
-class KGMLogoutFunServerResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMLogoutFunServerResponse : public OptionalUselessResponse {};
 
 #endif  // MESSAGES_SERVER_SERVERLOGINMESSAGES_H

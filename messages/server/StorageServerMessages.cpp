@@ -44,36 +44,3 @@ KGMGetDevStreamInfoResponse::~KGMGetDevStreamInfoResponse() {
 KGMDevStreamInfoNotifyRequest::~KGMDevStreamInfoNotifyRequest() {
   FreeServerBodyBytes(buffer, bufferLength);
 }
-
-int KGMGetEssInfoRequest::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMGetEssInfoRequest::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMGetEssInfoResponse::Encode() { return EncodeXmlBody(*this); }
-int KGMGetEssInfoResponse::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMEssInfoNotifyResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMEssInfoNotifyResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMGetBlockInfoResponse::Encode() { return EncodeXmlBody(*this); }
-int KGMGetBlockInfoResponse::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMGetDevStreamInfoRequest::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMGetDevStreamInfoRequest::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMGetDevStreamInfoResponse::Encode() { return EncodeXmlBody(*this); }
-int KGMGetDevStreamInfoResponse::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMDevStreamInfoNotifyRequest::Encode() { return EncodeOperationUrl(*this); }
-int KGMDevStreamInfoNotifyRequest::Decode(const char* t, uint32_t n) {
-  return DecodeCheckLength(*this, t, n);
-}
-int KGMDevStreamInfoNotifyResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMDevStreamInfoNotifyResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}

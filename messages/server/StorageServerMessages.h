@@ -9,10 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // Records of the lists below, for the host's own use.
 struct EssInfoRecord {
@@ -32,30 +29,19 @@ struct BlockInfoRecord {
 };
 
 // "body" holding "useless", with no URL of its own.
-class KGMGetEssInfoRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetEssInfoRequest : public UselessRequest {};
 
-class KGMGetEssInfoResponse : public KGMMessageResponse {
+class KGMGetEssInfoResponse : public XmlBodyResponse {
  public:
   ~KGMGetEssInfoResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::vector<EssInfoRecord> items;
   uint8_t* buffer = nullptr;  // owned, array delete
   uint32_t bufferLength = 0;
 };
 
-class KGMEssInfoNotifyRequest : public KGMMessageRequest {
+class KGMEssInfoNotifyRequest : public FormRequest<KGMEssInfoNotifyRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   // The body's "operation" value; the message's operation id stays
   // KGMMessage::operation, which names the operation on the head.
   uint32_t essOperation = 0;
@@ -69,19 +55,10 @@ class KGMEssInfoNotifyRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMEssInfoNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMEssInfoNotifyResponse : public UselessResponse {};
 
-class KGMGetBlockInfoRequest : public KGMMessageRequest {
+class KGMGetBlockInfoRequest : public FormRequest<KGMGetBlockInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t streamid = 0;
   uint32_t begintime = 0;
   uint32_t endtime = 0;
@@ -91,39 +68,30 @@ class KGMGetBlockInfoRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMGetBlockInfoResponse : public KGMMessageResponse {
+class KGMGetBlockInfoResponse : public XmlBodyResponse {
  public:
   ~KGMGetBlockInfoResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   uint8_t* buffer = nullptr;  // owned, array delete
   uint32_t bufferLength = 0;
   std::vector<BlockInfoRecord> items;
 };
 
-class KGMGetDevStreamInfoRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetDevStreamInfoRequest : public UselessRequest {};
 
-class KGMGetDevStreamInfoResponse : public KGMMessageResponse {
+class KGMGetDevStreamInfoResponse : public XmlBodyResponse {
  public:
   ~KGMGetDevStreamInfoResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::vector<DevStreamRecord> items;
   uint8_t* buffer = nullptr;  // owned, array delete
   uint32_t bufferLength = 0;
 };
 
-class KGMDevStreamInfoNotifyRequest : public KGMMessageRequest {
+class KGMDevStreamInfoNotifyRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength> {
  public:
   ~KGMDevStreamInfoNotifyRequest() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   char infoText[64] = {};
   std::vector<DevStreamRecord> items;
@@ -131,19 +99,10 @@ class KGMDevStreamInfoNotifyRequest : public KGMMessageRequest {
   uint32_t bufferLength = 0;
 };
 
-class KGMDevStreamInfoNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMDevStreamInfoNotifyResponse : public UselessResponse {};
 
-class KGMGetMdsInfoRequest : public KGMMessageRequest {
+class KGMGetMdsInfoRequest : public FormRequest<KGMGetMdsInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
 
   static const CodecField kFields[];
@@ -151,13 +110,8 @@ class KGMGetMdsInfoRequest : public KGMMessageRequest {
 };
 
 // "clientname" and "password" optional, "useless" required.
-class KGMGetMdsInfoResponse : public KGMMessageResponse {
+class KGMGetMdsInfoResponse : public XmlMessage<KGMGetMdsInfoResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char clientname[128] = {};
   char password[64] = {};  // protocol field, sent as the caller sets it
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // One entry of an MDS configuration, for the host's own use.
 struct MdsCfgRecord {
@@ -35,17 +35,11 @@ inline void FreeServerBodyBytes(uint8_t*& data, uint32_t& length) {
 
 // Both questions: "body" holding "useless", with no URL of its own (the
 // receiver finds the operation on the KGM_Asynch line).
-class KGMGetDevMdsCfgRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetDevMdsCfgRequest : public UselessRequest {};
 
-class KGMGetDevMdsCfgResponse : public KGMMessageResponse {
+class KGMGetDevMdsCfgResponse : public XmlBodyResponse {
  public:
   ~KGMGetDevMdsCfgResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::vector<MdsCfgRecord> items;
   uint32_t itemsNumber = 0;
@@ -53,11 +47,10 @@ class KGMGetDevMdsCfgResponse : public KGMMessageResponse {
   uint32_t bufferLength = 0;
 };
 
-class KGMDevDMSCFGNotifyRequest : public KGMMessageRequest {
+class KGMDevDMSCFGNotifyRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeXmlOperationUrl, &DecodeCheckLength> {
  public:
   ~KGMDevDMSCFGNotifyRequest() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   char infoText[64] = {};
   uint32_t infoNumber = 0;
@@ -67,23 +60,13 @@ class KGMDevDMSCFGNotifyRequest : public KGMMessageRequest {
   uint32_t bufferLength = 0;
 };
 
-class KGMDevDMSCFGNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMDevDMSCFGNotifyResponse : public UselessResponse {};
 
-class KGMGetIscsiStorePlanRequest : public KGMMessageRequest {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMGetIscsiStorePlanRequest : public UselessRequest {};
 
-class KGMGetIscsiStorePlanResponse : public KGMMessageResponse {
+class KGMGetIscsiStorePlanResponse : public XmlBodyResponse {
  public:
   ~KGMGetIscsiStorePlanResponse() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::vector<IscsiStorePlanRecord> items;
   uint32_t itemsNumber = 0;
@@ -91,11 +74,10 @@ class KGMGetIscsiStorePlanResponse : public KGMMessageResponse {
   uint32_t bufferLength = 0;
 };
 
-class KGMIscsiStorePlanNotifyRequest : public KGMMessageRequest {
+class KGMIscsiStorePlanNotifyRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeXmlOperationUrl, &DecodeCheckLength> {
  public:
   ~KGMIscsiStorePlanNotifyRequest() override;
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   char infoText[128] = {};
   std::vector<IscsiStorePlanRecord> items;
@@ -104,10 +86,6 @@ class KGMIscsiStorePlanNotifyRequest : public KGMMessageRequest {
   uint32_t bufferLength = 0;
 };
 
-class KGMIscsiStorePlanNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMIscsiStorePlanNotifyResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_STOREPLANMESSAGES_H

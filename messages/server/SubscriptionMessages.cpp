@@ -82,12 +82,3 @@ int KGMMessageNotifyRequest::Decode(const char* text, uint32_t length) {
   }
   return r;
 }
-
-int KGMMessageSubscribeResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMMessageSubscribeResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlOptionalUselessResponse(*this, t, n);
-}
-int KGMMessageNotifyResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMMessageNotifyResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlOptionalUselessResponse(*this, t, n);
-}

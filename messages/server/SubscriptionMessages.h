@@ -6,20 +6,13 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // Width of a notification's payload.
 constexpr uint32_t kNotifyPayloadMax = 1024;
 
-class KGMMessageSubscribeRequest : public KGMMessageRequest {
+class KGMMessageSubscribeRequest : public FormRequest<KGMMessageSubscribeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   char ip[64] = {};
   uint16_t port = 0;  // the subscriber's port (the destination is KGMMessageRequest::port)
@@ -50,16 +43,8 @@ class KGMMessageNotifyRequest : public KGMMessageRequest {
 
 // The two answers carry only the short result text, which a received
 // answer may leave out.
-class KGMMessageSubscribeResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMMessageSubscribeResponse : public OptionalUselessResponse {};
 
-class KGMMessageNotifyResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMMessageNotifyResponse : public OptionalUselessResponse {};
 
 #endif  // MESSAGES_SERVER_SUBSCRIPTIONMESSAGES_H

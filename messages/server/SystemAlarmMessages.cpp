@@ -30,12 +30,3 @@ const CodecField KGMUpdatePlanStorageRequest::kFields[] = {
     Field<&U::endtime>("endtime"),
 };
 const FormSpec KGMUpdatePlanStorageRequest::kSpec = MakeFormSpec(U::kFields, 256, 256, false);
-
-int KGMFUNSystemAlarmResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMFUNSystemAlarmResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}
-int KGMUpdatePlanStorageResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMUpdatePlanStorageResponse::Decode(const char* t, uint32_t n) {
-  return DecodeXmlEmptyResponse(*this, t, n);
-}

@@ -5,17 +5,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMFUNSystemAlarmRequest : public KGMMessageRequest {
+class KGMFUNSystemAlarmRequest : public FormRequest<KGMFUNSystemAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   uint32_t subType = 0;
@@ -30,19 +23,10 @@ class KGMFUNSystemAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMFUNSystemAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMFUNSystemAlarmResponse : public UselessResponse {};
 
-class KGMUpdatePlanStorageRequest : public KGMMessageRequest {
+class KGMUpdatePlanStorageRequest : public FormRequest<KGMUpdatePlanStorageRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
   uint32_t planId = 0;
@@ -56,10 +40,6 @@ class KGMUpdatePlanStorageRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMUpdatePlanStorageResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMUpdatePlanStorageResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_SYSTEMALARMMESSAGES_H

@@ -4,11 +4,12 @@
 #ifndef MESSAGES_SERVER_TALKMESSAGES_H
 #define MESSAGES_SERVER_TALKMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMStartTalkRequest : public KGMMessageRequest {
+class KGMStartTalkRequest : public FormRequest<KGMStartTalkRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char cameraid[64] = {};
   char devip[64] = {};
   uint32_t devport = 0;
@@ -26,9 +27,10 @@ class KGMStartTalkRequest : public KGMMessageRequest {
   uint32_t token = 0;
 };
 
-class KGMStartTalkResponse : public KGMMessageResponse {
+class KGMStartTalkResponse : public XmlMessage<KGMStartTalkResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   char cameraid[64] = {};
   char url[1024] = {};
   uint32_t token = 0;
@@ -45,7 +47,8 @@ class KGMStartTalkResponse : public KGMMessageResponse {
 // The fields and body both stop requests share.
 class KGMStopTalkParamsRequest : public KGMMessageRequest {
  public:
-  SERVER_CORE_OWN_SLOTS;
+  int Encode() override;
+  int Decode(const char* text, uint32_t length) override;
   char cameraid[64] = {};
   uint32_t session = 0;
   uint32_t type = 0;
@@ -62,15 +65,13 @@ class KGMStopTalkRequest : public KGMStopTalkParamsRequest {};
 class KGMCUStopTalkRequest : public KGMStopTalkParamsRequest {};
 
 // "cameraid" and "useless", both required.
-class KGMStopTalkResponse : public KGMMessageResponse {
+class KGMStopTalkResponse : public XmlMessage<KGMStopTalkResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   char cameraid[64] = {};
 };
 
-class KGMCUStopTalkResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMCUStopTalkResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_TALKMESSAGES_H

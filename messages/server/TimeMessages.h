@@ -3,11 +3,12 @@
 #ifndef MESSAGES_SERVER_TIMEMESSAGES_H
 #define MESSAGES_SERVER_TIMEMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMTimeSyncRequest : public KGMMessageRequest {
+class KGMTimeSyncRequest : public FormRequest<KGMTimeSyncRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t year = 0;
   uint32_t month = 0;
   uint32_t day = 0;
@@ -18,14 +19,12 @@ class KGMTimeSyncRequest : public KGMMessageRequest {
 };
 
 // Accepts an answer without "useless".
-class KGMTimeSyncResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_OPTIONAL_USELESS_ANSWER_SLOTS
-};
+class KGMTimeSyncResponse : public OptionalUselessResponse {};
 
-class KGMSyncTimeRequest : public KGMMessageRequest {
+class KGMSyncTimeRequest : public FormRequest<KGMSyncTimeRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char ip[64] = {};
   uint32_t level = 0;
   uint32_t step = 0;
@@ -33,17 +32,19 @@ class KGMSyncTimeRequest : public KGMMessageRequest {
   char _devId[64] = {};
 };
 
-class KGMSyncTimeResponse : public KGMMessageResponse {
+class KGMSyncTimeResponse : public XmlMessage<KGMSyncTimeResponse> {
  public:
-  SERVER_CORE_XML_SLOTS;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
   uint32_t step = 0;
   char _devId[64] = {};
 };
 
 // Only the low 32 bits of `time` travel.
-class KGMTimingDvrRequest : public KGMMessageRequest {
+class KGMTimingDvrRequest : public FormRequest<KGMTimingDvrRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   char id[64] = {};
   uint64_t time = 0;
 };

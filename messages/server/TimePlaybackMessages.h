@@ -6,11 +6,12 @@
 
 #include <vector>
 
-#include "messages/server/ServerCoreSlots.h"
+#include "messaging/MessageShapes.h"
 
-class KGMTimePlayRequest : public KGMMessageRequest {
+class KGMTimePlayRequest : public FormRequest<KGMTimePlayRequest> {
  public:
-  SERVER_CORE_FORM_SLOTS;
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
   uint32_t id = 0;
   char cameraid[64] = {};
   uint8_t source = 0;
@@ -23,7 +24,15 @@ class KGMTimePlayRequest : public KGMMessageRequest {
 
 class KGMTimePlayResponse : public KGMMessageResponse {
  public:
-  SERVER_CORE_XML_SLOTS_TWO_ORDERS;
+  // Decode reads the elements in another order than encode writes them.
+  int Encode() override { return XmlEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return XmlDecode(*this, kDecodeSpec, text, length);
+  }
+  static const CodecField kFields[];
+  static const CodecField kDecodeFields[];
+  static const XmlSpec kSpec;
+  static const XmlSpec kDecodeSpec;
   char url[1024] = {};
   uint32_t session = 0;
   uint8_t prot = 0;
@@ -40,12 +49,9 @@ struct IscsiPlaybackRecord {
 
 // Sent with its URL and the body the sender leaves (none in a new
 // message); a received one only has its length checked.
-class KGMIscsiPlaybackByTimeRequest : public KGMMessageRequest {
+class KGMIscsiPlaybackByTimeRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlOnly, &DecodeCheckLength> {
  public:
-  int Encode() override { return EncodeOperationUrlOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
   uint32_t id = 0;
   char cameraid[64] = {};
   uint16_t streamtype = 0;
@@ -79,10 +85,7 @@ class KGMCUStopIscsiPlayBackRequest : public KGMMessageRequest {
   uint32_t session = 0;
 };
 
-class KGMCUStopIscsiPlayBackResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMCUStopIscsiPlayBackResponse : public UselessResponse {};
 
 class KGMStopIscsiPlaybackRequest : public KGMMessageRequest {
  public:
@@ -93,9 +96,6 @@ class KGMStopIscsiPlaybackRequest : public KGMMessageRequest {
   uint32_t session = 0;
 };
 
-class KGMStopIscsiPlaybackResponse : public KGMMessageResponse {
- public:
-  SERVER_CORE_USELESS_ANSWER_SLOTS
-};
+class KGMStopIscsiPlaybackResponse : public UselessResponse {};
 
 #endif  // MESSAGES_SERVER_TIMEPLAYBACKMESSAGES_H

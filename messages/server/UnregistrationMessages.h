@@ -3,7 +3,10 @@
 #ifndef MESSAGES_SERVER_UNREGISTRATIONMESSAGES_H
 #define MESSAGES_SERVER_UNREGISTRATIONMESSAGES_H
 
-#include "messages/server/ServerCoreSlots.h"
+#include <cstdint>
+
+#include "messaging/KGMMessage.h"
+#include "messaging/SharedCodecs.h"
 
 class KGMUnregisterFromBlsRequest : public KGMMessageRequest {
  public:

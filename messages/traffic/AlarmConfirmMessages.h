@@ -6,22 +6,15 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationCUAlarmUpdateConfirm = 2196;
 
-class KGMCUAlarmUpdateConfirmRequest : public KGMMessageRequest {
+class KGMCUAlarmUpdateConfirmRequest : public FormRequest<KGMCUAlarmUpdateConfirmRequest> {
  public:
   KGMCUAlarmUpdateConfirmRequest() {
     operation = kOperationCUAlarmUpdateConfirm;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   uint32_t channel = 0;
@@ -40,23 +33,12 @@ class KGMCUAlarmUpdateConfirmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUAlarmUpdateConfirmResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUAlarmUpdateConfirmResponse : public FrameOnlyResponse {};
 
 // Encode: 0, or -1 when a password holds "&" or "=" (the log names the key
 // only).
-class KGMCUUserPwdUpdateRequest : public KGMMessageRequest {
+class KGMCUUserPwdUpdateRequest : public FormRequest<KGMCUUserPwdUpdateRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t userId = 0;
   char oldPwd[50] = {};
   char newPwd[50] = {};
@@ -65,12 +47,6 @@ class KGMCUUserPwdUpdateRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUUserPwdUpdateResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUUserPwdUpdateResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_TRAFFIC_ALARMCONFIRMMESSAGES_H

@@ -9,19 +9,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 // Encode: 0, or -1 when a text holds "&" or "=" (FormStyle::UrlHelper).
-class KGMVqdsAlarmRequest : public KGMMessageRequest {
+class KGMVqdsAlarmRequest : public FormRequest<KGMVqdsAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t channel = 0;
   char deviceId[64] = {};
   int32_t type = 0;
@@ -33,21 +25,10 @@ class KGMVqdsAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMVqdsAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMVqdsAlarmResponse : public CompleteFrameResponse {};
 
-class KGMCUControlAlarmHostRequest : public KGMMessageRequest {
+class KGMCUControlAlarmHostRequest : public FormRequest<KGMCUControlAlarmHostRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char deviceId[64] = {};
   int32_t channel = 0;
   int32_t controlType = 0;
@@ -56,21 +37,10 @@ class KGMCUControlAlarmHostRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUControlAlarmHostResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUControlAlarmHostResponse : public CompleteFrameResponse {};
 
-class KGMCUQueryCustomerRequest : public KGMMessageRequest {
+class KGMCUQueryCustomerRequest : public FormRequest<KGMCUQueryCustomerRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   char customerCode[64] = {};
   uint32_t userId = 0;
@@ -79,13 +49,8 @@ class KGMCUQueryCustomerRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryVideoAlarmDeviceRequest : public KGMMessageRequest {
+class KGMCUQueryVideoAlarmDeviceRequest : public FormRequest<KGMCUQueryVideoAlarmDeviceRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   char deviceId[64] = {};
   uint32_t userId = 0;
@@ -94,13 +59,8 @@ class KGMCUQueryVideoAlarmDeviceRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryContactRequest : public KGMMessageRequest {
+class KGMCUQueryContactRequest : public FormRequest<KGMCUQueryContactRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   char customerId[64] = {};
   uint32_t userId = 0;
@@ -110,28 +70,10 @@ class KGMCUQueryContactRequest : public KGMMessageRequest {
 };
 
 // The three query answers: no data, the lenient length rule.
-class KGMCUQueryCustomerResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryCustomerResponse : public FrameOnlyResponse {};
 
-class KGMCUQueryVideoAlarmDeviceResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryVideoAlarmDeviceResponse : public FrameOnlyResponse {};
 
-class KGMCUQueryContactResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryContactResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_TRAFFIC_ALARMHOSTMESSAGES_H

@@ -9,22 +9,14 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationCUQueryDefendCustomer = 2186;
 constexpr uint32_t kOperationCUQueryOnlineCustomer = 2187;
 
 // Encode: 0, or -1 when a text holds "&" or "=" (FormStyle::UrlHelper).
-class KGMCUReportAlarmHostStatusRequest : public KGMMessageRequest {
+class KGMCUReportAlarmHostStatusRequest : public FormRequest<KGMCUReportAlarmHostStatusRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char deviceId[64] = {};
   int32_t channel = 0;
   int32_t status = 0;
@@ -35,23 +27,13 @@ class KGMCUReportAlarmHostStatusRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUReportAlarmHostStatusResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUReportAlarmHostStatusResponse : public CompleteFrameResponse {};
 
-class KGMCUQueryDefendCustomerRequest : public KGMMessageRequest {
+class KGMCUQueryDefendCustomerRequest : public FormRequest<KGMCUQueryDefendCustomerRequest> {
  public:
   KGMCUQueryDefendCustomerRequest() {
     operation = kOperationCUQueryDefendCustomer;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t defendFlag = -1;
@@ -68,15 +50,11 @@ class KGMCUQueryDefendCustomerRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryOnlineCustomerRequest : public KGMMessageRequest {
+class KGMCUQueryOnlineCustomerRequest : public FormRequest<KGMCUQueryOnlineCustomerRequest> {
  public:
   KGMCUQueryOnlineCustomerRequest() {
     operation = kOperationCUQueryOnlineCustomer;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   int32_t onlinFlag = -1;
@@ -93,20 +71,8 @@ class KGMCUQueryOnlineCustomerRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryDefendCustomerResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryDefendCustomerResponse : public FrameOnlyResponse {};
 
-class KGMCUQueryOnlineCustomerResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryOnlineCustomerResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_TRAFFIC_ALARMHOSTSTATUSMESSAGES_H

@@ -8,25 +8,18 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationCUQueryAllAlarm = 2166;
 constexpr uint32_t kOperationCUQueryAllAlarmCount = 2188;
 
 // Encode: 0, or -1 when a text filter holds "&" (it would reach the peer
 // as further pairs).
-class KGMCUQueryAllAlarmRequest : public KGMMessageRequest {
+class KGMCUQueryAllAlarmRequest : public FormRequest<KGMCUQueryAllAlarmRequest> {
  public:
   KGMCUQueryAllAlarmRequest() {
     operation = kOperationCUQueryAllAlarm;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   uint32_t userId = 0;
@@ -57,23 +50,13 @@ class KGMCUQueryAllAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryAllAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryAllAlarmResponse : public FrameOnlyResponse {};
 
-class KGMCUQueryAllAlarmCountRequest : public KGMMessageRequest {
+class KGMCUQueryAllAlarmCountRequest : public FormRequest<KGMCUQueryAllAlarmCountRequest> {
  public:
   KGMCUQueryAllAlarmCountRequest() {
     operation = kOperationCUQueryAllAlarmCount;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   uint32_t userId = 0;

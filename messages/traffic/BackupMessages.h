@@ -7,22 +7,15 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationCUWriteBackupRecord = 2144;
 
-class KGMCUWriteBackupRecordRequest : public KGMMessageRequest {
+class KGMCUWriteBackupRecordRequest : public FormRequest<KGMCUWriteBackupRecordRequest> {
  public:
   KGMCUWriteBackupRecordRequest() {
     operation = kOperationCUWriteBackupRecord;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   char deviceid[50] = {};
@@ -39,21 +32,10 @@ class KGMCUWriteBackupRecordRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUWriteBackupRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUWriteBackupRecordResponse : public FrameOnlyResponse {};
 
-class KGMCUQueryBackupRecordRequest : public KGMMessageRequest {
+class KGMCUQueryBackupRecordRequest : public FormRequest<KGMCUQueryBackupRecordRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char channelid[50] = {};
   uint32_t begintime = 0;
   uint32_t endtime = 0;
@@ -62,12 +44,6 @@ class KGMCUQueryBackupRecordRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryBackupRecordResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQueryBackupRecordResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_TRAFFIC_BACKUPMESSAGES_H

@@ -10,7 +10,7 @@
 #include <list>
 
 #include "messaging/KGMLargeMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationDMSStartCatchPic = 2143;
 
@@ -41,12 +41,6 @@ class KGMDMSStartCatchPicRequest : public KGMLargeMessageRequest {
   std::list<CatchPicDeviceInfo> devList;
 };
 
-class KGMDMSStartCatchPicResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlUselessResponse(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlEmptyResponse(*this, text, length);
-  }
-};
+class KGMDMSStartCatchPicResponse : public UselessResponse {};
 
 #endif  // MESSAGES_TRAFFIC_CATCHPICTUREMESSAGES_H

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 // One lane's figures; each field is one attribute of its "flowState".
 struct LaneFlowState {
@@ -61,12 +60,6 @@ class KGMDevTrafficFlowRequest : public KGMMessageRequest {
   int DecodeDocument(const char* text, uint32_t length);
 };
 
-class KGMDevTrafficFlowResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMDevTrafficFlowResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_TRAFFIC_DEVTRAFFICFLOWMESSAGES_H

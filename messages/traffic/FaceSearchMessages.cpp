@@ -6,7 +6,6 @@ using F = KGMFindFetchRequest;
 using S = KGMFindStopRequest;
 using A = KGMFindStartResponse;
 
-
 const CodecField F::kFields[] = {
     Field<&F::_devId>("_devId"),
     Field<&F::_querySequence>("_querySequence"),

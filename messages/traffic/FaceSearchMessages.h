@@ -12,10 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 
 // Two owned byte arrays (new[]) with their lengths, filled and read by the
 // message's user; freed with the message.
@@ -40,25 +37,10 @@ struct OwnedByteBlocks {
 
 // ---- Search codecs shared with the IVSF alarm search ----------------------
 
-// A pair-buffer form spec whose decode is lenient: a short body below 8192
-// bytes is -2 (more may come), a larger one is read from the bytes kept.
-template <size_t N>
-FormSpec MakeLenientFormSpec(const CodecField (&fields)[N], int pairBufferSize,
-                             int tokenBufferSize) {
-  FormSpec spec = MakeFormSpec(fields, pairBufferSize, tokenBufferSize, false);
-  spec.lenient = true;
-  return spec;
-}
-
 // A page fetch: "_devId", "_querySequence", "_beginNum", "_needCount".
-class KGMFindFetchRequest : public KGMMessageRequest {
+// Decode: -1 broken; -2 for a short body below 8192 bytes.
+class KGMFindFetchRequest : public FormRequest<KGMFindFetchRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  // -1 broken; -2 for a short body below 8192 bytes.
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _devId[64] = {};
   uint32_t _querySequence = 0;
   uint32_t _beginNum = 0;
@@ -69,13 +51,8 @@ class KGMFindFetchRequest : public KGMMessageRequest {
 };
 
 // The end of a search: "_devId", "_querySequence".
-class KGMFindStopRequest : public KGMMessageRequest {
+class KGMFindStopRequest : public FormRequest<KGMFindStopRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _devId[64] = {};
   uint32_t _querySequence = 0;
 
@@ -111,13 +88,7 @@ class KGMCUFaceCongnitionRegRequest : public KGMMessageRequest, public OwnedByte
   char devId[64] = {};
 };
 
-class KGMCUFaceCongnitionRegResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUFaceCongnitionRegResponse : public CompleteFrameResponse {};
 
 class KGMCUStartFindFaceRequest : public KGMMessageRequest, public OwnedByteBlocks {
  public:
@@ -144,13 +115,7 @@ class KGMCUDoFindFaceResponse : public KGMMessageResponse, public OwnedByteBlock
 
 class KGMCUStopFindFaceRequest : public KGMFindStopRequest {};
 
-class KGMCUStopFindFaceResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUStopFindFaceResponse : public CompleteFrameResponse {};
 
 class KGMCUDetectFaceRequest : public KGMMessageRequest, public OwnedByteBlocks {
  public:

@@ -7,19 +7,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUFocuseControlRequest : public KGMMessageRequest {
+class KGMCUFocuseControlRequest : public FormRequest<KGMCUFocuseControlRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t focuseControl = 0;
   float zoom = 0;
@@ -30,21 +21,10 @@ class KGMCUFocuseControlRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUFocuseControlResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUFocuseControlResponse : public CompleteFrameResponse {};
 
-class KGMCUGetFocuseControlValueRequest : public KGMMessageRequest {
+class KGMCUGetFocuseControlValueRequest : public FormRequest<KGMCUGetFocuseControlValueRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   uint32_t channelno = 0;
 
@@ -52,13 +32,8 @@ class KGMCUGetFocuseControlValueRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetFocuseControlValueResponse : public KGMMessageResponse {
+class KGMCUGetFocuseControlValueResponse : public XmlMessage<KGMCUGetFocuseControlValueResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char id[64] = {};
   float zoom = 0;
   float focus = 0;

@@ -8,20 +8,12 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 #include "sdk/ServiceCoreCodecs.h"
 
-class KGMCUQueryInformationRequest : public KGMMessageRequest {
+class KGMCUQueryInformationRequest : public FormRequest<KGMCUQueryInformationRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   uint32_t subType = 0;
@@ -53,12 +45,6 @@ class KGMCUNotifyInformationRequest : public KGMMessageRequest, public DataBlock
   uint16_t secondNumber = 0;
 };
 
-class KGMCUNotifyInformationResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUNotifyInformationResponse : public FrameOnlyResponse {};
 
 #endif  // MESSAGES_TRAFFIC_INFORMATIONMESSAGES_H

@@ -9,16 +9,12 @@
 #include <cstdint>
 
 #include "messages/traffic/FaceSearchMessages.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUStartFindIvsfAlarmRequest : public KGMMessageRequest {
+// Encode: 0, or -1 when `_devId` or `_address` holds "&". Decode: -1
+// broken; -2 for a short body below 8192 bytes.
+class KGMCUStartFindIvsfAlarmRequest : public FormRequest<KGMCUStartFindIvsfAlarmRequest> {
  public:
-  // 0, or -1 when `_devId` or `_address` holds "&".
-  int Encode() override { return FormEncode(*this, kSpec); }
-  // -1 broken; -2 for a short body below 8192 bytes.
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char _devId[64] = {};
   char _address[64] = {};
   int64_t _startTime = 0;
@@ -43,13 +39,7 @@ class KGMCUDoFindIvsfAlarmResponse : public KGMMessageResponse, public OwnedByte
 
 class KGMCUStopFindIvsfAlarmRequest : public KGMFindStopRequest {};
 
-class KGMCUStopFindIvsfAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUStopFindIvsfAlarmResponse : public CompleteFrameResponse {};
 
 class KGMCUGetIvsfAlarmPicRequest : public KGMMessageRequest, public OwnedByteBlocks {
  public:

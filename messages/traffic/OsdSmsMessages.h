@@ -10,20 +10,12 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/CodecField.h"
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 #include "sdk/ServiceCoreCodecs.h"
 
-class KGMCUOSDOperationRequest : public KGMMessageRequest {
+class KGMCUOSDOperationRequest : public FormRequest<KGMCUOSDOperationRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   uint32_t tgID = 0;
   std::string name;
@@ -35,37 +27,15 @@ class KGMCUOSDOperationRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUOSDOperationResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUOSDOperationResponse : public CompleteFrameResponse {};
 
-class KGMCUNotifyOSDChangedRequest : public KGMMessageRequest {
- public:
-  int Encode() override { return EncodeOperationUrlBody(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUNotifyOSDChangedRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlBody, &DecodeRequireBody> {};
 
-class KGMCUNotifyOSDChangedResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUNotifyOSDChangedResponse : public CompleteFrameResponse {};
 
-class KGMCUQuerySMSRequest : public KGMMessageRequest {
+class KGMCUQuerySMSRequest : public FormRequest<KGMCUQuerySMSRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t type = 0;
   uint64_t begintime = 0;
   uint64_t endtime = 0;

@@ -7,19 +7,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUQueryRecordStatusRequest : public KGMMessageRequest {
+class KGMCUQueryRecordStatusRequest : public FormRequest<KGMCUQueryRecordStatusRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   char cameraid[64] = {};
 
@@ -27,13 +18,8 @@ class KGMCUQueryRecordStatusRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUQueryRecordStatusResponse : public KGMMessageResponse {
+class KGMCUQueryRecordStatusResponse : public XmlMessage<KGMCUQueryRecordStatusResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t recordingStatus = 0;
   uint64_t begintime = 0;
 
@@ -41,13 +27,8 @@ class KGMCUQueryRecordStatusResponse : public KGMMessageResponse {
   static const XmlSpec kSpec;
 };
 
-class KGMCUMatrixPlaybackControlRequest : public KGMMessageRequest {
+class KGMCUMatrixPlaybackControlRequest : public FormRequest<KGMCUMatrixPlaybackControlRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   float speed = 0;
   uint32_t port = 0;
   char devid[64] = {};
@@ -56,12 +37,6 @@ class KGMCUMatrixPlaybackControlRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUMatrixPlaybackControlResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeRequireBody(*this, text, length);
-  }
-};
+class KGMCUMatrixPlaybackControlResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_TRAFFIC_RECORDSTATUSMESSAGES_H

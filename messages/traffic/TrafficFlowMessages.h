@@ -7,19 +7,11 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/SharedCodecs.h"
+#include "messaging/MessageShapes.h"
 #include "sdk/ServiceCoreCodecs.h"
 
-class KGMTrafficFlowRequest : public KGMMessageRequest {
+class KGMTrafficFlowRequest : public FormRequest<KGMTrafficFlowRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char channelid[64] = {};
   char direct[4] = {};
   uint16_t interval = 0;
@@ -30,21 +22,10 @@ class KGMTrafficFlowRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMTrafficFlowResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlUselessResponse(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlEmptyResponse(*this, text, length);
-  }
-};
+class KGMTrafficFlowResponse : public UselessResponse {};
 
-class KGMSubscribeTrafficFlowRequest : public KGMMessageRequest {
+class KGMSubscribeTrafficFlowRequest : public FormRequest<KGMSubscribeTrafficFlowRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int32_t flag1 = 0;
   int32_t type = 0;
 

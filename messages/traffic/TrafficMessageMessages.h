@@ -6,18 +6,10 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUTrafficMessageRequest : public KGMMessageRequest {
+class KGMCUTrafficMessageRequest : public FormRequest<KGMCUTrafficMessageRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   int16_t code = 0;  // sent sign-widened: -2 goes out as 4294967294
   uint8_t fromtype = 0;
   uint8_t totype = 0;
@@ -31,13 +23,8 @@ class KGMCUTrafficMessageRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUTrafficMessageResponse : public KGMMessageResponse {
+class KGMCUTrafficMessageResponse : public XmlMessage<KGMCUTrafficMessageResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   int16_t code = 0;
 
   static const CodecField kFields[];

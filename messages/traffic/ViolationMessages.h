@@ -7,10 +7,7 @@
 
 #include <cstdint>
 
-#include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 constexpr uint32_t kOperationWriteTrafficViolation = 2138;
 constexpr uint32_t kOperationQueryTrafficViolation = 2139;
@@ -51,15 +48,11 @@ struct TrafficViolationRecord {
   uint32_t dataType = 0;
 };
 
-class KGMWriteTrafficViolationRequest : public KGMMessageRequest {
+class KGMWriteTrafficViolationRequest : public FormRequest<KGMWriteTrafficViolationRequest> {
  public:
   KGMWriteTrafficViolationRequest() {
     operation = kOperationWriteTrafficViolation;
     method = METHOD_POST;
-  }
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
   }
 
   TrafficViolationRecord record;
@@ -68,13 +61,8 @@ class KGMWriteTrafficViolationRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMWriteTrafficViolationResponse : public KGMMessageResponse {
+class KGMWriteTrafficViolationResponse : public XmlMessage<KGMWriteTrafficViolationResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char id[128] = {};
   char picName1[256] = {};
   char picName2[256] = {};
@@ -100,13 +88,9 @@ class KGMQueryTrafficViolationRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMQueryTrafficViolationResponse : public KGMMessageResponse {
+class KGMQueryTrafficViolationResponse : public XmlMessage<KGMQueryTrafficViolationResponse> {
  public:
   KGMQueryTrafficViolationResponse() { operation = kOperationQueryTrafficViolation; }
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
 
   char id[128] = {};
   TrafficViolationRecord record;

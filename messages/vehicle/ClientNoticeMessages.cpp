@@ -39,9 +39,5 @@ const CodecField A::kFields[] = {
     Field<&A::userpsw>("userpsw"),
     Field<&A::picType>("picType", kFieldLast | kFieldCollected),
 };
-const FormSpec A::kSpec = [] {
-  FormSpec spec = MakeFormSpec(A::kFields, 256, 512, false);
-  spec.lenient = true;
-  return spec;
-}();
+const FormSpec A::kSpec = MakeLenientFormSpec(A::kFields, 256, 512);
 

@@ -119,6 +119,42 @@ TEST(UrlHelperFormTest, EncodesWholePairsAndReadsAbsentKeysAsEmpty) {
   EXPECT_EQ(0, bad.encodedLength);
 }
 
+TEST(LenientFormSpecTest, ShortBodiesWaitBelow8192AndLargeOnesAreReadFromTheBytesKept) {
+  static const CodecField fields[] = {
+      Field<&HelperFormRequest::flag>("flag"),
+      Field<&HelperFormRequest::name>("name", kFieldLast),
+  };
+  const FormSpec lenient = MakeLenientFormSpec(fields, 128, 128);
+  const FormSpec strict = MakeFormSpec(fields, 128, 128, false);
+  EXPECT_EQ(FormStyle::Pairs, lenient.style);
+  EXPECT_EQ(128, lenient.pairBufferSize);
+  EXPECT_EQ(128, lenient.tokenBufferSize);
+  EXPECT_FALSE(lenient.clearBody);
+  struct Case {
+    const char* name;
+    std::string text;
+    int lenientResult;  // 1: the whole text is read
+    int strictResult;
+  } cases[] = {
+      {"complete", Received("flag=4&name=ab"), 1, 1},
+      {"short below 8192", Received("flag=4", 50), -2, -1},
+      {"short at 9000", Received("flag=4&name=ab", 9000), 1, -1},
+  };
+  for (const Case& c : cases) {
+    HelperFormRequest a, b;
+    const uint32_t n = static_cast<uint32_t>(c.text.size());
+    const int full = static_cast<int>(n);
+    EXPECT_EQ(c.lenientResult == 1 ? full : c.lenientResult, FormDecode(a, lenient, c.text.data(), n))
+        << c.name;
+    EXPECT_EQ(c.strictResult == 1 ? full : c.strictResult, FormDecode(b, strict, c.text.data(), n))
+        << c.name;
+    if (c.lenientResult == 1) {
+      EXPECT_EQ(4, a.flag) << c.name;
+      EXPECT_STREQ("ab", a.name) << c.name;
+    }
+  }
+}
+
 TEST(WebPostTest, FixedPathsAndTheFormContentType) {
   WebDeleteRequest r;
   r.operation = 365;
