@@ -37,9 +37,9 @@ using UselessResponse =
     SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
 using UselessRequest =
     SharedBodyMessage<KGMMessageRequest, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
-// The same answer, read whether or not it carries "useless".
-using OptionalUselessResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse,
-                                                  &DecodeXmlOptionalUselessResponse>;
+// The same answer, read with "useless" optional (DecodeXmlEmptyBody).
+using OptionalUselessResponse =
+    SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyBody>;
 // Only the HTTP text is finished from what the sender filled in; decode
 // checks the framing (-2 while a body under 8192 bytes is incomplete).
 using FrameOnlyRequest = SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeCheckLength>;
@@ -49,6 +49,10 @@ using CompleteFrameRequest =
     SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeRequireBody>;
 using CompleteFrameResponse =
     SharedBodyMessage<KGMMessageResponse, &EncodeFinishOnly, &DecodeRequireBody>;
+// The body the sender placed, under the URL "http://%s:%d/%s" (content
+// type 5); framing checked on decode.
+using PlacedBodyRequest =
+    SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength>;
 // An XML body the sender placed (content type 1); framing checked on decode.
 using XmlBodyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLength>;
 

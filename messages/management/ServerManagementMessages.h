@@ -25,9 +25,7 @@ class KGMCUResetDeviceRequest : public FormRequest<KGMCUResetDeviceRequest> {
 };
 
 // The XML answer with one "useless" element.
-class KGMCUResetDeviceResponse
-    : public SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyBody> {
-};
+class KGMCUResetDeviceResponse : public OptionalUselessResponse {};
 
 // The body of "GetServerDesc" and "RestartServer": serverCode, serverType
 // and domainID, built and read in a UrlHelper. A domainID holding "&" or

@@ -61,8 +61,7 @@ class KGMNotifyAlarmSchemeChangeRequest : public FormRequest<KGMNotifyAlarmSchem
 class KGMNotifyAlarmSchemeChangeResponse : public UselessResponse {};
 
 // Sent with its URL only; the body is what the host put there.
-class KGMSetAlarmEnableRequest
-    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength> {
+class KGMSetAlarmEnableRequest : public PlacedBodyRequest {
  public:
   AlarmDataBlock data;
 };

@@ -88,8 +88,7 @@ class KGMGetDevStreamInfoResponse : public XmlBodyResponse {
   uint32_t bufferLength = 0;
 };
 
-class KGMDevStreamInfoNotifyRequest
-    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength> {
+class KGMDevStreamInfoNotifyRequest : public PlacedBodyRequest {
  public:
   ~KGMDevStreamInfoNotifyRequest() override;
 

@@ -78,25 +78,15 @@ class KGMFindStartResponse : public KGMMessageResponse {
 
 // ---- Face classes ------------------------------------------------------------
 
-class KGMCUFaceCongnitionRegRequest : public KGMMessageRequest, public OwnedByteBlocks {
+class KGMCUFaceCongnitionRegRequest : public PlacedBodyRequest, public OwnedByteBlocks {
  public:
-  int Encode() override { return EncodeOperationUrl(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   char devId[64] = {};
 };
 
 class KGMCUFaceCongnitionRegResponse : public CompleteFrameResponse {};
 
-class KGMCUStartFindFaceRequest : public KGMMessageRequest, public OwnedByteBlocks {
+class KGMCUStartFindFaceRequest : public PlacedBodyRequest, public OwnedByteBlocks {
  public:
-  int Encode() override { return EncodeOperationUrl(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   char devId[64] = {};
   uint32_t findParam = 0;
 };
@@ -105,34 +95,17 @@ class KGMCUStartFindFaceReponese : public KGMFindStartResponse {};
 
 class KGMCUDoFindFaceRequest : public KGMFindFetchRequest {};
 
-class KGMCUDoFindFaceResponse : public KGMMessageResponse, public OwnedByteBlocks {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUDoFindFaceResponse : public FrameOnlyResponse, public OwnedByteBlocks {};
 
 class KGMCUStopFindFaceRequest : public KGMFindStopRequest {};
 
 class KGMCUStopFindFaceResponse : public CompleteFrameResponse {};
 
-class KGMCUDetectFaceRequest : public KGMMessageRequest, public OwnedByteBlocks {
+class KGMCUDetectFaceRequest : public PlacedBodyRequest, public OwnedByteBlocks {
  public:
-  int Encode() override { return EncodeOperationUrl(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   char devId[64] = {};
 };
 
-class KGMCUDetectFaceResponse : public KGMMessageResponse, public OwnedByteBlocks {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUDetectFaceResponse : public FrameOnlyResponse, public OwnedByteBlocks {};
 
 #endif  // MESSAGES_TRAFFIC_FACESEARCHMESSAGES_H

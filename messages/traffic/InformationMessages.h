@@ -24,23 +24,15 @@ class KGMCUQueryInformationRequest : public FormRequest<KGMCUQueryInformationReq
 };
 
 // The DataBlock part holds textLength, textData, bodyData, bodyLength.
-class KGMCUQueryInformationResponse : public KGMMessageResponse, public DataBlock {
+class KGMCUQueryInformationResponse : public FrameOnlyResponse, public DataBlock {
  public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   uint32_t firstNumber = 0;
 };
 
-class KGMCUNotifyInformationRequest : public KGMMessageRequest, public DataBlock {
+class KGMCUNotifyInformationRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlBody, &DecodeCheckLength>,
+      public DataBlock {
  public:
-  int Encode() override { return EncodeOperationUrlBody(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   uint32_t firstNumber = 0;
   uint16_t secondNumber = 0;
 };

@@ -29,34 +29,17 @@ class KGMCUStartFindIvsfAlarmResponse : public KGMFindStartResponse {};
 
 class KGMCUDoFindIvsfAlarmRequest : public KGMFindFetchRequest {};
 
-class KGMCUDoFindIvsfAlarmResponse : public KGMMessageResponse, public OwnedByteBlocks {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUDoFindIvsfAlarmResponse : public FrameOnlyResponse, public OwnedByteBlocks {};
 
 class KGMCUStopFindIvsfAlarmRequest : public KGMFindStopRequest {};
 
 class KGMCUStopFindIvsfAlarmResponse : public CompleteFrameResponse {};
 
-class KGMCUGetIvsfAlarmPicRequest : public KGMMessageRequest, public OwnedByteBlocks {
+class KGMCUGetIvsfAlarmPicRequest : public PlacedBodyRequest, public OwnedByteBlocks {
  public:
-  int Encode() override { return EncodeOperationUrl(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-
   char devId[64] = {};
 };
 
-class KGMCUGetIvsfAlarmPicResponse : public KGMMessageResponse, public OwnedByteBlocks {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUGetIvsfAlarmPicResponse : public FrameOnlyResponse, public OwnedByteBlocks {};
 
 #endif  // MESSAGES_TRAFFIC_IVSFSEARCHMESSAGES_H

@@ -46,12 +46,6 @@ class KGMCUQuerySMSRequest : public FormRequest<KGMCUQuerySMSRequest> {
 };
 
 // The DataBlock part holds the two blocks (textData, bodyData).
-class KGMCUQuerySMSResponse : public KGMMessageResponse, public DataBlock {
- public:
-  int Encode() override { return EncodeFinishOnly(*this); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeCheckLength(*this, text, length);
-  }
-};
+class KGMCUQuerySMSResponse : public FrameOnlyResponse, public DataBlock {};
 
 #endif  // MESSAGES_TRAFFIC_OSDSMSMESSAGES_H

@@ -37,8 +37,7 @@ class KGMGetChnRightResponse : public KGMMessageResponse {
 };
 
 // Sends the body text the sender put in, under content type 5.
-class KGMCUBatchGetStatusRequest
-    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLength> {
+class KGMCUBatchGetStatusRequest : public PlacedBodyRequest {
  public:
   DataBlock ownedBuffers;
 };
