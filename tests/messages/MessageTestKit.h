@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "messaging/KGMMessage.h"
@@ -17,23 +19,26 @@
 
 namespace msgtest {
 
-// One reference, released at scope end.
+// One reference, released at scope end; T is the class the creator makes.
 template <typename T = KGMMessage>
 class Owned {
  public:
-  explicit Owned(KGMMessage* m = nullptr) : p_(static_cast<T*>(m)) {}
+  explicit Owned(KGMMessage* m = nullptr) : p(static_cast<T*>(m)) {}
+  // The row's new request (or response) object.
+  inline Owned(uint32_t operation, bool request);
+  Owned(Owned&& o) noexcept : p(o.p) { o.p = nullptr; }
   Owned(const Owned&) = delete;
   Owned& operator=(const Owned&) = delete;
   ~Owned() {
-    if (p_ != nullptr) p_->Release();
+    if (p != nullptr) p->Release();
   }
-  T* operator->() const { return p_; }
-  T& operator*() const { return *p_; }
-  T* get() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
+  T* operator->() const { return p; }
+  T& operator*() const { return *p; }
+  T* get() const { return p; }
+  KGMMessage* raw() const { return p; }
+  explicit operator bool() const { return p != nullptr; }
 
- private:
-  T* p_;
+  T* p;
 };
 
 // A new request or response object of operation `id` from its row.
@@ -43,13 +48,63 @@ inline KGMMessage* NewFromRow(uint32_t id, bool request) {
   MessageCreator create = request ? entry->requestCreator : entry->responseCreator;
   return create ? create() : nullptr;
 }
-template <typename T>
+template <typename T = KGMMessage>
 inline T* NewRequestOf(uint32_t id) {
   return static_cast<T*>(NewFromRow(id, true));
 }
-template <typename T>
+template <typename T = KGMMessage>
 inline T* NewResponseOf(uint32_t id) {
   return static_cast<T*>(NewFromRow(id, false));
+}
+template <typename T>
+inline Owned<T>::Owned(uint32_t operation, bool request)
+    : p(static_cast<T*>(NewFromRow(operation, request))) {}
+
+// The row's new object as a T (a failed expectation and null when the
+// row makes another class).
+template <typename T>
+T* NewFromRowAs(uint32_t operation, bool request) {
+  KGMMessage* m = NewFromRow(operation, request);
+  T* typed = dynamic_cast<T*>(m);
+  EXPECT_NE(nullptr, typed) << "operation " << operation;
+  if (typed == nullptr && m != nullptr) m->Release();
+  return typed;
+}
+
+// The operation's wire name from the table.
+inline std::string OperationName(uint32_t operation) {
+  char name[32];
+  FindOperationName(operation, name);
+  return name;
+}
+
+// Points a request at `host`:`port` (nothing for a response).
+inline void SetDestination(KGMMessage& m, const char* host, uint16_t port) {
+  if (auto* r = dynamic_cast<KGMMessageRequest*>(&m)) {
+    std::strcpy(r->host, host);
+    r->port = port;
+  }
+}
+
+// The text the last Encode built.
+inline std::string EncodedText(KGMMessage& m) {
+  HTTPCommon& http = m.Http();
+  return std::string(http.head, static_cast<size_t>(http.encodedLength > 0 ? http.encodedLength : 0));
+}
+
+// Runs Encode: the whole text, or "<encode failed>".
+inline std::string EncodeToText(KGMMessage& m) {
+  if (m.Encode() != 0) return "<encode failed>";
+  return EncodedText(m);
+}
+
+// The text a decoded message writes again from its fields into an empty
+// body, as a new object holding them would write it.
+inline std::string ReEncodedText(KGMMessage& m) {
+  HTTPCommon& http = m.Http();
+  std::memset(http.body, 0, sizeof(http.body));
+  http.contentLength = 0;
+  return EncodeToText(m);
 }
 
 struct Encoded {
@@ -63,8 +118,7 @@ struct Encoded {
 inline Encoded EncodeAndSplit(KGMMessage& m) {
   Encoded out;
   out.result = m.Encode();
-  HTTPCommon& http = m.Http();
-  const std::string text(http.head, static_cast<size_t>(http.encodedLength > 0 ? http.encodedLength : 0));
+  const std::string text = EncodedText(m);
   const size_t end = text.find("\r\n\r\n");
   if (end == std::string::npos) return out;
   out.body = text.substr(end + 4);
@@ -97,21 +151,27 @@ inline std::string HeaderValue(const Encoded& e, const std::string& name) {
   return "";
 }
 
+// A received text: `startLine`, Content-Length `declared` (the body's size
+// when negative), the KGM_Asynch line of `name` with `asynchTail` behind
+// the name, and the body.
+constexpr char kReceivedAsynch[] = "&session=0&sequence=5&unit=UnKnown&id=0";
+inline std::string ReceivedText(const std::string& startLine, const std::string& name,
+                                const std::string& body, long declared = -1,
+                                const char* asynchTail = kReceivedAsynch) {
+  return startLine + "\r\nContent-Length: " +
+         std::to_string(declared < 0 ? static_cast<long>(body.size()) : declared) +
+         "\r\nKGM_Asynch:operation=" + name + asynchTail + "\r\n\r\n" + body;
+}
+
 // A received request of operation `name` with `body`; Content-Length says
 // `declared` (the body's size when negative).
 inline std::string RequestText(const std::string& name, const std::string& body,
                                long declared = -1) {
-  return "POST http://10.0.0.2:7000/" + name + " HTTP/1.1\r\nContent-Length: " +
-         std::to_string(declared < 0 ? static_cast<long>(body.size()) : declared) +
-         "\r\nKGM_Asynch:operation=" + name + "&session=0&sequence=5&unit=UnKnown&id=0\r\n\r\n" +
-         body;
+  return ReceivedText("POST http://10.0.0.2:7000/" + name + " HTTP/1.1", name, body, declared);
 }
 inline std::string ResponseText(const std::string& name, const std::string& body,
                                 long declared = -1) {
-  return "HTTP/1.1 200 OK\r\nContent-Length: " +
-         std::to_string(declared < 0 ? static_cast<long>(body.size()) : declared) +
-         "\r\nKGM_Asynch:operation=" + name + "&session=0&sequence=5&unit=UnKnown&id=0\r\n\r\n" +
-         body;
+  return ReceivedText("HTTP/1.1 200 OK", name, body, declared);
 }
 
 // Runs the object's own Decode on `text`.
@@ -128,14 +188,27 @@ inline KGMMessage* ParseText(const std::string& text, int* consumed = nullptr) {
                                          consumed ? consumed : &ignored);
 }
 
+// The declaration the XML bodies print.
+constexpr char kXmlDecl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+
+// The XML answer body around element lines already indented.
+inline std::string XmlLines(const std::string& elementLines) {
+  return std::string(kXmlDecl) + "<body>\n" + elementLines + "</body>\n";
+}
+
 // The XML answer body the encoders print: 2-space indentation.
 inline std::string XmlBody(const std::vector<std::pair<std::string, std::string>>& elements) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n";
+  std::string s;
   for (const auto& e : elements) {
     s += e.second.empty() ? "  <" + e.first + "></" + e.first + ">\n"
                           : "  <" + e.first + ">" + e.second + "</" + e.first + ">\n";
   }
-  return s + "</body>\n";
+  return XmlLines(s);
+}
+
+// The answer whose one element is "useless".
+inline std::string UselessXml(const std::string& text = "") {
+  return XmlLines("  <useless>" + text + "</useless>\n");
 }
 
 // One golden case: the object from its row, filled by `setup`, encodes to
@@ -213,6 +286,51 @@ inline GoldenCase Golden(const char* title, uint32_t operation, bool request,
   return GoldenCase{title, operation, request, std::move(setup), std::move(startLine),
                     std::move(headers), std::move(body)};
 }
+
+// The KGM_Asynch line of a message made by a creator.
+inline std::string Asynch(const std::string& name) {
+  return "KGM_Asynch:operation=" + name + "&session=0&sequence=0&unit=UnKnown&id=0";
+}
+inline std::vector<std::string> FormHeaders(const std::string& name, size_t length) {
+  return {"Content-Length: " + std::to_string(length), "Content-Type: application/octet-stream",
+          Asynch(name)};
+}
+inline std::vector<std::string> XmlHeaders(const std::string& name, size_t length) {
+  return {"Content-Length: " + std::to_string(length), "Content-Type: text/xml", Asynch(name)};
+}
+
+// A request with a form body sent to the default destination.
+inline GoldenCase FormGolden(const char* title, uint32_t operation,
+                             std::function<void(KGMMessage&)> setup, const std::string& name,
+                             const std::string& body) {
+  return GoldenCase{title, operation, true, std::move(setup), "POST http://:0/" + name + " HTTP/1.1",
+                    FormHeaders(name, body.size()), body};
+}
+// An answer with an XML body.
+inline GoldenCase XmlGolden(const char* title, uint32_t operation,
+                            std::function<void(KGMMessage&)> setup, const std::string& name,
+                            const std::string& body) {
+  return GoldenCase{title, operation, false, std::move(setup), "HTTP/1.1 200 OK",
+                    XmlHeaders(name, body.size()), body};
+}
+// A message without a body of its own: the bare message text (a request
+// keeps the URL its sender set, here none).
+inline GoldenCase BareGolden(const char* title, uint32_t operation, bool request,
+                             const std::string& name) {
+  return GoldenCase{title, operation, request, nullptr,
+                    request ? "POST  HTTP/1.1" : "HTTP/1.1 200 OK", {"Content-Length: 0", Asynch(name)},
+                    ""};
+}
+
+// Decode rows whose result 1 stands for the whole text.
+namespace whole_is_one {
+using DecodeRow = DecodeCase;
+inline void CheckDecode(const DecodeRow& row) {
+  DecodeCase c = row;
+  if (c.expect == 1) c.expect = kWhole;
+  RunDecode(c);
+}
+}  // namespace whole_is_one
 
 }  // namespace msgtest
 

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "messages/cu/AreaPictureQueryMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
-TEST(AreaPictureQueryMessages, Golden) {
+TEST(AreaPictureQueryMessages, GoldenCase) {
   const std::string day = std::string(kXmlDecl) + "<body>\n  <day>0110</day>\n</body>\n";
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("record-status request: texts and numbers interleaved", 157,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCUGetRecordStatusRequest&>(m);
@@ -46,7 +47,7 @@ TEST(AreaPictureQueryMessages, Golden) {
       BareGolden("area-points answer", 1016, false, "cuGetAreaPoints"),
       BareGolden("picture answer", 1022, false, "cuGetPicInfo"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 KGMCUGetRecordStatusResponse& Day(KGMMessage& m) { return static_cast<KGMCUGetRecordStatusResponse&>(m); }

@@ -6,17 +6,18 @@
 #include <string>
 
 #include "messages/cu/CruiseLoadMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 KGMCULoadCruiseResponse& Cruise(KGMMessage& m) { return static_cast<KGMCULoadCruiseResponse&>(m); }
 
-TEST(CruiseLoadMessages, Golden) {
+TEST(CruiseLoadMessages, GoldenCase) {
   const std::string longest = "<c>" + std::string(7160, 'x') + "</c>";  // 7167 characters
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("cruise request: numbers first", 76,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCULoadCruiseRequest&>(m);
@@ -27,10 +28,10 @@ TEST(CruiseLoadMessages, Golden) {
                  },
                  "cuLoadCruise", "clientid=5&channelno=2&devid=d1&cameraid=c9"),
       // No URL and no content type: the answer keeps what it was made with.
-      Golden{"cruise answer", 76, false,
+      GoldenCase{"cruise answer", 76, false,
              [](KGMMessage& m) { std::strcpy(Cruise(m).xml, "<cruise/>"); }, "HTTP/1.1 200 OK",
              {"Content-Length: 13", Asynch("cuLoadCruise")}, "xml=<cruise/>"},
-      Golden{"cruise answer at the field's limit", 76, false,
+      GoldenCase{"cruise answer at the field's limit", 76, false,
              [longest](KGMMessage& m) { std::strcpy(Cruise(m).xml, longest.c_str()); },
              "HTTP/1.1 200 OK", {"Content-Length: 7171", Asynch("cuLoadCruise")}, "xml=" + longest},
       FormGolden("data request", 87,
@@ -42,7 +43,7 @@ TEST(CruiseLoadMessages, Golden) {
                  "cuLoadData", "clientid=3&filename=f.dat"),
       BareGolden("data answer", 87, false, "cuLoadData"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(CruiseLoadMessages, Decode) {
@@ -83,14 +84,14 @@ namespace {
 
 // An xml text holding "&" would come back cut at it: it is not sent.
 TEST(CruiseLoadMessages, AnXmlTextHoldingAnAmpersandIsRefused) {
-  Held<KGMCULoadCruiseResponse> m(NewResponseOf(76));
+  Owned<KGMCULoadCruiseResponse> m(NewResponseOf(76));
   std::strcpy(m->xml, "<a>&amp;</a>");
   EXPECT_EQ(-1, m->Encode());
   EXPECT_EQ(0, m->Http().encodedLength);
   std::strcpy(m->xml, "<a/>");
   ASSERT_EQ(0, m->Encode());
   ASSERT_EQ(0, m->Encode());
-  EXPECT_EQ("xml=<a/>", EncodeParts(*m.raw()).body);  // a third encode, same text
+  EXPECT_EQ("xml=<a/>", EncodeAndSplit(*m.raw()).body);  // a third encode, same text
 }
 
 }  // namespace

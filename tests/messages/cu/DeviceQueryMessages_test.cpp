@@ -6,22 +6,23 @@
 #include <string>
 
 #include "messages/cu/DeviceQueryMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 std::string OneLevelXml(const std::string& inner) {
   return std::string(kXmlDecl) + "<body>\n" + inner + "</body>\n";
 }
 
-TEST(DeviceQueryMessages, Golden) {
+TEST(DeviceQueryMessages, GoldenCase) {
   const std::string status = OneLevelXml("  <status>3</status>\n");
   const std::string dms = OneLevelXml("  <dmsId>d-9</dmsId>\n  <dmsAddr>10.0.0.9:90</dmsAddr>\n");
   const std::string stream = OneLevelXml("  <streamtype>2</streamtype>\n");
   const std::string longId(1000, 'i');
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("status request: type before id", 63,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUGetDeviceStatusRequest&>(m);
@@ -68,7 +69,7 @@ TEST(DeviceQueryMessages, Golden) {
       BareGolden("bus answer", 1020, false, "cuGetBusInfo"),
       BareGolden("device-information answer", 1025, false, "cuGetDeviceInfo"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(DeviceQueryMessages, Decode) {

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "messages/cu/DeviceSettingQueryMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 KGMCUQueryDeviceSettingResponse& Setting(KGMMessage& m) {
   return static_cast<KGMCUQueryDeviceSettingResponse&>(m);
@@ -21,7 +22,7 @@ const std::string kCarRequired =
     "<name>n</name><gender>1</gender><department>d</department><mobile>m</mobile>"
     "<phone>p</phone><remark>r</remark>";
 
-TEST(DeviceSettingQueryMessages, Golden) {
+TEST(DeviceSettingQueryMessages, GoldenCase) {
   const std::string setting = std::string(kXmlDecl) +
                               "<body>\n  <rate>1</rate>\n  <quality>2</quality>\n  <size>3</size>\n"
                               "  <stream>255</stream>\n</body>\n";
@@ -30,7 +31,7 @@ TEST(DeviceSettingQueryMessages, Golden) {
                           "  <mobile>139</mobile>\n  <phone></phone>\n  <remark>a &amp; b</remark>\n"
                           "  <url></url>\n  <identification></identification>\n  <addr></addr>\n"
                           "  <position>p1</position>\n</body>\n";
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("device-setting request: numbers first", 81,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCUQueryDeviceSettingRequest&>(m);
@@ -60,7 +61,7 @@ TEST(DeviceSettingQueryMessages, Golden) {
                 },
                 "cuQueryCarInfo", car),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(DeviceSettingQueryMessages, Decode) {

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "messages/cu/DiagnosisQueryMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 KGMCUQueryDiagnosisCountRequest& Count(KGMMessage& m) {
   return static_cast<KGMCUQueryDiagnosisCountRequest&>(m);
 }
 
-TEST(DiagnosisQueryMessages, Golden) {
+TEST(DiagnosisQueryMessages, GoldenCase) {
   const std::string device259(259, 'v');
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("diagnosis-id request", 325,
                  [](KGMMessage& m) { std::strcpy(static_cast<KGMCUQueryDiagnosisIdRequest&>(m).id, "dg-1"); },
                  "cuQueryDiagId", "id=dg-1"),
@@ -40,7 +41,7 @@ TEST(DiagnosisQueryMessages, Golden) {
       BareGolden("diagnosis-id answer", 325, false, "cuQueryDiagId"),
       BareGolden("diagnosis-count answer", 326, false, "cuQueryDiagCount"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(DiagnosisQueryMessages, Decode) {

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "messages/cu/IvsMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
-TEST(IvsMessages, Golden) {
+TEST(IvsMessages, GoldenCase) {
   const std::string url300(300, 'u');
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("rule request", 148,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCUGetIVSRuleRequest&>(m);
@@ -38,7 +39,7 @@ TEST(IvsMessages, Golden) {
                  },
                  "cuGetIVSAlarmPic", "DeviceID=d1&url=/p/1.jpg"),
       BareGolden("alarm request", 149, true, "cuIVSAlarm"),
-      Golden{"alarm request with the URL and body its sender set", 149, true,
+      GoldenCase{"alarm request with the URL and body its sender set", 149, true,
              [](KGMMessage& m) {
                auto& r = static_cast<KGMIvsAlarmRequest&>(m);
                std::strcpy(r.url, "http://h:1/cuIVSAlarm");
@@ -51,7 +52,7 @@ TEST(IvsMessages, Golden) {
       BareGolden("alarm-picture push answer", 151, false, "cuIVSAlarmPic"),
       BareGolden("alarm-picture answer", 152, false, "cuGetIVSAlarmPic"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(IvsMessages, Decode) {

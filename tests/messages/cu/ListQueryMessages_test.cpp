@@ -6,11 +6,12 @@
 #include <string>
 
 #include "messages/cu/ListQueryMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 KGMCUGetUsergroupResponse& Groups(KGMMessage& m) { return static_cast<KGMCUGetUsergroupResponse&>(m); }
 
@@ -20,12 +21,12 @@ std::string GroupIds(int n) {
   return xml + "</groups></body>";
 }
 
-TEST(ListQueryMessages, Golden) {
+TEST(ListQueryMessages, GoldenCase) {
   const std::string twoGroups = std::string(kXmlDecl) +
                                 "<body>\n  <groups>\n    <groupid>3</groupid>\n"
                                 "    <groupid>9</groupid>\n  </groups>\n</body>\n";
   const std::string noGroups = std::string(kXmlDecl) + "<body>\n  <groups />\n</body>\n";
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("file request: compresstype before the texts", 44,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCUGetFileRequest&>(m);
@@ -65,7 +66,7 @@ TEST(ListQueryMessages, Golden) {
                    std::strcpy(r.code, "c1");
                  },
                  "cuGetGroup", "id=8&type=0&subType=-1&code=c1&reserved=0"),
-      Golden{"domain request: the URL alone", 323, true, nullptr,
+      GoldenCase{"domain request: the URL alone", 323, true, nullptr,
              "POST http://:0/cuGetDomainADSInfos HTTP/1.1",
              {"Content-Length: 0", "Content-Type: application/octet-stream",
               Asynch("cuGetDomainADSInfos")},
@@ -83,7 +84,7 @@ TEST(ListQueryMessages, Golden) {
       BareGolden("domain answer", 323, false, "cuGetDomainADSInfos"),
       BareGolden("domain-address answer", 324, false, "cuGetDomainADSAddress"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(ListQueryMessages, Decode) {
@@ -155,7 +156,7 @@ TEST(ListQueryMessages, Decode) {
 namespace {
 
 TEST(ListQueryMessages, AUserGroupAnswerStillArrivingKeepsItsList) {
-  Held<KGMCUGetUsergroupResponse> m(NewResponseOf(48));
+  Owned<KGMCUGetUsergroupResponse> m(NewResponseOf(48));
   std::string whole = ResponseText("cuGetUserGroups", GroupIds(2));
   ASSERT_LT(0, m->Decode(whole.c_str(), static_cast<uint32_t>(whole.size())));
   std::string part = ResponseText("cuGetUserGroups", "<body>", 300);

@@ -11,11 +11,12 @@
 #include "logging/LogCore.h"
 #include "logging/LogInstance.h"
 #include "messages/cu/LoginMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 const std::string kLoginBody =
     "id=7&username=&password=&_role=0&_macAddr=&auth=0&realm=qrn&nonce=&response=&loginType=0&"
@@ -38,11 +39,11 @@ const std::string kFullLogin =
     "id=4294967295&username=ann&password=pw&_role=-2&_macAddr=00:11&auth=1&realm=&nonce=n0&"
     "response=d1g&loginType=3&cuVersion=5.1";
 
-TEST(LoginMessages, Golden) {
+TEST(LoginMessages, GoldenCase) {
   const std::string heartbeatAnswer = std::string(kXmlDecl) +
                                       "<body>\n  <unit>1</unit>\n  <time>2</time>\n"
                                       "  <expires>60</expires>\n</body>\n";
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       {"new login request with id 7", 41, true,
        [](KGMMessage& m) { static_cast<KGMCULoginRequest&>(m).id = 7; },
        "POST http://:0/cuLogin HTTP/1.1", FormHeaders("cuLogin", kLoginBody.size()), kLoginBody},
@@ -91,7 +92,7 @@ TEST(LoginMessages, Golden) {
        },
        "HTTP/1.1 200 OK", XmlHeaders("cuHeartbeat", heartbeatAnswer.size()), heartbeatAnswer},
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 KGMCULoginRequest& LoginReq(KGMMessage& m) { return static_cast<KGMCULoginRequest&>(m); }
@@ -192,12 +193,12 @@ TEST(LoginMessages, SecretsNeverReachTheLog) {
   LogCapture log;
   // A password that cannot travel as a form value is refused; the log line
   // names neither it nor the digest.
-  Held<KGMCULoginRequest> request(NewRequestOf(41));
+  Owned<KGMCULoginRequest> request(NewRequestOf(41));
   std::strcpy(request->password, "pa&ss=w0rd");
   request->response = "dig&est=X";
   EXPECT_EQ(-1, request->Encode());
   // A broken answer is logged without the session key it holds.
-  Held<KGMCULoginResponse> answer(NewResponseOf(41));
+  Owned<KGMCULoginResponse> answer(NewResponseOf(41));
   std::string broken = ResponseText("cuLogin", "<body><sessionkey>S3SS10NK3Y</sessionkey><x>");
   EXPECT_LT(0, answer->Decode(broken.c_str(), static_cast<uint32_t>(broken.size())));
   ASSERT_FALSE(log.lines.empty());
@@ -214,7 +215,7 @@ TEST(LoginMessages, SecretsNeverReachTheLog) {
 namespace {
 
 TEST(LoginMessages, AnAnswerOverTheBodyIsRefusedNotCut) {
-  Held<KGMCULoginResponse> m(NewResponseOf(41));
+  Owned<KGMCULoginResponse> m(NewResponseOf(41));
   m->realm.assign(7000, 'r');
   EXPECT_EQ(0, m->Encode());  // still fits
   m->nonce.assign(2000, 'n');
@@ -226,9 +227,9 @@ TEST(LoginMessages, AnAnswerOverTheBodyIsRefusedNotCut) {
 namespace {
 
 TEST(LoginMessages, ALoginBodyOverTheLimitIsCutAndCountedAsSent) {
-  Held<KGMCULoginRequest> m(NewRequestOf(41));
+  Owned<KGMCULoginRequest> m(NewRequestOf(41));
   m->_macAddr.assign(9000, 'm');
-  Encoded e = EncodeParts(*m.raw());
+  Encoded e = EncodeAndSplit(*m.raw());
   ASSERT_EQ(0, e.result);
   EXPECT_EQ(8191u, e.body.size());
   EXPECT_EQ("Content-Length: 8191", e.headers[0]);

@@ -18,11 +18,12 @@
 #include "messages/cu/LoginMessages.h"
 #include "messages/cu/MatrixMessages.h"
 #include "messaging/HTTPCommon.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 const uint32_t kOperations[] = {41,  43,  44,  48,  63,  76,  81,  87,  89,   90,   95,
                                 147, 148, 149, 151, 152, 156, 157, 161, 173,  174,  323,
@@ -39,7 +40,7 @@ TEST(LoginQueryRoundTrip, EveryClassComesBackAsItself) {
   for (uint32_t op : kOperations) {
     for (bool request : {true, false}) {
       SCOPED_TRACE(std::to_string(op) + (request ? " request" : " response"));
-      Held<> sent(request ? NewRequestOf(op) : NewResponseOf(op));
+      Owned<> sent(request ? NewRequestOf(op) : NewResponseOf(op));
       ASSERT_NE(nullptr, sent.raw());
       if (request) {
         auto& r = static_cast<KGMMessageRequest&>(*sent.raw());
@@ -49,7 +50,7 @@ TEST(LoginQueryRoundTrip, EveryClassComesBackAsItself) {
       }
       sent.raw()->sequence = 9;
       ASSERT_EQ(0, sent.raw()->Encode());
-      Held<> back(ParseText(EncodedText(*sent.raw())));
+      Owned<> back(ParseText(EncodedText(*sent.raw())));
       ASSERT_NE(nullptr, back.raw());
       EXPECT_EQ(typeid(*sent.raw()), typeid(*back.raw()));
       EXPECT_EQ(9u, back.raw()->sequence);
@@ -58,9 +59,9 @@ TEST(LoginQueryRoundTrip, EveryClassComesBackAsItself) {
       ASSERT_EQ(0, back.raw()->Encode());
       EXPECT_EQ(Body(*sent.raw()), Body(*back.raw()));
       if (request) {
-        Held<> answer(KGMMessageFactory::CreateResponse(back.raw(), 200, "OK"));
+        Owned<> answer(KGMMessageFactory::CreateResponse(back.raw(), 200, "OK"));
         ASSERT_NE(nullptr, answer.raw());
-        Held<> made(NewResponseOf(op));
+        Owned<> made(NewResponseOf(op));
         EXPECT_EQ(typeid(*made.raw()), typeid(*answer.raw()));
       }
     }
@@ -74,7 +75,7 @@ TEST(LoginQueryRoundTrip, CutAndGarbledTextsDecodeToAResult) {
   for (uint32_t op : kOperations) {
     for (bool request : {true, false}) {
       SCOPED_TRACE(std::to_string(op) + (request ? " request" : " response"));
-      Held<> sent(request ? NewRequestOf(op) : NewResponseOf(op));
+      Owned<> sent(request ? NewRequestOf(op) : NewResponseOf(op));
       ASSERT_NE(nullptr, sent.raw());
       if (request) std::strcpy(static_cast<KGMMessageRequest&>(*sent.raw()).url, "http://h:1/x");
       ASSERT_EQ(0, sent.raw()->Encode());
@@ -86,7 +87,7 @@ TEST(LoginQueryRoundTrip, CutAndGarbledTextsDecodeToAResult) {
         for (size_t n = 0; n <= whole.size(); n += (n < head ? 7 : 1)) {
           std::vector<char> bytes(whole.begin(), whole.begin() + static_cast<long>(n));
           bytes.push_back('\0');
-          Held<> into(request ? NewRequestOf(op) : NewResponseOf(op));
+          Owned<> into(request ? NewRequestOf(op) : NewResponseOf(op));
           int r = into.raw()->Decode(bytes.data(), static_cast<uint32_t>(n));
           EXPECT_TRUE(r == -1 || r == -2 || r > 0) << n << ": " << r;
         }

@@ -7,11 +7,12 @@
 #include <typeinfo>
 
 #include "messages/cu/MatrixMessages.h"
-#include "tests/messages/cu/CuQueryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace cuquery;
+using namespace msgtest;
+using namespace msgtest::whole_is_one;
 
 KGMCUMatrixCloseRequest& Close(KGMMessage& m) { return static_cast<KGMCUMatrixCloseRequest&>(m); }
 
@@ -21,10 +22,10 @@ std::string Flags(const KGMCUMatrixCloseRequest& r) {
   return set;
 }
 
-TEST(MatrixMessages, Golden) {
+TEST(MatrixMessages, GoldenCase) {
   const std::string useless = std::string(kXmlDecl) + "<body>\n  <useless>ok</useless>\n</body>\n";
   const std::string session = std::string(kXmlDecl) + "<body>\n  <session>5</session>\n</body>\n";
-  const Golden rows[] = {
+  const GoldenCase rows[] = {
       FormGolden("stop request", 89,
                  [](KGMMessage& m) {
                    auto& r = static_cast<KGMCUMatrixStopRequest&>(m);
@@ -61,7 +62,7 @@ TEST(MatrixMessages, Golden) {
       BareGolden("start request", 90, true, "cuStartMatrix"),
       BareGolden("control request", 147, true, "cuControlMatrix"),
   };
-  for (const Golden& g : rows) CheckGolden(g);
+  for (const GoldenCase& g : rows) RunGolden(g);
 }
 
 TEST(MatrixMessages, Decode) {
@@ -104,18 +105,18 @@ TEST(MatrixMessages, Decode) {
 }
 
 TEST(MatrixMessages, CloseIsAnsweredByTheStopAnswer) {
-  Held<> made(NewResponseOf(95));
+  Owned<> made(NewResponseOf(95));
   ASSERT_NE(nullptr, made.raw());
   EXPECT_EQ(typeid(KGMCUMatrixStopResponse), typeid(*made.raw()));
   EXPECT_EQ(89u, made.raw()->operation);
-  Held<> parsed(ParseText(ResponseText("cuCloseMatrix", "<body><useless>1</useless></body>")));
+  Owned<> parsed(ParseText(ResponseText("cuCloseMatrix", "<body><useless>1</useless></body>")));
   ASSERT_NE(nullptr, parsed.raw());
   EXPECT_EQ(typeid(KGMCUMatrixStopResponse), typeid(*parsed.raw()));
   EXPECT_STREQ("1", parsed.raw()->useless);
   // An answer made for a received close request keeps the request's id.
-  Held<> request(ParseText(RequestText("cuCloseMatrix", "output=1")));
+  Owned<> request(ParseText(RequestText("cuCloseMatrix", "output=1")));
   ASSERT_NE(nullptr, request.raw());
-  Held<> answer(KGMMessageFactory::CreateResponse(request.raw(), 200, "OK"));
+  Owned<> answer(KGMMessageFactory::CreateResponse(request.raw(), 200, "OK"));
   ASSERT_NE(nullptr, answer.raw());
   EXPECT_EQ(typeid(KGMCUMatrixStopResponse), typeid(*answer.raw()));
   EXPECT_EQ(95u, answer.raw()->operation);
@@ -126,11 +127,11 @@ TEST(MatrixMessages, CloseIsAnsweredByTheStopAnswer) {
 namespace {
 
 TEST(MatrixMessages, CloseRequestEncodesTheSameTextAgainAndRefusesAnAmpersand) {
-  Held<KGMCUMatrixCloseRequest> m(NewRequestOf(95));
+  Owned<KGMCUMatrixCloseRequest> m(NewRequestOf(95));
   std::strcpy(m->body, "pre&");  // the sender's own text stays in front
   m->output[31] = 1;
   ASSERT_EQ(0, m->Encode());
-  EXPECT_EQ("pre&clientid=0&output=2147483648&matrixId=", EncodeParts(*m.raw()).body);
+  EXPECT_EQ("pre&clientid=0&output=2147483648&matrixId=", EncodeAndSplit(*m.raw()).body);
   std::strcpy(m->matrixId, "m&clientid=9");
   EXPECT_EQ(-1, m->Encode());
 }
