@@ -174,6 +174,15 @@ inline std::string ResponseText(const std::string& name, const std::string& body
   return ReceivedText("HTTP/1.1 200 OK", name, body, declared);
 }
 
+// A received request (to 10.0.0.2:9000) or response of `name` carrying
+// `body` (Content-Length `declared`, the body's size when negative).
+inline std::string Received(bool request, const std::string& name, const std::string& body,
+                            long declared = -1) {
+  return ReceivedText(request ? "POST http://10.0.0.2:9000/" + name + " HTTP/1.1"
+                              : std::string("HTTP/1.1 200 OK"),
+                      name, body, declared);
+}
+
 // Runs the object's own Decode on `text`.
 inline int DecodeText(KGMMessage& m, const std::string& text) {
   return m.Decode(text.data(), static_cast<uint32_t>(text.size()));
@@ -331,6 +340,119 @@ inline void CheckDecode(const DecodeRow& row) {
   RunDecode(c);
 }
 }  // namespace whole_is_one
+
+// Tables whose setup and check steps take the message by pointer; the
+// golden rows compare every header but KGM_Asynch, with requests sent to
+// 10.0.0.2:9000.
+namespace pointer_steps {
+using msgtest::NewFromRow;
+using msgtest::NewFromRowAs;
+using msgtest::Owned;
+using msgtest::ParseText;
+using msgtest::Received;
+using msgtest::XmlLines;
+
+// The encoded parts of a message.
+struct Encoded {
+  int result = 0;
+  std::string startLine;
+  std::string headers;  // every header line but KGM_Asynch, each ending CRLF
+  std::string body;
+};
+
+inline Encoded EncodeParts(KGMMessage* m) {
+  Encoded out;
+  out.result = m->Encode();
+  if (out.result != 0 || m->Http().encodedLength <= 0) return out;
+  const std::string text = EncodedText(*m);
+  const size_t headEnd = text.find("\r\n\r\n");
+  const size_t lineEnd = text.find("\r\n");
+  out.startLine = text.substr(0, lineEnd);
+  std::string rest = headEnd > lineEnd ? text.substr(lineEnd + 2, headEnd - lineEnd) : "";
+  size_t at = 0;
+  while (at < rest.size()) {
+    size_t e = rest.find("\r\n", at);
+    if (e == std::string::npos) break;
+    std::string line = rest.substr(at, e + 2 - at);
+    if (line.compare(0, 10, "KGM_Asynch") != 0) out.headers += line;
+    at = e + 2;
+  }
+  out.body = text.substr(headEnd + 4);
+  return out;
+}
+
+// One golden row: the row's object, set up, encoded and compared byte for
+// byte.
+struct Golden {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  std::function<void(KGMMessage*)> setup;
+  std::string startLine;
+  const char* contentType;  // null: no Content-Type line
+  std::string body;         // Content-Length must be its size
+};
+
+inline std::string Headers(const char* type, size_t length) {
+  std::string h = "Content-Length: " + std::to_string(length) + "\r\n";
+  if (type != nullptr) h += std::string("Content-Type: ") + type + "\r\n";
+  return h;
+}
+
+inline void CheckGoldens(const Golden* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Golden& g = rows[i];
+    SCOPED_TRACE(g.name);
+    Owned<KGMMessage> m(NewFromRow(g.operation, g.request));
+    ASSERT_NE(nullptr, m.get());
+    SetDestination(*m, "10.0.0.2", 9000);
+    if (g.setup) g.setup(m.get());
+    Encoded e = EncodeParts(m.get());
+    ASSERT_EQ(0, e.result);
+    EXPECT_EQ(g.startLine, e.startLine);
+    EXPECT_EQ(Headers(g.contentType, g.body.size()), e.headers);
+    EXPECT_EQ(g.body, e.body);
+  }
+}
+
+inline std::string RequestLine(const std::string& name) {
+  return "POST http://10.0.0.2:9000/" + name + " HTTP/1.1";
+}
+
+inline int DecodeInto(KGMMessage* m, const std::string& text) { return DecodeText(*m, text); }
+
+// One decode row: the row's object given a received text; the result
+// (kWhole: every byte consumed) and the fields.
+constexpr int kWhole = 1000000;
+struct DecodeCase {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  std::string text;
+  int expected;
+  std::function<void(KGMMessage*)> check;
+  std::function<void(KGMMessage*)> before = nullptr;
+};
+
+inline void CheckDecodes(const DecodeCase* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const DecodeCase& c = rows[i];
+    SCOPED_TRACE(c.name);
+    Owned<KGMMessage> m(NewFromRow(c.operation, c.request));
+    ASSERT_NE(nullptr, m.get());
+    if (c.before) c.before(m.get());
+    const int r = DecodeText(*m, c.text);
+    EXPECT_EQ(c.expected == kWhole ? static_cast<int>(c.text.size()) : c.expected, r);
+    if (c.check) c.check(m.get());
+  }
+}
+
+// A step written for the class T.
+template <typename T, typename F>
+std::function<void(KGMMessage*)> As(F f) {
+  return [f](KGMMessage* m) { f(*static_cast<T*>(m)); };
+}
+}  // namespace pointer_steps
 
 }  // namespace msgtest
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messaging/CXmlDoc.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(AlarmSettingMessages, Goldens) {
        },
        RequestLine("cuSetAlarmHost"), "application/octet-stream", "<x/>"},
       {"setting acknowledgement", 2210, false, nullptr, "HTTP/1.1 200 OK", "text/xml",
-       Xml("  <useless></useless>\n")},
+       XmlLines("  <useless></useless>\n")},
   };
   CheckGoldens(rows, std::size(rows));
 }
@@ -58,7 +58,7 @@ TEST(AlarmSettingMessages, Decodes) {
        As<KGMCUSystemAlarmRequest>([](KGMCUSystemAlarmRequest& m) { EXPECT_EQ(0u, m.id); })},
       {"electric-net setting waits for a short body", 2210, true,
        Received(true, "cuSetElectricNet", "abc", 30), -2, nullptr},
-      {"acknowledgement needs useless", 145, false, Received(false, "cuSystemAlarm", Xml("")), -1,
+      {"acknowledgement needs useless", 145, false, Received(false, "cuSystemAlarm", XmlLines("")), -1,
        nullptr},
   };
   CheckDecodes(rows, std::size(rows));
@@ -71,7 +71,7 @@ std::string Saved(CXmlDoc& doc) {
 }
 
 TEST(AlarmSettingMessages, ItemsWriteAndReadBack) {
-  Owned<KGMCUSetAlarmHostRequest> host(Make(134, true));
+  Owned<KGMCUSetAlarmHostRequest> host(NewFromRow(134, true));
   CXmlDoc doc;
   doc.open("1.0", "UTF-8", "");
   EXPECT_EQ(0, host->WriteItems(doc));
@@ -88,7 +88,7 @@ TEST(AlarmSettingMessages, ItemsWriteAndReadBack) {
   host->WriteItems(full);
   CXmlDoc back;
   back.loadString(Saved(full));
-  Owned<KGMCUSetAlarmHostRequest> other(Make(134, true));
+  Owned<KGMCUSetAlarmHostRequest> other(NewFromRow(134, true));
   EXPECT_EQ(0, other->ReadItems(back));
   EXPECT_EQ(7u, other->UserId);
   EXPECT_EQ(std::string(63, 'd'), other->DeviceId);
@@ -103,7 +103,7 @@ TEST(AlarmSettingMessages, ElectricNetChannelIsOptionalAndErrorsReachTheCaller) 
                  std::string(100, 'x') +
                  "</DeviceId><Type>2</Type><StartTime>3</StartTime><EndTime>4</EndTime>"
                  "</SetElectricNet>");
-  Owned<KGMCUSetElectricNetRequest> net(Make(2210, true));
+  Owned<KGMCUSetElectricNetRequest> net(NewFromRow(2210, true));
   net->ChnlId = 55;
   EXPECT_EQ(0, net->ReadItems(doc));
   EXPECT_EQ(55u, net->ChnlId);
@@ -119,7 +119,7 @@ TEST(AlarmSettingMessages, ElectricNetChannelIsOptionalAndErrorsReachTheCaller) 
   // No item element: the thrown text reaches the caller, no field changes.
   CXmlDoc empty;
   empty.loadString("<Other/>");
-  Owned<KGMCUSetAlarmHostRequest> host(Make(134, true));
+  Owned<KGMCUSetAlarmHostRequest> host(NewFromRow(134, true));
   host->UserId = 3;
   try {
     host->ReadItems(empty);
@@ -152,10 +152,10 @@ namespace {
 TEST(AlarmSettingMessages, SettingsFreeTheirExternalBodies) {
   const int32_t baseline = LiveMessageCount();
   {
-    Owned<KGMCUSetAlarmHostRequest> host(Make(134, true));
+    Owned<KGMCUSetAlarmHostRequest> host(NewFromRow(134, true));
     ASSERT_TRUE(host->ownedBuffers.SetBody("<SetAlarmHost/>", 15));
     ASSERT_TRUE(host->ownedBuffers.SetText("t", 1));
-    Owned<KGMCUSetElectricNetRequest> net(Make(2210, true));
+    Owned<KGMCUSetElectricNetRequest> net(NewFromRow(2210, true));
     ASSERT_TRUE(net->ownedBuffers.SetBody(std::string(9000, 'b').data(), 9000));
     EXPECT_EQ(0, net->Encode());  // a large body goes out from the external buffer
     EXPECT_EQ(baseline + 2, LiveMessageCount());
@@ -164,7 +164,7 @@ TEST(AlarmSettingMessages, SettingsFreeTheirExternalBodies) {
 }
 
 TEST(AlarmSettingMessages, MessageHoldingAmpersandIsRefused) {
-  Owned<KGMCUSystemAlarmRequest> m(Make(145, true));
+  Owned<KGMCUSystemAlarmRequest> m(NewFromRow(145, true));
   std::strcpy(m->message, "disk full&status=0");
   EXPECT_EQ(-1, m->Encode());
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messaging/KGMMessageFactory.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(CuVideoRoundTrip, EveryClassThroughTheFactory) {
     SCOPED_TRACE("operation " + std::to_string(op));
     for (bool request : {true, false}) {
       SCOPED_TRACE(request ? "request" : "response");
-      Owned<KGMMessage> m(Make(op, request));
+      Owned<KGMMessage> m(NewFromRow(op, request));
       ASSERT_NE(nullptr, m.get());
       if (request) {
         auto* r = static_cast<KGMMessageRequest*>(m.get());
@@ -39,14 +39,14 @@ TEST(CuVideoRoundTrip, EveryClassThroughTheFactory) {
       }
       ASSERT_EQ(0, m->Encode());
       const std::string text = Text(m.get());
-      Owned<KGMMessage> back(Parse(text));
+      Owned<KGMMessage> back(ParseText(text));
       ASSERT_NE(nullptr, back.get());
       // The electric-net answer is made under the alarm-host operation, so
       // it parses back as that operation's answer.
       const uint32_t stored = (op == 2210 && !request) ? 134 : op;
       EXPECT_EQ(stored, m->operation);
       EXPECT_EQ(stored, back->operation);
-      Owned<KGMMessage> expected(Make(stored, request));
+      Owned<KGMMessage> expected(NewFromRow(stored, request));
       EXPECT_EQ(std::string(typeid(*expected.get()).name()), typeid(*back.get()).name());
       // Encoding the decoded object again gives the same text.
       if (request) {
@@ -57,7 +57,7 @@ TEST(CuVideoRoundTrip, EveryClassThroughTheFactory) {
         EXPECT_EQ(text, Text(back.get()));
         Owned<KGMMessage> answer(KGMMessageFactory::CreateResponse(back.get(), 200, "OK"));
         ASSERT_NE(nullptr, answer.get());
-        Owned<KGMMessage> made(Make(op, false));
+        Owned<KGMMessage> made(NewFromRow(op, false));
         EXPECT_EQ(std::string(typeid(*made.get()).name()), typeid(*answer.get()).name());
         EXPECT_EQ(op, answer->operation);  // copied from the request
       } else {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -19,8 +19,8 @@ const char* kXml = "text/xml";
 
 TEST(PersonCountDiagnosisMessages, Goldens) {
   const std::string startAnswer =
-      Xml("  <count>12</count>\n  <querySession>77</querySession>\n");
-  const std::string personsAnswer = Xml(
+      XmlLines("  <count>12</count>\n  <querySession>77</querySession>\n");
+  const std::string personsAnswer = XmlLines(
       "  <devid>d1</devid>\n  <channelno>2</channelno>\n  <duenum>30</duenum>\n"
       "  <currentnum>28</currentnum>\n");
   const Golden rows[] = {
@@ -51,7 +51,7 @@ TEST(PersonCountDiagnosisMessages, Goldens) {
        }),
        RequestLine("cuStopQPersonCount"), kForm, "id=&querySession=77"},
       {"people-count stop answer", 331, false, nullptr, "HTTP/1.1 200 OK", kXml,
-       Xml("  <useless></useless>\n")},
+       XmlLines("  <useless></useless>\n")},
       {"persons: channelno before devid", 155, true,
        As<KGMCUQueryPersonsRequest>([](KGMCUQueryPersonsRequest& m) {
          std::strcpy(m.devid, "d1");
@@ -70,7 +70,7 @@ TEST(PersonCountDiagnosisMessages, Goldens) {
        As<KGMCUQueryDoorCameraResponse>([](KGMCUQueryDoorCameraResponse& m) {
          std::strcpy(m.cameraid, "door-3");
        }),
-       "HTTP/1.1 200 OK", kXml, Xml("  <cameraid>door-3</cameraid>\n")},
+       "HTTP/1.1 200 OK", kXml, XmlLines("  <cameraid>door-3</cameraid>\n")},
       {"real-time diagnosis alarm: the sender's body as it stands", 332, true,
        [](KGMMessage* m) {
          std::strcpy(m->Http().body, "raw");
@@ -117,15 +117,15 @@ TEST(PersonCountDiagnosisMessages, Decodes) {
       {"persons request, short body", 155, true, Received(true, "cuQueryRersons", "devid=d", 30),
        -1, As<KGMCUQueryPersonsRequest>([](KGMCUQueryPersonsRequest& m) { EXPECT_STREQ("", m.devid); })},
       {"start answer, short body refused at once", 329, false,
-       Received(false, "cuStartQPersonCount", Xml("  <count>1</count>\n"), 300), -1, nullptr},
+       Received(false, "cuStartQPersonCount", XmlLines("  <count>1</count>\n"), 300), -1, nullptr},
       {"start answer without querySession", 329, false,
-       Received(false, "cuStartQPersonCount", Xml("  <count>5</count>\n")), -1,
+       Received(false, "cuStartQPersonCount", XmlLines("  <count>5</count>\n")), -1,
        As<KGMCUStartQueryPersonCountResponse>([](KGMCUStartQueryPersonCountResponse& m) {
          EXPECT_EQ(5u, m.count);
        })},
       {"persons answer without currentnum: -1 after the others", 155, false,
        Received(false, "cuQueryRersons",
-                Xml("  <devid>d1</devid>\n  <channelno>2</channelno>\n  <duenum>30</duenum>\n")),
+                XmlLines("  <devid>d1</devid>\n  <channelno>2</channelno>\n  <duenum>30</duenum>\n")),
        -1,
        As<KGMCUQueryPersonsResponse>([](KGMCUQueryPersonsResponse& m) {
          EXPECT_STREQ("d1", m.devid);
@@ -133,19 +133,19 @@ TEST(PersonCountDiagnosisMessages, Decodes) {
          EXPECT_EQ(30u, m.duenum);
        })},
       {"persons answer incomplete: waits", 155, false,
-       Received(false, "cuQueryRersons", Xml("  <devid>d1</devid>\n"), 500), -2, nullptr},
+       Received(false, "cuQueryRersons", XmlLines("  <devid>d1</devid>\n"), 500), -2, nullptr},
       {"door camera request keeps 63", 160, true,
        Received(true, "cuQueryDoorCamera", "cameraid=" + c100), kWhole,
        As<KGMCUQueryDoorCameraRequest>([](KGMCUQueryDoorCameraRequest& m) {
          EXPECT_EQ(std::string(63, 'c'), m.cameraid);
        })},
       {"door camera answer keeps 63", 160, false,
-       Received(false, "cuQueryDoorCamera", Xml("  <cameraid>" + c100 + "</cameraid>\n")), kWhole,
+       Received(false, "cuQueryDoorCamera", XmlLines("  <cameraid>" + c100 + "</cameraid>\n")), kWhole,
        As<KGMCUQueryDoorCameraResponse>([](KGMCUQueryDoorCameraResponse& m) {
          EXPECT_EQ(std::string(63, 'c'), m.cameraid);
        })},
       {"door camera answer, empty element leaves the id", 160, false,
-       Received(false, "cuQueryDoorCamera", Xml("  <cameraid></cameraid>\n")), kWhole,
+       Received(false, "cuQueryDoorCamera", XmlLines("  <cameraid></cameraid>\n")), kWhole,
        As<KGMCUQueryDoorCameraResponse>([](KGMCUQueryDoorCameraResponse& m) {
          EXPECT_STREQ("keep", m.cameraid);
        }),
@@ -153,7 +153,7 @@ TEST(PersonCountDiagnosisMessages, Decodes) {
          std::strcpy(m.cameraid, "keep");
        })},
       {"door camera answer without the element", 160, false,
-       Received(false, "cuQueryDoorCamera", Xml("  <other>1</other>\n")), -1, nullptr},
+       Received(false, "cuQueryDoorCamera", XmlLines("  <other>1</other>\n")), -1, nullptr},
       {"diagnosis answer accepts any body", 327, false,
        Received(false, "cuQueryDiagInfo", "opaque"), kWhole, nullptr},
       {"person-count answer waits for a short body", 330, false,
@@ -161,7 +161,7 @@ TEST(PersonCountDiagnosisMessages, Decodes) {
       {"diagnosis alarm waits for a short body", 332, true,
        Received(true, "cuRealVideoDiagAlarm", "opaque", 40), -2, nullptr},
       {"diagnosis alarm answer needs useless", 332, false,
-       Received(false, "cuRealVideoDiagAlarm", Xml("")), -1, nullptr},
+       Received(false, "cuRealVideoDiagAlarm", XmlLines("")), -1, nullptr},
   };
   CheckDecodes(rows, std::size(rows));
 }
@@ -169,15 +169,15 @@ TEST(PersonCountDiagnosisMessages, Decodes) {
 TEST(PersonCountDiagnosisMessages, InMemoryClassesFreeWhatTheyHold) {
   const int32_t baseline = LiveMessageCount();
   {
-    Owned<KGMCUQueryDiagnosisInfoResponse> diag(Make(327, false));
+    Owned<KGMCUQueryDiagnosisInfoResponse> diag(NewFromRow(327, false));
     diag->raw.data.reset(new uint8_t[64]);
     diag->raw.length = 64;
     diag->records.resize(3);
     diag->records[1].items.resize(5);
-    Owned<KGMCUQueryPersonCountResponse> count(Make(330, false));
+    Owned<KGMCUQueryPersonCountResponse> count(NewFromRow(330, false));
     count->raw.data.reset(new uint8_t[16]);
     count->records.resize(100);
-    Owned<KGMCURealVideoDiagnosisAlarmRequest> alarm(Make(332, true));
+    Owned<KGMCURealVideoDiagnosisAlarmRequest> alarm(NewFromRow(332, true));
     alarm->raw.data.reset(new uint8_t[8]);
     alarm->results.resize(4);
     EXPECT_EQ(baseline + 3, LiveMessageCount());

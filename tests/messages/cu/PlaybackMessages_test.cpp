@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(PlaybackMessages, Goldens) {
        }),
        RequestLine("cuStopVideo"), kForm, "planId=18446744073709551615&session=0"},
       {"stop-video answer", 50, false, nullptr, "HTTP/1.1 200 OK", kXml,
-       Xml("  <useless></useless>\n")},
+       XmlLines("  <useless></useless>\n")},
       {"time playback, begintime last", 84, true, nullptr, RequestLine("cuStartTimePlayback"),
        kForm, "id=0&source=0&cameraid=&endtime=0&streamtype=0&recordType=0&begintime=0"},
       {"iSCSI time playback", 340, true, nullptr, RequestLine("cuIssciTimePlayback"), kForm,
@@ -50,7 +50,7 @@ TEST(PlaybackMessages, Goldens) {
          m.session = 9, m.prot = 2, m.token = 77;
        }),
        "HTTP/1.1 200 OK", kXml,
-       Xml("  <session>9</session>\n  <prot>2</prot>\n  <url>rtsp://v/1</url>\n"
+       XmlLines("  <session>9</session>\n  <prot>2</prot>\n  <url>rtsp://v/1</url>\n"
            "  <token>77</token>\n")},
   };
   CheckGoldens(rows, std::size(rows));
@@ -58,7 +58,7 @@ TEST(PlaybackMessages, Goldens) {
 
 TEST(PlaybackMessages, Decodes) {
   const std::string d200(200, 'd');
-  const std::string answer = Xml(
+  const std::string answer = XmlLines(
       "  <session>9</session>\n  <prot>258</prot>\n  <url>rtsp://v/1</url>\n  <token>77</token>\n");
   auto filled = As<KGMCUStartPlayBackRequest>([](KGMCUStartPlayBackRequest& m) {
     m.id = 1, m.source = 2, m.ssId = 3, m.handle = 4, m.playbackMode = 5;
@@ -95,7 +95,7 @@ TEST(PlaybackMessages, Decodes) {
          EXPECT_EQ(18446744073709551615ull, m.planId);
          EXPECT_EQ(3u, m.session);
        })},
-      {"stop-video answer without useless", 50, false, Received(false, "cuStopVideo", Xml("")),
+      {"stop-video answer without useless", 50, false, Received(false, "cuStopVideo", XmlLines("")),
        kWhole, nullptr},
       {"stop-video answer without body element", 50, false,
        Received(false, "cuStopVideo", "<other/>"), -1, nullptr},
@@ -122,7 +122,7 @@ TEST(PlaybackMessages, Decodes) {
        })},
       {"playback answer without session", 340, false,
        Received(false, "cuIssciTimePlayback",
-                Xml("  <prot>1</prot>\n  <url>u</url>\n  <token>5</token>\n")),
+                XmlLines("  <prot>1</prot>\n  <url>u</url>\n  <token>5</token>\n")),
        -1, nullptr},
   };
   CheckDecodes(rows, std::size(rows));
@@ -131,7 +131,7 @@ TEST(PlaybackMessages, Decodes) {
 TEST(PlaybackMessages, FileRequestRefusesTextsThatWouldReadAsOtherKeys) {
   for (const char* bad : {"a&id=9", "x=1"}) {
     SCOPED_TRACE(bad);
-    Owned<KGMCUStartPlayBackRequest> m(Make(52, true));
+    Owned<KGMCUStartPlayBackRequest> m(NewFromRow(52, true));
     std::strcpy(m->filename, bad);
     EXPECT_EQ(-1, m->Encode());
   }

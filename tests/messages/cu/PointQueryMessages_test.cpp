@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST(PointQueryMessages, JsonOfTheWrongKindNeverThrows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    Owned<KGMCUQueryPointExResponse> m(Make(2262, false));
+    Owned<KGMCUQueryPointExResponse> m(NewFromRow(2262, false));
     const std::string text = Received(false, "cuQueryPointEx", c.body);
     EXPECT_EQ(static_cast<int>(text.size()), DecodeInto(m.get(), text));
     EXPECT_EQ(c.count, m->count);
@@ -182,7 +182,7 @@ TEST(PointQueryMessages, JsonOfTheWrongKindNeverThrows) {
     EXPECT_EQ(c.watch, m->points[0].WatchPoint);
   }
   // Nesting deeper than the reader allows is refused, not thrown.
-  Owned<KGMCUQueryPointExResponse> deep(Make(2262, false));
+  Owned<KGMCUQueryPointExResponse> deep(NewFromRow(2262, false));
   EXPECT_EQ(-1, DecodeInto(deep.get(), Received(false, "cuQueryPointEx",
                                                 std::string(4000, '[') + std::string(4000, ']'))));
 }
@@ -191,7 +191,7 @@ TEST(PointQueryMessages, JsonOfTheWrongKindNeverThrows) {
 // first part arrived, behind an earlier longer body, yields the arrived
 // records only.
 TEST(PointQueryMessages, StaleBodyBytesNeverCountAsRecords) {
-  Owned<KGMCUQueryPointResponse> m(Make(74, false));
+  Owned<KGMCUQueryPointResponse> m(NewFromRow(74, false));
   const std::string full = Records(4608);
   ASSERT_EQ(static_cast<int>(Received(false, "cuQueryPoint", full).size()),
             DecodeInto(m.get(), Received(false, "cuQueryPoint", full)));
@@ -202,7 +202,7 @@ TEST(PointQueryMessages, StaleBodyBytesNeverCountAsRecords) {
 }
 
 TEST(PointQueryMessages, JsonOverTheBodyIsRefusedNotCut) {
-  Owned<KGMCUQueryPointExResponse> m(Make(2262, false));
+  Owned<KGMCUQueryPointExResponse> m(NewFromRow(2262, false));
   m->count = 128;
   for (auto& p : m->points) std::strcpy(p.Name, "name-of-a-point-0123456789");
   EXPECT_EQ(-1, m->Encode());
@@ -213,7 +213,7 @@ TEST(PointQueryMessages, JsonOverTheBodyIsRefusedNotCut) {
 }
 
 TEST(PointQueryMessages, RawAnswerWithoutRecordsSendsNoBody) {
-  Owned<KGMCUQueryPointResponse> m(Make(74, false));
+  Owned<KGMCUQueryPointResponse> m(NewFromRow(74, false));
   m->count = 3;
   std::memset(m->points, 'x', sizeof(m->points));
   ASSERT_EQ(0, m->Encode());

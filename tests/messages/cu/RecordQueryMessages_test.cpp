@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(RecordQueryMessages, Goldens) {
   const std::string tagZero =
       "type=0&department=&devid=&cameraid=&tagTypeId=0&source=0&recordType=0&begintime=0&"
       "endtime=0&begintime2=0&endtime2=0&userId=0&keywords=";
-  const std::string fileXml = Xml("  <lanUrl>http://lan/f</lanUrl>\n  <wanUrl></wanUrl>\n");
+  const std::string fileXml = XmlLines("  <lanUrl>http://lan/f</lanUrl>\n  <wanUrl></wanUrl>\n");
   const Golden rows[] = {
       {"record query, wire order differs from the fields'", 51, true,
        As<KGMCUQueryRecordRequest>([](KGMCUQueryRecordRequest& m) {
@@ -106,7 +106,7 @@ TEST(RecordQueryMessages, Decodes) {
       {"file id", 97, true, Received(true, "cuQueryFile", "id=42"), kWhole,
        As<KGMCUQueryFileRequest>([](KGMCUQueryFileRequest& m) { EXPECT_EQ(42u, m.id); })},
       {"file answer, empty elements leave the addresses", 97, false,
-       Received(false, "cuQueryFile", Xml("  <lanUrl></lanUrl>\n  <wanUrl />\n")), kWhole,
+       Received(false, "cuQueryFile", XmlLines("  <lanUrl></lanUrl>\n  <wanUrl />\n")), kWhole,
        As<KGMCUQueryFileResponse>([](KGMCUQueryFileResponse& m) {
          EXPECT_STREQ("old-lan", m.lanUrl);
          EXPECT_STREQ("old-wan", m.wanUrl);
@@ -116,10 +116,10 @@ TEST(RecordQueryMessages, Decodes) {
          std::strcpy(m.wanUrl, "old-wan");
        })},
       {"file answer without wanUrl: -1 after lanUrl", 97, false,
-       Received(false, "cuQueryFile", Xml("  <lanUrl>L</lanUrl>\n")), -1,
+       Received(false, "cuQueryFile", XmlLines("  <lanUrl>L</lanUrl>\n")), -1,
        As<KGMCUQueryFileResponse>([](KGMCUQueryFileResponse& m) { EXPECT_STREQ("L", m.lanUrl); })},
       {"file answer incomplete: waits for more", 97, false,
-       Received(false, "cuQueryFile", Xml("  <lanUrl>L</lanUrl>\n"), 400), -2, nullptr},
+       Received(false, "cuQueryFile", XmlLines("  <lanUrl>L</lanUrl>\n"), 400), -2, nullptr},
       {"file answer, malformed XML", 97, false, Received(false, "cuQueryFile", "<body><lanUrl>"),
        -1, nullptr},
       {"video tag: keywords cut at 127, 64-bit times whole", 139, true,

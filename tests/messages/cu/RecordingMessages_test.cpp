@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
 TEST(RecordingMessages, Goldens) {
-  const std::string zero = Xml("  <id>0</id>\n");
+  const std::string zero = XmlLines("  <id>0</id>\n");
   const Golden rows[] = {
       {"start, new: stream type 1", 1002, true, nullptr, RequestLine("cuStartRecord"),
        "application/octet-stream", "channelno=0&devid=&streamtype=1"},
@@ -26,7 +26,7 @@ TEST(RecordingMessages, Goldens) {
        As<KGMCUStopRecordResponse>([](KGMCUStopRecordResponse& m) {
          m.id = 18446744073709551615ull;
        }),
-       "HTTP/1.1 200 OK", "text/xml", Xml("  <id>18446744073709551615</id>\n")},
+       "HTTP/1.1 200 OK", "text/xml", XmlLines("  <id>18446744073709551615</id>\n")},
   };
   EXPECT_EQ(68u, zero.size());
   CheckGoldens(rows, std::size(rows));
@@ -45,17 +45,17 @@ TEST(RecordingMessages, Decodes) {
        Received(true, "cuStopRecord", "channelno=3&devid=d&streamtype=9"), kWhole,
        As<KGMCUStopRecordRequest>([](KGMCUStopRecordRequest& m) { EXPECT_EQ(3u, m.channelno); })},
       {"answer: largest id back", 1002, false,
-       Received(false, "cuStartRecord", Xml("  <id>18446744073709551615</id>\n")), kWhole,
+       Received(false, "cuStartRecord", XmlLines("  <id>18446744073709551615</id>\n")), kWhole,
        As<KGMCUStartRecordResponse>([](KGMCUStartRecordResponse& m) {
          EXPECT_EQ(18446744073709551615ull, m.id);
        })},
-      {"answer without id", 1003, false, Received(false, "cuStopRecord", Xml("")), -1, nullptr},
+      {"answer without id", 1003, false, Received(false, "cuStopRecord", XmlLines("")), -1, nullptr},
       {"answer with an empty id leaves it", 1003, false,
-       Received(false, "cuStopRecord", Xml("  <id></id>\n")), kWhole,
+       Received(false, "cuStopRecord", XmlLines("  <id></id>\n")), kWhole,
        As<KGMCUStopRecordResponse>([](KGMCUStopRecordResponse& m) { EXPECT_EQ(5u, m.id); }),
        As<KGMCUStopRecordResponse>([](KGMCUStopRecordResponse& m) { m.id = 5; })},
       {"answer, short body", 1002, false,
-       Received(false, "cuStartRecord", Xml("  <id>1</id>\n"), 300), -1, nullptr},
+       Received(false, "cuStartRecord", XmlLines("  <id>1</id>\n"), 300), -1, nullptr},
   };
   CheckDecodes(rows, std::size(rows));
 }

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(SaveMessages, Goldens) {
       "createTime=0&userId=0&modifyTime=0&modifyUser=0&subject=&content=&comment1=&comment2=&"
       "comment3=";
   const std::string tagAnswer =
-      Xml("  <result>0</result>\n  <id>0</id>\n  <type>0</type>\n");
+      XmlLines("  <result>0</result>\n  <id>0</id>\n  <type>0</type>\n");
   const std::string org(2047, 'o');
   const Golden rows[] = {
       {"config, new", 1004, true, nullptr, RequestLine("cuSaveConfig"), kForm, "id=&config="},
@@ -58,7 +58,7 @@ TEST(SaveMessages, Goldens) {
        As<KGMCUSaveAreaInfoResponse>([](KGMCUSaveAreaInfoResponse& m) {
          std::strcpy(m.id, "area-9");
        }),
-       "HTTP/1.1 200 OK", kXml, Xml("  <id>area-9</id>\n")},
+       "HTTP/1.1 200 OK", kXml, XmlLines("  <id>area-9</id>\n")},
       {"data save: no URL, no body of its own", 86, true, nullptr, "POST  HTTP/1.1", nullptr, ""},
       {"area save: the sender's body as it stands", 1011, true,
        [](KGMMessage* m) {
@@ -67,7 +67,7 @@ TEST(SaveMessages, Goldens) {
        },
        "POST  HTTP/1.1", nullptr, "<area/>"},
       {"save acknowledgement", 1014, false, nullptr, "HTTP/1.1 200 OK", kXml,
-       Xml("  <useless></useless>\n")},
+       XmlLines("  <useless></useless>\n")},
   };
   EXPECT_EQ(106u, tagAnswer.size());
   CheckGoldens(rows, std::size(rows));
@@ -121,32 +121,32 @@ TEST(SaveMessages, Decodes) {
          EXPECT_STREQ("z", m.comment3);
        })},
       {"video-tag answer without type: -1 after result and id", 138, false,
-       Received(false, "cuSaveVideoTag", Xml("  <result>1</result>\n  <id>5</id>\n")), -1,
+       Received(false, "cuSaveVideoTag", XmlLines("  <result>1</result>\n  <id>5</id>\n")), -1,
        As<KGMCUSaveVideoTagResponse>([](KGMCUSaveVideoTagResponse& m) {
          EXPECT_EQ(1u, m.result);
          EXPECT_EQ(5u, m.id);
        })},
       {"video-tag answer", 138, false,
        Received(false, "cuSaveVideoTag",
-                Xml("  <result>1</result>\n  <id>5</id>\n  <type>2</type>\n")),
+                XmlLines("  <result>1</result>\n  <id>5</id>\n  <type>2</type>\n")),
        kWhole,
        As<KGMCUSaveVideoTagResponse>([](KGMCUSaveVideoTagResponse& m) { EXPECT_EQ(2u, m.type); })},
-      {"area answer", 1011, false, Received(false, "cuSaveAreaInfo", Xml("  <id>a1</id>\n")),
+      {"area answer", 1011, false, Received(false, "cuSaveAreaInfo", XmlLines("  <id>a1</id>\n")),
        kWhole, As<KGMCUSaveAreaInfoResponse>([](KGMCUSaveAreaInfoResponse& m) { EXPECT_STREQ("a1", m.id); })},
-      {"area answer without id", 1011, false, Received(false, "cuSaveAreaInfo", Xml("")), -1,
+      {"area answer without id", 1011, false, Received(false, "cuSaveAreaInfo", XmlLines("")), -1,
        nullptr},
       {"area answer partly arrived: -1, not -2", 1011, false,
-       Received(false, "cuSaveAreaInfo", Xml("  <id>a1</id>\n"), 300), -1, nullptr},
+       Received(false, "cuSaveAreaInfo", XmlLines("  <id>a1</id>\n"), 300), -1, nullptr},
       {"area save waits for a short body (-2)", 1011, true,
        Received(true, "cuSaveAreaInfo", "abc", 30), -2, nullptr},
       {"relation save accepts any body", 1014, true,
        Received(true, "cuSaveDeviceAreaRelation", "anything"), kWhole, nullptr},
       {"data save waits for a short body", 86, true, Received(true, "cuSaveData", "a", 5), -2,
        nullptr},
-      {"acknowledgement needs useless", 162, false, Received(false, "cuSaveCarInfo", Xml("")), -1,
+      {"acknowledgement needs useless", 162, false, Received(false, "cuSaveCarInfo", XmlLines("")), -1,
        nullptr},
       {"acknowledgement", 77, false,
-       Received(false, "cuSaveCruise", Xml("  <useless>ok!x</useless>\n")), kWhole,
+       Received(false, "cuSaveCruise", XmlLines("  <useless>ok!x</useless>\n")), kWhole,
        [](KGMMessage* m) { EXPECT_STREQ("ok!", m->useless); }},
   };
   CheckDecodes(rows, std::size(rows));
@@ -155,11 +155,11 @@ TEST(SaveMessages, Decodes) {
 TEST(SaveMessages, OwnedArraysAreFreed) {
   const int32_t baseline = LiveMessageCount();
   {
-    Owned<KGMCUSaveAreaInfoRequest> area(Make(1011, true));
+    Owned<KGMCUSaveAreaInfoRequest> area(NewFromRow(1011, true));
     ASSERT_TRUE(area->data.SetText("abc", 3));
     ASSERT_TRUE(area->data.SetBody("defg", 4));
-    Owned<KGMCUSaveDevAreaRelationRequest> never(Make(1014, true));  // nothing set
-    Owned<KGMCUSaveDataRequest> data(Make(86, true));
+    Owned<KGMCUSaveDevAreaRelationRequest> never(NewFromRow(1014, true));  // nothing set
+    Owned<KGMCUSaveDataRequest> data(NewFromRow(86, true));
     ASSERT_TRUE(data->data.SetBody("x", 1));
     EXPECT_EQ(baseline + 3, LiveMessageCount());
   }
@@ -173,10 +173,10 @@ namespace {
 // A configuration or cruise text holding "&" would hand the receiver pairs
 // of the sender's choosing: such a request is not built.
 TEST(SaveMessages, TextsHoldingAmpersandAreRefused) {
-  Owned<KGMCUSaveConfigRequest> config(Make(1004, true));
+  Owned<KGMCUSaveConfigRequest> config(NewFromRow(1004, true));
   std::strcpy(config->config, "a=1&id=other");
   EXPECT_EQ(-1, config->Encode());
-  Owned<KGMCUSaveCruiseRequest> cruise(Make(77, true));
+  Owned<KGMCUSaveCruiseRequest> cruise(NewFromRow(77, true));
   std::strcpy(cruise->xml, "<p a='1'>&amp;</p>");
   EXPECT_EQ(-1, cruise->Encode());
   std::strcpy(cruise->xml, "<p/>");

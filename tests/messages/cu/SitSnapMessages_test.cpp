@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -17,7 +17,7 @@ const char* kForm = "application/octet-stream";
 TEST(SitSnapMessages, Goldens) {
   const std::string name1023(1023, 'n');
   const std::string ptzNew =
-      Xml("  <clientname></clientname>\n  <level>0</level>\n  <useless></useless>\n");
+      XmlLines("  <clientname></clientname>\n  <level>0</level>\n  <useless></useless>\n");
   const Golden rows[] = {
       {"sit, new: eleven pairs", 94, true, nullptr, RequestLine("cuSit"), kForm,
        "clientid=0&pointX=0&pointY=0&pointZ=0&channelno=0&devid=&extend=0&stepX=0&stepY=0&"
@@ -51,7 +51,7 @@ TEST(SitSnapMessages, Goldens) {
          m.level = 200;
        }),
        "HTTP/1.1 200 OK", "text/xml",
-       Xml("  <clientname>op</clientname>\n  <level>200</level>\n  <useless></useless>\n")},
+       XmlLines("  <clientname>op</clientname>\n  <level>200</level>\n  <useless></useless>\n")},
   };
   EXPECT_EQ(124u, ptzNew.size());
   CheckGoldens(rows, std::size(rows));
@@ -84,7 +84,7 @@ TEST(SitSnapMessages, Decodes) {
       {"sit, short body", 94, true, Received(true, "cuSit", "sn=s", 10), -1,
        As<KGMCUSitRequest>([](KGMCUSitRequest& m) { EXPECT_STREQ("", m.sn); })},
       {"answer with only useless keeps name and level", 94, false,
-       Received(false, "cuSit", Xml("  <useless>1</useless>\n")), kWhole,
+       Received(false, "cuSit", XmlLines("  <useless>1</useless>\n")), kWhole,
        As<KGMCUSitResponse>([](KGMCUSitResponse& m) {
          EXPECT_STREQ("keep", m.clientname);
          EXPECT_EQ(9, m.level);
@@ -96,7 +96,7 @@ TEST(SitSnapMessages, Decodes) {
        })},
       {"answer without useless: -1 after name and level", 1000, false,
        Received(false, "cuSnapPic",
-                Xml("  <clientname>" + c100 + "</clientname>\n  <level>257</level>\n")),
+                XmlLines("  <clientname>" + c100 + "</clientname>\n  <level>257</level>\n")),
        -1,
        As<KGMCUSnapResponse>([](KGMCUSnapResponse& m) {
          EXPECT_EQ(std::string(63, 'c'), m.clientname);

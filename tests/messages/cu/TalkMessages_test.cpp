@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
 TEST(TalkMessages, Goldens) {
   const std::string answer =
-      Xml("  <token>0</token>\n  <autiotype>0</autiotype>\n  <session>0</session>\n"
+      XmlLines("  <token>0</token>\n  <autiotype>0</autiotype>\n  <session>0</session>\n"
           "  <url></url>\n  <audiobit>8</audiobit>\n  <auSampleRate>8000</auSampleRate>\n");
   const Golden rows[] = {
       {"talk request, new", 98, true, nullptr, RequestLine("cuStartTalk"),
@@ -48,7 +48,7 @@ TEST(TalkMessages, Decodes) {
        })},
       {"answer without the audio format keeps 8 and 8000", 98, false,
        Received(false, "cuStartTalk",
-                Xml("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n"
+                XmlLines("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n"
                     "  <url>rtsp://t</url>\n")),
        kWhole,
        As<KGMCUStartTalkResponse>([](KGMCUStartTalkResponse& m) {
@@ -59,11 +59,11 @@ TEST(TalkMessages, Decodes) {
        })},
       {"answer without session", 98, false,
        Received(false, "cuStartTalk",
-                Xml("  <token>1</token>\n  <autiotype>2</autiotype>\n  <url>u</url>\n")),
+                XmlLines("  <token>1</token>\n  <autiotype>2</autiotype>\n  <url>u</url>\n")),
        -1, As<KGMCUStartTalkResponse>([](KGMCUStartTalkResponse& m) { EXPECT_EQ(1u, m.token); })},
       {"answer without url: -1 after token, autiotype, session", 98, false,
        Received(false, "cuStartTalk",
-                Xml("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n")),
+                XmlLines("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n")),
        -1,
        As<KGMCUStartTalkResponse>([](KGMCUStartTalkResponse& m) {
          EXPECT_EQ(2u, m.autiotype);
@@ -71,7 +71,7 @@ TEST(TalkMessages, Decodes) {
        })},
       {"answer: url keeps 1023, audio format read", 98, false,
        Received(false, "cuStartTalk",
-                Xml("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n"
+                XmlLines("  <token>1</token>\n  <autiotype>2</autiotype>\n  <session>3</session>\n"
                     "  <url>" + u2000 + "</url>\n  <audiobit>16</audiobit>\n"
                     "  <auSampleRate>44100</auSampleRate>\n")),
        kWhole,
@@ -81,7 +81,7 @@ TEST(TalkMessages, Decodes) {
          EXPECT_EQ(44100u, m.auSampleRate);
        })},
       {"answer, short body", 98, false,
-       Received(false, "cuStartTalk", Xml("  <token>1</token>\n"), 500), -1, nullptr},
+       Received(false, "cuStartTalk", XmlLines("  <token>1</token>\n"), 500), -1, nullptr},
   };
   CheckDecodes(rows, std::size(rows));
 }

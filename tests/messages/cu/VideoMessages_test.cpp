@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "messages/cu/CuVideoTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace cutest;
+using namespace msgtest::pointer_steps;
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string VideoAnswer(const std::string& skip) {
     if (skip == e[0]) continue;
     children += std::string("  <") + e[0] + ">" + e[1] + "</" + e[0] + ">\n";
   }
-  return Xml(children);
+  return XmlLines(children);
 }
 
 TEST(VideoMessages, Goldens) {
@@ -62,7 +62,7 @@ TEST(VideoMessages, Goldens) {
          std::strcpy(m.password, "p");
        }),
        "HTTP/1.1 200 OK", kXml,
-       Xml("  <ip>10.1.1.1</ip>\n  <port>554</port>\n  <rate>4294967295</rate>\n"
+       XmlLines("  <ip>10.1.1.1</ip>\n  <port>554</port>\n  <rate>4294967295</rate>\n"
            "  <type>4294967295</type>\n  <stum>44</stum>\n  <protocol>2</protocol>\n"
            "  <stumport>4464</stumport>\n  <session>11</session>\n  <token>12</token>\n"
            "  <url>rtsp://x</url>\n  <model>7</model>\n  <manufacturer>8</manufacturer>\n"
@@ -74,7 +74,7 @@ TEST(VideoMessages, Goldens) {
        }),
        "POST  HTTP/1.1", nullptr, ""},
       {"monitor-upload answer", 49, false, nullptr, "HTTP/1.1 200 OK", kXml,
-       Xml("  <useless></useless>\n")},
+       XmlLines("  <useless></useless>\n")},
       {"tracker, new", 176, true, nullptr, RequestLine("cuTracker"), kForm,
        "id=&channelno=0&object=0&left=0&top=0&right=0&bottom=0"},
       {"tracker", 176, true,
@@ -135,9 +135,9 @@ TEST(VideoMessages, Decodes) {
       {"monitor upload waits for a short body", 49, true,
        Received(true, "cuUploadMonitorPlay", "ab", 20), -2, nullptr},
       {"monitor-upload answer: useless optional", 49, false,
-       Received(false, "cuUploadMonitorPlay", Xml("")), kWhole, nullptr},
+       Received(false, "cuUploadMonitorPlay", XmlLines("")), kWhole, nullptr},
       {"monitor-upload answer: 3 characters of useless", 49, false,
-       Received(false, "cuUploadMonitorPlay", Xml("  <useless>abcd</useless>\n")), kWhole,
+       Received(false, "cuUploadMonitorPlay", XmlLines("  <useless>abcd</useless>\n")), kWhole,
        [](KGMMessage* m) { EXPECT_STREQ("abc", m->useless); }},
       {"tracker: id keeps 63, minus one reads as 4294967295", 176, true,
        Received(true, "cuTracker", "id=" + i100 + "&left=-1&bottom=4"), kWhole,
@@ -146,7 +146,7 @@ TEST(VideoMessages, Decodes) {
          EXPECT_EQ(4294967295u, m.left);
          EXPECT_EQ(4u, m.bottom);
        })},
-      {"tracker answer needs useless", 176, false, Received(false, "cuTracker", Xml("")), -1,
+      {"tracker answer needs useless", 176, false, Received(false, "cuTracker", XmlLines("")), -1,
        nullptr},
   };
   CheckDecodes(rows, std::size(rows));
@@ -155,7 +155,7 @@ TEST(VideoMessages, Decodes) {
 TEST(VideoMessages, MonitorUploadFreesItsBlocks) {
   const int32_t baseline = LiveMessageCount();
   {
-    Owned<KGMCUUploadMonitorRequest> m(Make(49, true));
+    Owned<KGMCUUploadMonitorRequest> m(NewFromRow(49, true));
     ASSERT_TRUE(m->data.SetText("first", 5));
     ASSERT_TRUE(m->data.SetBody("second", 6));
     EXPECT_EQ(baseline + 1, LiveMessageCount());
