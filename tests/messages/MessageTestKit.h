@@ -114,11 +114,9 @@ struct Encoded {
   std::string body;
 };
 
-// Runs Encode and splits the text it built.
-inline Encoded EncodeAndSplit(KGMMessage& m) {
+// An encoded text split into start line, header lines and body.
+inline Encoded SplitText(const std::string& text) {
   Encoded out;
-  out.result = m.Encode();
-  const std::string text = EncodedText(m);
   const size_t end = text.find("\r\n\r\n");
   if (end == std::string::npos) return out;
   out.body = text.substr(end + 4);
@@ -136,6 +134,14 @@ inline Encoded EncodeAndSplit(KGMMessage& m) {
     }
     at = next + 2;
   }
+  return out;
+}
+
+// Runs Encode and splits the text it built.
+inline Encoded EncodeAndSplit(KGMMessage& m) {
+  const int result = m.Encode();
+  Encoded out = SplitText(EncodedText(m));
+  out.result = result;
   return out;
 }
 
@@ -364,20 +370,12 @@ inline Encoded EncodeParts(KGMMessage* m) {
   Encoded out;
   out.result = m->Encode();
   if (out.result != 0 || m->Http().encodedLength <= 0) return out;
-  const std::string text = EncodedText(*m);
-  const size_t headEnd = text.find("\r\n\r\n");
-  const size_t lineEnd = text.find("\r\n");
-  out.startLine = text.substr(0, lineEnd);
-  std::string rest = headEnd > lineEnd ? text.substr(lineEnd + 2, headEnd - lineEnd) : "";
-  size_t at = 0;
-  while (at < rest.size()) {
-    size_t e = rest.find("\r\n", at);
-    if (e == std::string::npos) break;
-    std::string line = rest.substr(at, e + 2 - at);
-    if (line.compare(0, 10, "KGM_Asynch") != 0) out.headers += line;
-    at = e + 2;
+  const msgtest::Encoded parts = SplitText(EncodedText(*m));
+  out.startLine = parts.startLine;
+  for (const std::string& line : parts.headers) {
+    if (line.compare(0, 10, "KGM_Asynch") != 0) out.headers += line + "\r\n";
   }
-  out.body = text.substr(headEnd + 4);
+  out.body = parts.body;
   return out;
 }
 
@@ -453,6 +451,119 @@ std::function<void(KGMMessage*)> As(F f) {
   return [f](KGMMessage* m) { f(*static_cast<T*>(m)); };
 }
 }  // namespace pointer_steps
+
+// Tables that compare the start line, Content-Type, Content-Length and body
+// of the encoded text, with requests sent to h:8080 and steps typed by
+// the class they work on.
+namespace wire_parts {
+using msgtest::Owned;
+
+inline KGMMessage* Create(uint32_t operation, bool request) { return NewFromRow(operation, request); }
+
+using Step = std::function<void(KGMMessage*)>;
+template <class T>
+Step With(std::function<void(T&)> step) {
+  return [step](KGMMessage* m) {
+    T* typed = dynamic_cast<T*>(m);
+    ASSERT_NE(typed, nullptr) << "unexpected class";
+    step(*typed);
+  };
+}
+
+struct Wire {
+  std::string startLine;
+  std::string contentType;  // "-" when the text has no Content-Type line
+  std::string contentLength;
+  std::string body;
+};
+
+inline Wire Split(const KGMMessage& message) {
+  const Encoded parts = SplitText(EncodedText(const_cast<KGMMessage&>(message)));
+  Wire wire;
+  wire.startLine = parts.startLine;
+  wire.body = parts.body;
+  wire.contentType = "-";
+  for (const std::string& line : parts.headers) {
+    if (line.rfind("Content-Type: ", 0) == 0) {
+      wire.contentType = line.substr(14);
+    } else if (line.rfind("Content-Length: ", 0) == 0) {
+      wire.contentLength = line.substr(16);
+    }
+  }
+  return wire;
+}
+
+// The request object of `operation` with destination h:8080, or the
+// response object, after `setup`.
+inline KGMMessage* Prepared(uint32_t operation, bool request, const Step& setup) {
+  KGMMessage* m = NewFromRow(operation, request);
+  if (m != nullptr && request) SetDestination(*m, "h", 8080);
+  if (m != nullptr && setup) setup(m);
+  return m;
+}
+
+struct GoldenCase {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  Step setup;
+  const char* startLine;
+  const char* contentType;  // "-": no Content-Type line
+  std::string body;         // Content-Length is its size
+};
+
+inline void RunGolden(const GoldenCase& c) {
+  SCOPED_TRACE(c.name);
+  Owned<> m(Prepared(c.operation, c.request, c.setup));
+  ASSERT_NE(m.p, nullptr);
+  ASSERT_EQ(0, m->Encode());
+  Wire wire = Split(*m.p);
+  EXPECT_EQ(c.startLine, wire.startLine);
+  EXPECT_EQ(c.contentType, wire.contentType);
+  EXPECT_EQ(std::to_string(c.body.size()), wire.contentLength);
+  EXPECT_EQ(c.body, wire.body);
+}
+
+constexpr char kAsynchTail[] = "&session=0&sequence=1&unit=UnKnown&id=0";
+inline std::string RequestText(const std::string& operation, const std::string& body,
+                               int contentLength = -1) {
+  return ReceivedText("POST http://h:8080/" + operation + " HTTP/1.1", operation, body,
+                      contentLength, kAsynchTail);
+}
+inline std::string ResponseText(const std::string& operation, const std::string& body,
+                                int contentLength = -1) {
+  return ReceivedText("HTTP/1.1 200 OK", operation, body, contentLength, kAsynchTail);
+}
+
+// Result classes of a decode: a byte count, -1 or -2.
+constexpr int kConsumed = 1;
+
+struct DecodeCase {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  std::string text;
+  Step preset;  // may be empty
+  int expect;   // kConsumed, -1 or -2
+  Step check;   // may be empty
+};
+
+inline void RunDecode(const DecodeCase& c) {
+  SCOPED_TRACE(c.name);
+  Owned<> m(NewFromRow(c.operation, c.request));
+  ASSERT_NE(m.p, nullptr);
+  if (c.preset) c.preset(m.p);
+  int r = DecodeText(*m, c.text);
+  if (c.expect == kConsumed) {
+    EXPECT_GT(r, 0);
+  } else {
+    EXPECT_EQ(c.expect, r);
+  }
+  if (c.check) c.check(m.p);
+}
+
+inline std::string Repeat(char c, size_t n) { return std::string(n, c); }
+}  // namespace wire_parts
 
 }  // namespace msgtest
 

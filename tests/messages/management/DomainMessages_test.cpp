@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "ManagementTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace mgmt_test;
+using namespace msgtest::wire_parts;
 
 namespace {
 

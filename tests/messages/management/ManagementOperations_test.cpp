@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "ManagementTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messages/management/DomainMessages.h"
 #include "messages/management/FieldlessManagementMessages.h"
 #include "messages/management/MenuRightMessages.h"
@@ -21,7 +21,7 @@
 #include "messaging/KGMMessageFactory.h"
 #include "messaging/MessageCreators.h"
 
-using namespace mgmt_test;
+using namespace msgtest::wire_parts;
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "ManagementTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 #include "logging/CLogHandler.h"
 #include "logging/LogInstance.h"
 #include "messaging/MessageCreators.h"
 
-using namespace mgmt_test;
+using namespace msgtest::wire_parts;
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "ManagementTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messages/management/FieldlessManagementMessages.h"
 
-using namespace mgmt_test;
+using namespace msgtest::wire_parts;
 
 namespace {
 
