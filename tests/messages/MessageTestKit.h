@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -564,6 +565,101 @@ inline void RunDecode(const DecodeCase& c) {
 
 inline std::string Repeat(char c, size_t n) { return std::string(n, c); }
 }  // namespace wire_parts
+
+// Tables of golden texts that also go back through the factory, and of
+// received bodies; steps typed by the class they work on.
+namespace round_trip {
+using msgtest::NewFromRow;
+using msgtest::Owned;
+using msgtest::ParseText;
+using msgtest::EncodeToText;
+using msgtest::ReEncodedText;
+using msgtest::Received;
+using msgtest::XmlLines;
+
+typedef std::function<void(KGMMessage&)> MessageStep;
+
+// A setup or check step written for the class T.
+template <typename T>
+MessageStep As(std::function<void(T&)> step) {
+  return [step](KGMMessage& m) {
+    T* typed = dynamic_cast<T*>(&m);
+    ASSERT_NE(nullptr, typed) << "unexpected class";
+    step(*typed);
+  };
+}
+
+inline std::string AsynchLine(const std::string& operation) {
+  return Asynch(operation) + "\r\n\r\n";
+}
+
+// The text a new object of `operation` encodes to (a request with an
+// empty host and port 0); no Content-Type line when `contentType` is empty.
+inline std::string ExpectedText(bool request, const std::string& operation,
+                                const std::string& body, const std::string& contentType) {
+  std::string text = request ? "POST http://:0/" + operation + " HTTP/1.1\r\n"
+                             : std::string("HTTP/1.1 200 OK\r\n");
+  text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  if (!contentType.empty()) text += "Content-Type: " + contentType + "\r\n";
+  return text + AsynchLine(operation) + body;
+}
+
+// One golden text: the row's object, set up, encodes to exactly this text;
+// the factory turns that text into an object of the same class whose
+// fields encode back to the same text (unless the row says the body
+// travels one way only).
+struct GoldenRow {
+  uint32_t operation;
+  bool request;
+  const char* name;  // wire name
+  MessageStep setup;
+  std::string body;
+  std::string contentType;
+  bool roundTrip = true;
+};
+
+inline void CheckGolden(const GoldenRow& row) {
+  SCOPED_TRACE(std::string(row.name) + (row.request ? " request" : " answer"));
+  Owned<KGMMessage> m(NewFromRow(row.operation, row.request));
+  ASSERT_TRUE(m);
+  if (row.setup) row.setup(*m);
+  std::string expected = ExpectedText(row.request, row.name, row.body, row.contentType);
+  std::string text = EncodeToText(*m);
+  EXPECT_EQ(expected, text);
+  if (!row.roundTrip) return;
+  int consumed = 0;
+  Owned<KGMMessage> back(ParseText(text, &consumed));
+  ASSERT_TRUE(back) << "factory refused the encoded text (" << consumed << ")";
+  EXPECT_EQ(static_cast<int>(text.size()), consumed);
+  EXPECT_EQ(typeid(*m.p), typeid(*back.p));
+  EXPECT_EQ(row.operation, back->operation);
+  EXPECT_EQ(expected, ReEncodedText(*back));
+}
+
+// One received body: Decode of the row's new object returns the whole
+// text's length (`result` 0) or `result`, and leaves the fields that
+// `check` expects.
+struct DecodeRow {
+  uint32_t operation;
+  bool request;
+  const char* name;
+  std::string body;
+  int result;  // 0: the whole text is consumed
+  MessageStep check;
+  int contentLength = -1;  // the body's size when negative
+};
+
+inline void CheckDecode(const DecodeRow& row) {
+  SCOPED_TRACE(std::string(row.name) + (row.request ? " request: " : " answer: ") +
+               row.body.substr(0, 120));
+  Owned<KGMMessage> m(NewFromRow(row.operation, row.request));
+  ASSERT_TRUE(m);
+  std::string text = Received(row.request, row.name, row.body, row.contentLength);
+  int r = DecodeText(*m, text);
+  EXPECT_EQ(row.result == 0 ? static_cast<int>(text.size()) : row.result, r);
+  if (row.check) row.check(*m);
+}
+}  // namespace round_trip
 
 }  // namespace msgtest
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "messages/server/NoticeMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
-const std::string kUselessBody = XmlBody("  <useless></useless>\n");
+const std::string kUselessBody = XmlLines("  <useless></useless>\n");
 
 // The 272 bytes of a DDNS notice whose first record is ("ddns.example",
 // 0x01020304) and whose last is ("x", 7).
@@ -84,7 +84,7 @@ TEST(NoticeMessages, GoldenTexts) {
        As<KGMGetRecordStatusResponse>([](KGMGetRecordStatusResponse& r) {
          std::strcpy(r.day, "1010");
        }),
-       XmlBody("  <day>1010</day>\n"), kXml},
+       XmlLines("  <day>1010</day>\n"), kXml},
       // Sent as the sender leaves it: nothing of its own.
       {112, false, "funDevRecordStatus", nullptr, "", ""},
   };
@@ -93,15 +93,15 @@ TEST(NoticeMessages, GoldenTexts) {
 
 // A new device-state request has neither URL nor body of its own.
 TEST(NoticeMessages, DeviceStateRequestIsSentAsLeft) {
-  Owned<KGMGetDevStateRequest> m(NewMessage(322, true));
+  Owned<KGMGetDevStateRequest> m(NewFromRow(322, true));
   ASSERT_TRUE(m);
   EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\n" + AsynchLine("funGetDevStat"),
-            EncodedText(*m));
-  Owned<KGMGetDevStateRequest> back(ParseText(EncodedText(*m)));
+            EncodeToText(*m));
+  Owned<KGMGetDevStateRequest> back(ParseText(EncodeToText(*m)));
   EXPECT_TRUE(back);
   m->firstData.assign(10, 1);
   m->firstLength = 10;
-  EXPECT_EQ(std::string::npos, EncodedText(*m).find('\x01'));
+  EXPECT_EQ(std::string::npos, EncodeToText(*m).find('\x01'));
 }
 
 TEST(NoticeMessages, DecodeTable) {
@@ -175,7 +175,7 @@ TEST(NoticeMessages, DecodeTable) {
 // the bytes that arrived are taken, the rest of the records become zero,
 // whatever the body buffer still held.
 TEST(NoticeMessages, DdnsDecodeTakesOnlyTheBytesThatArrived) {
-  Owned<KGMDdnsConfigNotifyRequest> m(NewMessage(93, true));
+  Owned<KGMDdnsConfigNotifyRequest> m(NewFromRow(93, true));
   std::string full = Received(true, "dnsNotify", DdnsBody());
   ASSERT_EQ(static_cast<int>(full.size()), m->Decode(full.data(), static_cast<uint32_t>(full.size())));
   ASSERT_EQ(7u, m->entries[3].value);

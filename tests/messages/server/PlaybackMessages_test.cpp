@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/server/PlaybackMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
@@ -43,9 +43,9 @@ TEST(PlaybackMessages, GoldenTexts) {
          std::strcpy(r.url, "rtsp://h/p");
          r.token = 3;
        }),
-       XmlBody("  <url>rtsp://h/p</url>\n  <prot>2</prot>\n  <session>1</session>\n  <token>3</token>\n"),
+       XmlLines("  <url>rtsp://h/p</url>\n  <prot>2</prot>\n  <session>1</session>\n  <token>3</token>\n"),
        kXml},
-      {71, false, "stopPlayback", nullptr, XmlBody("  <useless></useless>\n"), kXml},
+      {71, false, "stopPlayback", nullptr, XmlLines("  <useless></useless>\n"), kXml},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }
@@ -85,10 +85,10 @@ TEST(PlaybackMessages, DecodeTable) {
 // A file name longer than the pair buffer holds loses its end but not its
 // "&": "playbackMode" still arrives.
 TEST(PlaybackMessages, LongFileNameDoesNotSwallowTheMode) {
-  Owned<KGMStartPlaybackRequest> m(NewMessage(20, true));
+  Owned<KGMStartPlaybackRequest> m(NewFromRow(20, true));
   std::memset(m->filename, 'f', 400);
   m->playbackMode = 3;
-  std::string text = EncodedText(*m);
+  std::string text = EncodeToText(*m);
   EXPECT_NE(std::string::npos, text.find("&playbackMode=3"));
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/server/PtzMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 
@@ -38,7 +38,7 @@ TEST(PtzMessages, GoldenTexts) {
        "channelno=1&type=4&point=3&clientid=2&devid=dv&filename=f&begintime=2026-01-01 00:00:00&"
        "endtime=2026-01-02 00:00:00",
        kForm},
-      {70, false, "internalPtz", nullptr, XmlBody("  <useless></useless>\n"), "text/xml"},
+      {70, false, "internalPtz", nullptr, XmlLines("  <useless></useless>\n"), "text/xml"},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }

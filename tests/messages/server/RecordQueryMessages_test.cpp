@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/server/RecordQueryMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
@@ -91,7 +91,7 @@ TEST(RecordQueryMessages, GoldenTexts) {
          r.recordDBID = -5;
          r.dbId = 2;
        }),
-       XmlBody("  <isPreSSRecord>1</isPreSSRecord>\n  <dbId>2</dbId>\n  <recordDBID>-5</recordDBID>\n"
+       XmlLines("  <isPreSSRecord>1</isPreSSRecord>\n  <dbId>2</dbId>\n  <recordDBID>-5</recordDBID>\n"
                "  <useless></useless>\n"),
        kXml},
       // "count" is what the sender says, not the list's length.
@@ -201,13 +201,13 @@ TEST(RecordQueryMessages, DecodeTable) {
 // A running-record answer whose document would not fit the body is not
 // sent at all: a cut document would not parse at the peer.
 TEST(RecordQueryMessages, RunningRecordAnswerOverTheBodyIsRefused) {
-  Owned<KGMQueryIscsiRunningRecordResponse> m(NewMessage(343, false));
+  Owned<KGMQueryIscsiRunningRecordResponse> m(NewFromRow(343, false));
   std::string file(255, 'f');
   for (int i = 0; i < 40; ++i) m->ISCSIList.push_back(Running("d", 1, file.c_str()));
   EXPECT_EQ(-1, m->Encode());
   EXPECT_EQ(0, m->Http().encodedLength);
   m->ISCSIList.resize(20);
-  std::string text = EncodedText(*m);
+  std::string text = EncodeToText(*m);
   ASSERT_NE("<encode failed>", text);
   Owned<KGMQueryIscsiRunningRecordResponse> back(ParseText(text));
   ASSERT_TRUE(back);
@@ -217,10 +217,10 @@ TEST(RecordQueryMessages, RunningRecordAnswerOverTheBodyIsRefused) {
 // A file name longer than the pair buffer holds loses its end but not its
 // "&": "ssId" still arrives under its own key.
 TEST(RecordQueryMessages, LongFileNameDoesNotSwallowTheNextKey) {
-  Owned<KGMFunRecordFileNotifyRequest> m(NewMessage(111, true));
+  Owned<KGMFunRecordFileNotifyRequest> m(NewFromRow(111, true));
   std::memset(m->filename, 'n', 200);
   m->ssId = 77;
-  Owned<KGMFunRecordFileNotifyRequest> back(ParseText(EncodedText(*m)));
+  Owned<KGMFunRecordFileNotifyRequest> back(ParseText(EncodeToText(*m)));
   ASSERT_TRUE(back);
   EXPECT_EQ(77u, back->ssId);
   std::string name = back->filename;
@@ -231,28 +231,28 @@ TEST(RecordQueryMessages, LongFileNameDoesNotSwallowTheNextKey) {
 // An alarm id holding "&" would hand the receiver pairs of the sender's
 // choosing: the notice is not sent.
 TEST(RecordQueryMessages, AlarmIdWithAmpersandIsRefused) {
-  Owned<KGMFunRecordFileNotifyRequest> m(NewMessage(111, true));
+  Owned<KGMFunRecordFileNotifyRequest> m(NewFromRow(111, true));
   m->AlarmID = {"A1", "x&handle=9"};
   EXPECT_EQ(-1, m->Encode());
 }
 
 // The notice's pairs are rebuilt, not appended again, on a second encode.
 TEST(RecordQueryMessages, SecondEncodeOfANoticeGivesTheSameText) {
-  Owned<KGMFunRecordFileNotifyRequest> m(NewMessage(111, true));
+  Owned<KGMFunRecordFileNotifyRequest> m(NewFromRow(111, true));
   m->AlarmID = {"A1", "A2"};
-  std::string first = EncodedText(*m);
-  EXPECT_EQ(first, EncodedText(*m));
+  std::string first = EncodeToText(*m);
+  EXPECT_EQ(first, EncodeToText(*m));
 }
 
 // The list-owning classes free their lists with themselves.
 TEST(RecordQueryMessages, ListOwnersLeaveNoMessageBehind) {
   int32_t before = LiveMessageCount();
   {
-    Owned<KGMFunRecordFileNotifyRequest> notice(NewMessage(111, true));
+    Owned<KGMFunRecordFileNotifyRequest> notice(NewFromRow(111, true));
     notice->AlarmID.assign(50, std::string(60, 'a'));
-    Owned<KGMQueryIscsiRunningRecordResponse> running(NewMessage(343, false));
+    Owned<KGMQueryIscsiRunningRecordResponse> running(NewFromRow(343, false));
     running->ISCSIList.resize(30);
-    Owned<KGMFunRecordFileNotifyRequest> parsed(ParseText(EncodedText(*notice)));
+    Owned<KGMFunRecordFileNotifyRequest> parsed(ParseText(EncodeToText(*notice)));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(50u, parsed->AlarmID.size());
     EXPECT_EQ(before + 3, LiveMessageCount());

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "messages/server/RecordingMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
-const std::string kUselessBody = XmlBody("  <useless></useless>\n");
+const std::string kUselessBody = XmlLines("  <useless></useless>\n");
 
 TEST(RecordingMessages, GoldenTexts) {
   const GoldenRow rows[] = {
@@ -81,7 +81,7 @@ TEST(RecordingMessages, GoldenTexts) {
          std::strcpy(r.cameraid, "c");
          r.alarmTime = 3;
        }),
-       XmlBody("  <id>4294967296</id>\n  <type>2</type>\n  <cameraid>c</cameraid>\n  <alarmTime>3</alarmTime>\n"),
+       XmlLines("  <id>4294967296</id>\n  <type>2</type>\n  <cameraid>c</cameraid>\n  <alarmTime>3</alarmTime>\n"),
        kXml},
       {17, false, "stopRecord", nullptr, kUselessBody, kXml},
       {103, false, "TaskStartSnap", nullptr, kUselessBody, kXml},
@@ -136,10 +136,10 @@ TEST(RecordingMessages, DecodeTable) {
 // A storage path longer than the pair buffer holds loses its end but not
 // its "&": "reserved" still arrives.
 TEST(RecordingMessages, LongSnapshotPathDoesNotSwallowTheNextKey) {
-  Owned<KGMStartSnapTaskRequest> m(NewMessage(103, true));
+  Owned<KGMStartSnapTaskRequest> m(NewFromRow(103, true));
   std::memset(m->snapStorePath, 's', 250);
   m->reserved = 42;
-  Owned<KGMStartSnapTaskRequest> back(ParseText(EncodedText(*m)));
+  Owned<KGMStartSnapTaskRequest> back(ParseText(EncodeToText(*m)));
   ASSERT_TRUE(back);
   EXPECT_EQ(42u, back->reserved);
   std::string path = back->snapStorePath;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "messages/server/RegistrationMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 TEST(RegistrationMessages, GoldenTexts) {
   const GoldenRow rows[] = {
@@ -60,7 +60,7 @@ TEST(RegistrationMessages, GoldenTexts) {
          std::strcpy(r.md5, "d41d");
          r.cameraSessionId = 4000000000u;
        }),
-       XmlBody("  <url>rtsp://a</url>\n  <registerAddr></registerAddr>\n  <md5>d41d</md5>\n"
+       XmlLines("  <url>rtsp://a</url>\n  <registerAddr></registerAddr>\n  <md5>d41d</md5>\n"
                "  <cameraSessionId>4000000000</cameraSessionId>\n  <useless></useless>\n"),
        "text/xml"},
       {8, false, "addClient",
@@ -68,16 +68,16 @@ TEST(RegistrationMessages, GoldenTexts) {
          r.clientSessionId = 31;
          r.token = 8;
        }),
-       XmlBody("  <clientSessionId>31</clientSessionId>\n  <token>8</token>\n"), "text/xml"},
+       XmlLines("  <clientSessionId>31</clientSessionId>\n  <token>8</token>\n"), "text/xml"},
       {54, true, "addDvr", nullptr,
        "port=0&streamtype=0&model=&ip=&username=&userpsw=&provider=&id=&devtype=0&proxyPort=0&"
        "regid=&deviceThrid=&streammode=0&channelnum=0&loginType=0&useless=&_combineStatus=0",
        "application/octet-stream"},
       {54, false, "addDvr", As<KGMAddDvrResponse>([](KGMAddDvrResponse& r) { r.session = 17; }),
-       XmlBody("  <session>17</session>\n"), "text/xml"},
+       XmlLines("  <session>17</session>\n"), "text/xml"},
       {55, true, "deleteDvr", As<KGMDeleteDvrRequest>([](KGMDeleteDvrRequest& r) { r.id = 42; }),
        "id=42", "application/octet-stream"},
-      {55, false, "deleteDvr", nullptr, XmlBody("  <useless></useless>\n"), "text/xml"},
+      {55, false, "deleteDvr", nullptr, XmlLines("  <useless></useless>\n"), "text/xml"},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }
@@ -154,10 +154,10 @@ TEST(RegistrationMessages, DecodeTable) {
 // A registration id longer than its pair buffer holds loses its end but
 // not its "&": the key after it still arrives as a key of its own.
 TEST(RegistrationMessages, LongRegistrationIdDoesNotSwallowTheNextKey) {
-  Owned<KGMAddDvrRequest> m(NewMessage(54, true));
+  Owned<KGMAddDvrRequest> m(NewFromRow(54, true));
   std::memset(m->regid, 'r', sizeof(m->regid) - 1);
   std::strcpy(m->deviceThrid, "third");
-  std::string text = EncodedText(*m);
+  std::string text = EncodeToText(*m);
   Owned<KGMAddDvrRequest> back(ParseText(text));
   ASSERT_TRUE(back);
   EXPECT_STREQ("third", back->deviceThrid);

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "messages/server/RemovalMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
-const std::string kUselessBody = XmlBody("  <useless></useless>\n");
+const std::string kUselessBody = XmlLines("  <useless></useless>\n");
 
 TEST(RemovalMessages, GoldenTexts) {
   const GoldenRow rows[] = {
@@ -62,7 +62,7 @@ TEST(RemovalMessages, GoldenTexts) {
          std::strcpy(r.diskid, "d0");
          std::strcpy(r.filename, "a&b");
        }),
-       XmlBody("  <id>1</id>\n  <ssId>2</ssId>\n  <handle>3</handle>\n  <diskid>d0</diskid>\n"
+       XmlLines("  <id>1</id>\n  <ssId>2</ssId>\n  <handle>3</handle>\n  <diskid>d0</diskid>\n"
                "  <filename>a&amp;b</filename>\n"),
        kXml},
       {5, false, "deleteCamera", nullptr, kUselessBody, kXml},
@@ -143,10 +143,10 @@ TEST(RemovalMessages, DecodeTable) {
 // A disk id longer than the pair buffer holds loses its end but not its
 // "&": the file name still arrives under its own key.
 TEST(RemovalMessages, LongDiskIdDoesNotSwallowTheFileName) {
-  Owned<KGMDeleteRecordRequest> m(NewMessage(21, true));
+  Owned<KGMDeleteRecordRequest> m(NewFromRow(21, true));
   std::memset(m->diskid, 'd', 500);
   std::strcpy(m->filename, "clip");
-  Owned<KGMDeleteRecordRequest> back(ParseText(EncodedText(*m)));
+  Owned<KGMDeleteRecordRequest> back(ParseText(EncodeToText(*m)));
   ASSERT_TRUE(back);
   EXPECT_STREQ("clip", back->filename);
   std::string diskid = back->diskid;

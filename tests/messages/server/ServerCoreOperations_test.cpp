@@ -6,11 +6,11 @@
 #include <string>
 #include <typeinfo>
 
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const uint32_t kOperations[] = {1,   2,   4,   5,   8,   9,   14,  17,  20,  21,  28,
                                 39,  54,  55,  68,  69,  70,  71,  72,  79,  85,  93,
@@ -23,14 +23,14 @@ TEST(ServerCoreOperations, CreatorsAndFactoryRoundTrips) {
     for (bool request : {true, false}) {
       SCOPED_TRACE(std::to_string(operation) + (request ? " request" : " answer"));
       if (operation == 79 && !request) continue;  // the client unit's point answer
-      Owned<KGMMessage> m(NewMessage(operation, request));
+      Owned<KGMMessage> m(NewFromRow(operation, request));
       ASSERT_TRUE(m);
       EXPECT_EQ(operation, m->operation);
       EXPECT_EQ(request ? kMessageKindRequest : kMessageKindResponse, m->GetKind());
       if (request) {
         EXPECT_EQ(METHOD_POST, m->Http().method);
       }
-      std::string text = EncodedText(*m);
+      std::string text = EncodeToText(*m);
       Owned<KGMMessage> back(ParseText(text));
       ASSERT_TRUE(back);
       EXPECT_EQ(typeid(*m.p), typeid(*back.p));

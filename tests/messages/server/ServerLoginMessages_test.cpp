@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/server/ServerLoginMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
@@ -25,9 +25,9 @@ TEST(ServerLoginMessages, GoldenTexts) {
          r.sessionkey = 7;
          r.heartbeat = 30;
        }),
-       XmlBody("  <sessionkey>7</sessionkey>\n  <heartbeat>30</heartbeat>\n  <useless></useless>\n"),
+       XmlLines("  <sessionkey>7</sessionkey>\n  <heartbeat>30</heartbeat>\n  <useless></useless>\n"),
        kXml},
-      {2, false, "logoutSvr", nullptr, XmlBody("  <useless></useless>\n"), kXml},
+      {2, false, "logoutSvr", nullptr, XmlLines("  <useless></useless>\n"), kXml},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }

@@ -9,11 +9,11 @@
 #include "logging/LogInstance.h"
 #include "logging/LogRecord.h"
 #include "messages/server/TalkMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
@@ -38,15 +38,15 @@ TEST(TalkMessages, GoldenTexts) {
        "cameraid=c1&session=5&type=1&channelno=2", kForm},
       // A new answer carries 8 bits at 8000 Hz.
       {100, false, "startTalk", nullptr,
-       XmlBody("  <token>0</token>\n  <session>0</session>\n  <autiotype>0</autiotype>\n"
+       XmlLines("  <token>0</token>\n  <session>0</session>\n  <autiotype>0</autiotype>\n"
                "  <cameraid></cameraid>\n  <url></url>\n  <audiobit>8</audiobit>\n"
                "  <auSampleRate>8000</auSampleRate>\n  <type>0</type>\n  <channelno>0</channelno>\n"
                "  <_registerAddr></_registerAddr>\n  <_md5Token></_md5Token>\n"),
        kXml},
       {101, false, "stopTalk",
        As<KGMStopTalkResponse>([](KGMStopTalkResponse& r) { std::strcpy(r.cameraid, "c1"); }),
-       XmlBody("  <cameraid>c1</cameraid>\n  <useless></useless>\n"), kXml},
-      {99, false, "cuStopTalk", nullptr, XmlBody("  <useless></useless>\n"), kXml},
+       XmlLines("  <cameraid>c1</cameraid>\n  <useless></useless>\n"), kXml},
+      {99, false, "cuStopTalk", nullptr, XmlLines("  <useless></useless>\n"), kXml},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }
@@ -123,7 +123,7 @@ TEST(TalkMessages, PasswordNeverReachesTheLog) {
   const std::string secrets[] = {"pw&talkMode=9", std::string(63, 'S')};
   LogLines log;
   for (const std::string& secret : secrets) {
-    Owned<KGMStartTalkRequest> m(NewMessage(100, true));
+    Owned<KGMStartTalkRequest> m(NewFromRow(100, true));
     std::strcpy(m->userpsw, secret.c_str());
     std::memset(m->url, 'u', sizeof(m->url) - 1);
     m->Encode();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/server/TimeMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
@@ -45,15 +45,15 @@ TEST(TimeMessages, GoldenTexts) {
          r.time = 4294967296ull + 5;
        }),
        "id=dvr&time=5&useless=", kForm},
-      {28, false, "timeSync", nullptr, XmlBody("  <useless></useless>\n"), kXml},
+      {28, false, "timeSync", nullptr, XmlLines("  <useless></useless>\n"), kXml},
       {137, false, "syncTime",
        As<KGMSyncTimeResponse>([](KGMSyncTimeResponse& r) {
          r.step = 4;
          std::strcpy(r._devId, "dv");
        }),
-       XmlBody("  <step>4</step>\n  <_devId>dv</_devId>\n"), kXml},
+       XmlLines("  <step>4</step>\n  <_devId>dv</_devId>\n"), kXml},
       {163, false, "timingDvr", As<KGMTimingDvrResponse>([](KGMTimingDvrResponse& r) { r.session = 11; }),
-       XmlBody("  <session>11</session>\n"), kXml},
+       XmlLines("  <session>11</session>\n"), kXml},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }
@@ -97,9 +97,9 @@ TEST(TimeMessages, DecodeTable) {
 // Encoding the same request twice gives the same text both times.
 TEST(TimeMessages, SecondEncodeGivesTheSameText) {
   for (uint32_t operation : {28u, 137u, 163u}) {
-    Owned<KGMMessage> m(NewMessage(operation, true));
-    std::string first = EncodedText(*m);
-    EXPECT_EQ(first, EncodedText(*m)) << operation;
+    Owned<KGMMessage> m(NewFromRow(operation, true));
+    std::string first = EncodeToText(*m);
+    EXPECT_EQ(first, EncodeToText(*m)) << operation;
   }
 }
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "messages/server/TimePlaybackMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 const char kForm[] = "application/octet-stream";
 const char kXml[] = "text/xml";
-const std::string kUselessBody = XmlBody("  <useless></useless>\n");
+const std::string kUselessBody = XmlLines("  <useless></useless>\n");
 
 TEST(TimePlaybackMessages, GoldenTexts) {
   const GoldenRow rows[] = {
@@ -43,7 +43,7 @@ TEST(TimePlaybackMessages, GoldenTexts) {
          std::strcpy(r.registerAddr, "reg");
          std::strcpy(r.md5Token, "md");
        }),
-       XmlBody("  <session>1</session>\n  <prot>2</prot>\n  <url>rtsp://p</url>\n  <token>3</token>\n"
+       XmlLines("  <session>1</session>\n  <prot>2</prot>\n  <url>rtsp://p</url>\n  <token>3</token>\n"
                "  <registerAddr>reg</registerAddr>\n  <md5Token>md</md5Token>\n"),
        kXml},
       {341, false, "issciTimePlayback",
@@ -53,7 +53,7 @@ TEST(TimePlaybackMessages, GoldenTexts) {
          r.prot = 5;
          r.token = 6;
        }),
-       XmlBody("  <session>4</session>\n  <prot>5</prot>\n  <url>rtsp://i</url>\n  <token>6</token>\n"),
+       XmlLines("  <session>4</session>\n  <prot>5</prot>\n  <url>rtsp://i</url>\n  <token>6</token>\n"),
        kXml},
       {348, false, "cuStopIscsiPlayback", nullptr, kUselessBody, kXml},
       {349, false, "stopIscsiPlayback", nullptr, kUselessBody, kXml},
@@ -64,7 +64,7 @@ TEST(TimePlaybackMessages, GoldenTexts) {
 // The iSCSI playback request goes out with its URL and the body its
 // sender left, whatever its fields hold.
 TEST(TimePlaybackMessages, IscsiPlaybackRequestSendsOnlyItsUrl) {
-  Owned<KGMIscsiPlaybackByTimeRequest> m(NewMessage(341, true));
+  Owned<KGMIscsiPlaybackByTimeRequest> m(NewFromRow(341, true));
   ASSERT_TRUE(m);
   static_cast<KGMMessageRequest&>(*m).port = 80;
   std::strcpy(m->cameraid, "c");
@@ -73,7 +73,7 @@ TEST(TimePlaybackMessages, IscsiPlaybackRequestSendsOnlyItsUrl) {
   m->dataLength = 16;
   EXPECT_EQ("POST http://:80/issciTimePlayback HTTP/1.1\r\nContent-Length: 0\r\n" +
                 AsynchLine("issciTimePlayback"),
-            EncodedText(*m));
+            EncodeToText(*m));
 }
 
 TEST(TimePlaybackMessages, DecodeTable) {
@@ -135,7 +135,7 @@ TEST(TimePlaybackMessages, DecodeTable) {
 TEST(TimePlaybackMessages, IscsiPlaybackRequestLeavesNoMessageBehind) {
   int32_t before = LiveMessageCount();
   {
-    Owned<KGMIscsiPlaybackByTimeRequest> m(NewMessage(341, true));
+    Owned<KGMIscsiPlaybackByTimeRequest> m(NewFromRow(341, true));
     m->records.resize(100);
     m->data.assign(4096, 1);
     EXPECT_EQ(before + 1, LiveMessageCount());

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "messages/server/UnregistrationMessages.h"
-#include "tests/messages/server/ServerCoreTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace server_core_test;
+using namespace msgtest::round_trip;
 
 TEST(UnregistrationMessages, GoldenTexts) {
   const GoldenRow rows[] = {
@@ -16,7 +16,7 @@ TEST(UnregistrationMessages, GoldenTexts) {
       {39, true, "unregister", nullptr, "", "application/octet-stream"},
       {39, false, "unregister",
        As<KGMUnregisterFromBlsResponse>([](KGMUnregisterFromBlsResponse& r) { r.time = 4294967295u; }),
-       XmlBody("  <time>4294967295</time>\n"), "text/xml"},
+       XmlLines("  <time>4294967295</time>\n"), "text/xml"},
   };
   for (const GoldenRow& row : rows) CheckGolden(row);
 }
