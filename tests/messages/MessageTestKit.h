@@ -661,6 +661,87 @@ inline void CheckDecode(const DecodeRow& row) {
 }
 }  // namespace round_trip
 
+// Tables whose rows say `response` (false: the request), golden rows that
+// check the start line, the Content-Type and Content-Length lines and the
+// body, with requests sent to h:7.
+namespace response_rows {
+using msgtest::EncodedText;
+using msgtest::Owned;
+using msgtest::RequestText;
+using msgtest::ResponseText;
+using msgtest::UselessXml;
+using msgtest::XmlLines;
+
+inline KGMMessage* Create(uint32_t op, bool response) { return NewFromRow(op, !response); }
+
+template <class T>
+T& As(KGMMessage& m) {
+  return dynamic_cast<T&>(m);
+}
+
+inline void SetDestination(KGMMessage& m) { msgtest::SetDestination(m, "h", 7); }
+
+struct Golden {
+  const char* name;
+  uint32_t op;
+  bool response;
+  std::function<void(KGMMessage&)> setup;  // may be empty
+  std::string startLine;                   // without CRLF
+  const char* contentType;                 // null: no Content-Type line
+  std::string body;
+};
+
+inline void CheckGolden(const Golden& g) {
+  SCOPED_TRACE(g.name);
+  Owned<> m(Create(g.op, g.response));
+  ASSERT_NE(nullptr, m.p);
+  SetDestination(*m.p);
+  if (g.setup) g.setup(*m.p);
+  ASSERT_EQ(0, m->Encode());
+  const std::string text = EncodedText(*m.p);
+  const size_t blank = text.find("\r\n\r\n");
+  ASSERT_NE(std::string::npos, blank);
+  EXPECT_EQ(g.startLine, text.substr(0, text.find("\r\n")));
+  const std::string head = text.substr(0, blank + 2);
+  if (g.contentType != nullptr) {
+    EXPECT_NE(std::string::npos,
+              head.find(std::string("\r\nContent-Type: ") + g.contentType + "\r\n"))
+        << head;
+  } else {
+    EXPECT_EQ(std::string::npos, head.find("\r\nContent-Type:")) << head;
+  }
+  if (!g.body.empty()) {
+    EXPECT_NE(std::string::npos,
+              head.find("\r\nContent-Length: " + std::to_string(g.body.size()) + "\r\n"))
+        << head;
+  }
+  EXPECT_EQ(g.body, text.substr(blank + 4));
+}
+
+// Result marker: Decode returns the whole text's length.
+constexpr int kWhole = 1 << 30;
+
+struct DecodeCase {
+  const char* name;
+  uint32_t op;
+  bool response;
+  std::string text;
+  int result;                                         // kWhole, -1, -2, ...
+  std::function<void(KGMMessage&)> check;             // run after Decode; may be empty
+  std::function<void(KGMMessage&)> before = nullptr;  // fields set before Decode
+};
+
+inline void CheckDecode(const DecodeCase& c) {
+  SCOPED_TRACE(c.name);
+  Owned<> m(Create(c.op, c.response));
+  ASSERT_NE(nullptr, m.p);
+  if (c.before) c.before(*m.p);
+  int r = DecodeText(*m.p, c.text);
+  EXPECT_EQ(c.result == kWhole ? static_cast<int>(c.text.size()) : c.result, r);
+  if (c.check) c.check(*m.p);
+}
+}  // namespace response_rows
+
 }  // namespace msgtest
 
 #endif  // TESTS_MESSAGES_MESSAGETESTKIT_H

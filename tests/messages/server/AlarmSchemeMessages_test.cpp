@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(AlarmSchemeMessages, Decode) {
   const std::string longType(4212, 't');
   const DecodeCase cases[] = {
       {"negative scheme id wraps, negative time stays", 309, false,
-       Req("GetAlarmScheme", "Time=-5&SchemeID=-1&Type=7"), kWhole,
+       RequestText("GetAlarmScheme", "Time=-5&SchemeID=-1&Type=7"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMGetAlarmSchemeRequest>(m);
          EXPECT_EQ(-5, r.Time);
@@ -83,7 +83,7 @@ TEST(AlarmSchemeMessages, Decode) {
          EXPECT_EQ(7u, r.Type);
        }},
       {"channel -1 and MaxCount kept at 100", 314, false,
-       Req("QueryAlarm", "Channel=-1&DeviceID=D1"), kWhole,
+       RequestText("QueryAlarm", "Channel=-1&DeviceID=D1"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMQueryAlarmRequest>(m);
          EXPECT_EQ(-1, r.Channel);
@@ -91,7 +91,7 @@ TEST(AlarmSchemeMessages, Decode) {
          EXPECT_EQ(100u, r.MaxCount);
        }},
       {"channel keeps the low 32 bits of a 64-bit value", 314, false,
-       Req("QueryAlarm", "Channel=4294967297&MaxCount=5&EndTime=-9"), kWhole,
+       RequestText("QueryAlarm", "Channel=4294967297&MaxCount=5&EndTime=-9"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMQueryAlarmRequest>(m);
          EXPECT_EQ(1, r.Channel);
@@ -99,32 +99,32 @@ TEST(AlarmSchemeMessages, Decode) {
          EXPECT_EQ(-9, r.EndTime);
        }},
       {"a notify type of 4212 characters arrives whole", 310, false,
-       Req("NotifyAlarmSchemeInfo", "SchemeID=2&NotifyType=" + longType + "&State=3"), kWhole,
+       RequestText("NotifyAlarmSchemeInfo", "SchemeID=2&NotifyType=" + longType + "&State=3"), kWhole,
        [&](KGMMessage& m) {
          auto& r = As<KGMNotifyAlarmSchemeInfoRequest>(m);
          EXPECT_EQ(longType, r.NotifyType);
          EXPECT_EQ(3u, r.State);
        }},
       {"scheme change reads a 64-bit scheme id", 311, false,
-       Req("NotifyAlarmSchemeChange", "SchemeID=-7&NotifyType=-1&State=2"), kWhole,
+       RequestText("NotifyAlarmSchemeChange", "SchemeID=-7&NotifyType=-1&State=2"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMNotifyAlarmSchemeChangeRequest>(m);
          EXPECT_EQ(-7, r.SchemeID);
          EXPECT_EQ(4294967295u, r.NotifyType);
        }},
-      {"alarm close takes any whole body", 315, false, Req("NotifyReportAlarmClose", "x=1&&y"),
+      {"alarm close takes any whole body", 315, false, RequestText("NotifyReportAlarmClose", "x=1&&y"),
        kWhole, nullptr},
-      {"alarm close refuses a short body", 315, false, Req("NotifyReportAlarmClose", "x=1", 50), -1,
+      {"alarm close refuses a short body", 315, false, RequestText("NotifyReportAlarmClose", "x=1", 50), -1,
        nullptr},
-      {"alarm enable waits for a short body", 312, false, Req("SetAlarmEnable", "x", 50), -2,
+      {"alarm enable waits for a short body", 312, false, RequestText("SetAlarmEnable", "x", 50), -2,
        nullptr},
-      {"report answer keeps three characters", 313, true, Resp("ReportAlarm", UselessXml("abcde")),
+      {"report answer keeps three characters", 313, true, ResponseText("ReportAlarm", UselessXml("abcde")),
        kWhole, [](KGMMessage& m) { EXPECT_STREQ("abc", m.useless); }},
-      {"report answer waits for a short body", 313, true, Resp("ReportAlarm", UselessXml(), 200),
+      {"report answer waits for a short body", 313, true, ResponseText("ReportAlarm", UselessXml(), 200),
        -2, nullptr},
       {"scheme info answer needs useless", 310, true,
-       Resp("NotifyAlarmSchemeInfo", XmlBody("  <other>1</other>\n")), -1, nullptr},
-      {"query answer waits for a short body", 314, true, Resp("QueryAlarm", "abc", 10), -2,
+       ResponseText("NotifyAlarmSchemeInfo", XmlLines("  <other>1</other>\n")), -1, nullptr},
+      {"query answer waits for a short body", 314, true, ResponseText("QueryAlarm", "abc", 10), -2,
        nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
@@ -135,7 +135,7 @@ TEST(AlarmSchemeMessages, Decode) {
 TEST(AlarmSchemeMessages, LongNotifyTypeKeepsItsSeparator) {
   for (size_t length : {4211u, 4212u, 4300u}) {
     SCOPED_TRACE(length);
-    Held m(Create(310, false));
+    Owned m(Create(310, false));
     ASSERT_NE(nullptr, m.p);
     As<KGMNotifyAlarmSchemeInfoRequest>(*m.p).NotifyType.assign(length, 't');
     As<KGMNotifyAlarmSchemeInfoRequest>(*m.p).State = 2;
@@ -147,12 +147,12 @@ TEST(AlarmSchemeMessages, LongNotifyTypeKeepsItsSeparator) {
 
 TEST(AlarmSchemeMessages, ClearingEncodersGiveTheSameBodyTwice) {
   for (uint32_t op : {309u, 310u, 311u, 314u}) {
-    Held m(Create(op, false));
+    Owned m(Create(op, false));
     ASSERT_NE(nullptr, m.p);
     ASSERT_EQ(0, m->Encode());
-    std::string first = Text(*m.p);
+    std::string first = EncodedText(*m.p);
     ASSERT_EQ(0, m->Encode());
-    EXPECT_EQ(first, Text(*m.p)) << op;
+    EXPECT_EQ(first, EncodedText(*m.p)) << op;
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(DeviceAreaMessages, Golden) {
          std::strcpy(As<Area>(m).areaType, "t");
        },
        "HTTP/1.1 200 OK", "text/xml",
-       XmlBody("  <devid>D1</devid>\n  <areaType>t</areaType>\n  <areaVersion></areaVersion>\n")},
+       XmlLines("  <devid>D1</devid>\n  <areaType>t</areaType>\n  <areaVersion></areaVersion>\n")},
   };
   for (const Golden& g : cases) CheckGolden(g);
 }
@@ -32,12 +32,12 @@ TEST(DeviceAreaMessages, Decode) {
   const std::string id(100, 'i');
   const std::string text(1100, 'a');
   const DecodeCase cases[] = {
-      {"devid cut to 63", 1017, false, Req("funGetDeviceAreaInfos", "devid=" + id), kWhole,
+      {"devid cut to 63", 1017, false, RequestText("funGetDeviceAreaInfos", "devid=" + id), kWhole,
        [&](KGMMessage& m) {
          EXPECT_EQ(id.substr(0, 63), As<KGMGetDeviceAreaInfosRequest>(m).devid);
        }},
       {"answer texts cut to 1023", 1017, true,
-       Resp("funGetDeviceAreaInfos", XmlBody("  <devid>D</devid>\n  <areaType>" + text +
+       ResponseText("funGetDeviceAreaInfos", XmlLines("  <devid>D</devid>\n  <areaType>" + text +
                                              "</areaType>\n  <areaVersion>v</areaVersion>\n")),
        kWhole,
        [&](KGMMessage& m) {
@@ -45,12 +45,12 @@ TEST(DeviceAreaMessages, Decode) {
          EXPECT_STREQ("v", As<Area>(m).areaVersion);
        }},
       {"answer without areaVersion: -1 with the others stored", 1017, true,
-       Resp("funGetDeviceAreaInfos", XmlBody("  <devid>D</devid>\n  <areaType>t</areaType>\n")), -1,
+       ResponseText("funGetDeviceAreaInfos", XmlLines("  <devid>D</devid>\n  <areaType>t</areaType>\n")), -1,
        [](KGMMessage& m) {
          EXPECT_STREQ("D", As<Area>(m).devid);
          EXPECT_STREQ("t", As<Area>(m).areaType);
        }},
-      {"short request: -1", 1017, false, Req("funGetDeviceAreaInfos", "devid=x", 30), -1, nullptr},
+      {"short request: -1", 1017, false, RequestText("funGetDeviceAreaInfos", "devid=x", 30), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

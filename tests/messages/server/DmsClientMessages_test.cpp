@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(DmsClientMessages, Golden) {
          r.port4 = 65535;
        },
        "HTTP/1.1 200 OK", kXml,
-       XmlBody(
+       XmlLines(
            "  <ip>10.0.0.1</ip>\n  <port>8000</port>\n  <devip></devip>\n  <devport>0</devport>\n"
            "  <prot>2</prot>\n  <session>5</session>\n  <clientid>0</clientid>\n"
            "  <token>0</token>\n  <ip2></ip2>\n  <port2>0</port2>\n  <ip3></ip3>\n"
@@ -60,7 +60,7 @@ TEST(DmsClientMessages, Golden) {
          As<KGMGrantClientResponse>(m).session = 11;
          std::strcpy(m.useless, "ok");
        },
-       "HTTP/1.1 200 OK", kXml, XmlBody("  <session>11</session>\n  <useless>ok</useless>\n")},
+       "HTTP/1.1 200 OK", kXml, XmlLines("  <session>11</session>\n  <useless>ok</useless>\n")},
       {"grant: channel strings end at their last set flag", 61, false,
        [](KGMMessage& m) {
          auto& r = As<KGMGrantClientRequest>(m);
@@ -84,7 +84,7 @@ TEST(DmsClientMessages, Golden) {
 }
 
 std::string AddAnswer(const std::string& extra) {
-  return Resp("dmsAddClient", XmlBody("  <session>5</session>\n  <ip>i</ip>\n  <port>1</port>\n"
+  return ResponseText("dmsAddClient", XmlLines("  <session>5</session>\n  <ip>i</ip>\n  <port>1</port>\n"
                                       "  <devip>d</devip>\n  <devport>2</devport>\n"
                                       "  <prot>3</prot>\n" +
                                       extra));
@@ -93,17 +93,17 @@ std::string AddAnswer(const std::string& extra) {
 TEST(DmsClientMessages, Decode) {
   const std::string ip2(100, 'x');
   const DecodeCase cases[] = {
-      {"delete client", 58, false, Req("dmsDeleteClient", "session=9&clientid=7"), kWhole,
+      {"delete client", 58, false, RequestText("dmsDeleteClient", "session=9&clientid=7"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(7u, As<KGMDeleteDMSClientRequest>(m).clientid);
          EXPECT_EQ(9u, As<KGMDeleteDMSClientRequest>(m).session);
        }},
-      {"add client", 59, false, Req("dmsAddClient", "clientname=cu&token=2&clientid=1"), kWhole,
+      {"add client", 59, false, RequestText("dmsAddClient", "clientname=cu&token=2&clientid=1"), kWhole,
        [](KGMMessage& m) {
          EXPECT_STREQ("cu", As<KGMAddDMSClientRequest>(m).clientname);
          EXPECT_EQ(2u, As<KGMAddDMSClientRequest>(m).token);
        }},
-      {"cancel grant", 60, false, Req("dmsCancelGrant", "cameraid=C1&session=3"), kWhole,
+      {"cancel grant", 60, false, RequestText("dmsCancelGrant", "cameraid=C1&session=3"), kWhole,
        [](KGMMessage& m) {
          EXPECT_STREQ("C1", As<KGMCancelGrantRequest>(m).cameraid);
          EXPECT_EQ(3u, As<KGMCancelGrantRequest>(m).session);
@@ -118,8 +118,8 @@ TEST(DmsClientMessages, Decode) {
        },
        [](KGMMessage& m) { As<Add>(m).token = 44; }},
       {"ports keep 16 bits, prot 8 bits, ip2 63 characters", 59, true,
-       Resp("dmsAddClient",
-            XmlBody("  <session>1</session>\n  <ip>i</ip>\n  <port>65536</port>\n"
+       ResponseText("dmsAddClient",
+            XmlLines("  <session>1</session>\n  <ip>i</ip>\n  <port>65536</port>\n"
                     "  <devip>d</devip>\n  <devport>65537</devport>\n  <prot>300</prot>\n"
                     "  <ip2>" +
                     ip2 + "</ip2>\n  <port2>70000</port2>\n")),
@@ -133,11 +133,11 @@ TEST(DmsClientMessages, Decode) {
          EXPECT_EQ(70000 & 0xFFFF, r.port2);
        }},
       {"add answer without prot: -1 after the others", 59, true,
-       Resp("dmsAddClient", XmlBody("  <session>5</session>\n  <ip>i</ip>\n  <port>1</port>\n"
+       ResponseText("dmsAddClient", XmlLines("  <session>5</session>\n  <ip>i</ip>\n  <port>1</port>\n"
                                     "  <devip>d</devip>\n  <devport>2</devport>\n")),
        -1, [](KGMMessage& m) { EXPECT_EQ(2, As<Add>(m).devport); }},
       {"grant request", 61, false,
-       Req("dmsGrantClient",
+       RequestText("dmsGrantClient",
            "id=D&clientid=3&level=257&ptzChannel=0x1&alarmChannel=" + std::string(300, '1')),
        kWhole,
        [](KGMMessage& m) {
@@ -152,15 +152,15 @@ TEST(DmsClientMessages, Decode) {
          EXPECT_EQ(0u, m.id);  // the message's own id is another field
        }},
       {"grant answer without useless", 61, true,
-       Resp("dmsGrantClient", XmlBody("  <session>1</session>\n")), -1, nullptr},
+       ResponseText("dmsGrantClient", XmlLines("  <session>1</session>\n")), -1, nullptr},
       {"grant answer", 61, true,
-       Resp("dmsGrantClient", XmlBody("  <session>8</session>\n  <useless>abcd</useless>\n")),
+       ResponseText("dmsGrantClient", XmlLines("  <session>8</session>\n  <useless>abcd</useless>\n")),
        kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(8u, As<KGMGrantClientResponse>(m).session);
          EXPECT_STREQ("abc", m.useless);
        }},
-      {"delete answer short: -1", 58, true, Resp("dmsDeleteClient", UselessXml(), 200), -1,
+      {"delete answer short: -1", 58, true, ResponseText("dmsDeleteClient", UselessXml(), 200), -1,
        nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);

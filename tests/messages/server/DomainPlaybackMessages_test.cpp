@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(DomainPlaybackMessages, Golden) {
          r.prot = 2;
        },
        "HTTP/1.1 200 OK", "text/xml",
-       XmlBody("  <session>9</session>\n  <url>u</url>\n  <token>0</token>\n  <prot>2</prot>\n")},
+       XmlLines("  <session>9</session>\n  <url>u</url>\n  <token>0</token>\n  <prot>2</prot>\n")},
   };
   for (const Golden& g : cases) CheckGolden(g);
 }
@@ -42,7 +42,7 @@ TEST(DomainPlaybackMessages, Golden) {
 TEST(DomainPlaybackMessages, Decode) {
   const std::string url(1100, 'u');
   const DecodeCase cases[] = {
-      {"request", 110, false, Req("startDomainPlayback", "token=4&url=" + url + "&cameraid=C2"),
+      {"request", 110, false, RequestText("startDomainPlayback", "token=4&url=" + url + "&cameraid=C2"),
        kWhole,
        [&](KGMMessage& m) {
          auto& r = As<KGMDomainPlayRequest>(m);
@@ -51,8 +51,8 @@ TEST(DomainPlaybackMessages, Decode) {
          EXPECT_STREQ("C2", r.cameraid);
        }},
       {"answer elements in any order", 110, true,
-       Resp("startDomainPlayback",
-            XmlBody(
+       ResponseText("startDomainPlayback",
+            XmlLines(
                 "  <prot>2</prot>\n  <token>3</token>\n  <url>v</url>\n  <session>1</session>\n")),
        kWhole,
        [](KGMMessage& m) {
@@ -63,20 +63,20 @@ TEST(DomainPlaybackMessages, Decode) {
          EXPECT_EQ(2u, r.prot);
        }},
       {"answer without prot: -1 after the others are stored", 110, true,
-       Resp("startDomainPlayback",
-            XmlBody("  <session>1</session>\n  <url>v</url>\n  <token>3</token>\n")),
+       ResponseText("startDomainPlayback",
+            XmlLines("  <session>1</session>\n  <url>v</url>\n  <token>3</token>\n")),
        -1,
        [](KGMMessage& m) {
          EXPECT_EQ(3u, As<Play>(m).token);
          EXPECT_STREQ("v", As<Play>(m).url);
        }},
       {"an empty url element keeps the url", 110, true,
-       Resp("startDomainPlayback",
-            XmlBody(
+       ResponseText("startDomainPlayback",
+            XmlLines(
                 "  <session>1</session>\n  <url></url>\n  <token>3</token>\n  <prot>0</prot>\n")),
        kWhole, [](KGMMessage& m) { EXPECT_STREQ("old", As<Play>(m).url); },
        [](KGMMessage& m) { std::strcpy(As<Play>(m).url, "old"); }},
-      {"short answer: -1", 110, true, Resp("startDomainPlayback", "<body/>", 60), -1, nullptr},
+      {"short answer: -1", 110, true, ResponseText("startDomainPlayback", "<body/>", 60), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST(GrantCheckMessages, Golden) {
        },
        "POST http://h:7/CheckDactylogram HTTP/1.1", kForm, "envID=E1&str=abc"},
       {"grant answer", 175, true, [](KGMMessage& m) { As<KGMCheckGrantResponse>(m).right = 3; },
-       "HTTP/1.1 200 OK", kXml, XmlBody("  <right>3</right>\n")},
+       "HTTP/1.1 200 OK", kXml, XmlLines("  <right>3</right>\n")},
       {"new fingerprint answer", 2001, true, nullptr, "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <state>0</state>\n")},
+       XmlLines("  <state>0</state>\n")},
   };
   for (const Golden& g : cases) CheckGolden(g);
 }
@@ -40,28 +40,28 @@ TEST(GrantCheckMessages, Golden) {
 TEST(GrantCheckMessages, Decode) {
   const std::string env(4217, 'e');
   const DecodeCase cases[] = {
-      {"grant check", 175, false, Req("checkGrant", "session=-1&id=12"), kWhole,
+      {"grant check", 175, false, RequestText("checkGrant", "session=-1&id=12"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(12u, As<KGMCheckGrantRequest>(m).id);
          EXPECT_EQ(4294967295u, As<KGMCheckGrantRequest>(m).session);
        }},
       {"an envID of 4217 characters arrives whole", 2001, false,
-       Req("CheckDactylogram", "envID=" + env + "&str=s"), kWhole,
+       RequestText("CheckDactylogram", "envID=" + env + "&str=s"), kWhole,
        [&](KGMMessage& m) {
          EXPECT_EQ(env, As<KGMCheckDactylogramRequest>(m).envID);
          EXPECT_EQ("s", As<KGMCheckDactylogramRequest>(m).str);
        }},
-      {"grant answer", 175, true, Resp("checkGrant", XmlBody("  <right>7</right>\n")), kWhole,
+      {"grant answer", 175, true, ResponseText("checkGrant", XmlLines("  <right>7</right>\n")), kWhole,
        [](KGMMessage& m) { EXPECT_EQ(7u, As<KGMCheckGrantResponse>(m).right); }},
-      {"grant answer without right", 175, true, Resp("checkGrant", XmlBody("")), -1, nullptr},
-      {"grant answer short: -1", 175, true, Resp("checkGrant", std::string(20, ' '), 50), -1,
+      {"grant answer without right", 175, true, ResponseText("checkGrant", XmlLines("")), -1, nullptr},
+      {"grant answer short: -1", 175, true, ResponseText("checkGrant", std::string(20, ' '), 50), -1,
        nullptr},
-      {"fingerprint answer without state", 2001, true, Resp("CheckDactylogram", XmlBody("")),
+      {"fingerprint answer without state", 2001, true, ResponseText("CheckDactylogram", XmlLines("")),
        kWhole, [](KGMMessage& m) { EXPECT_EQ(5u, As<KGMCheckDactylogramResponse>(m).state); },
        [](KGMMessage& m) { As<KGMCheckDactylogramResponse>(m).state = 5; }},
       {"fingerprint answer short: -2", 2001, true,
-       Resp("CheckDactylogram", std::string(20, ' '), 50), -2, nullptr},
-      {"fingerprint answer without body root", 2001, true, Resp("CheckDactylogram", "<x/>"), -1,
+       ResponseText("CheckDactylogram", std::string(20, ' '), 50), -2, nullptr},
+      {"fingerprint answer without body root", 2001, true, ResponseText("CheckDactylogram", "<x/>"), -1,
        nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -63,31 +63,31 @@ TEST(PlanNoticeMessages, Decode) {
   const std::string id(40, 'i');
   const DecodeCase cases[] = {
       {"snapshot path cut to 255", 102, false,
-       Req("startSnap", "snapStorePath=" + path + "&snapType=0&cameraid=C"), kWhole,
+       RequestText("startSnap", "snapStorePath=" + path + "&snapType=0&cameraid=C"), kWhole,
        [&](KGMMessage& m) {
          auto& r = As<KGMSnapRequest>(m);
          EXPECT_EQ(path.substr(0, 255), r.snapStorePath);
          EXPECT_EQ(0u, r.snapType);
          EXPECT_STREQ("C", r.cameraid);
        }},
-      {"snapshot type stays 1 without its pair", 102, false, Req("startSnap", "snapPixel=2"),
+      {"snapshot type stays 1 without its pair", 102, false, RequestText("startSnap", "snapPixel=2"),
        kWhole, [](KGMMessage& m) { EXPECT_EQ(1u, As<KGMSnapRequest>(m).snapType); }},
-      {"picture id cut to 31", 1021, false, Req("funPicInfo", "id=" + id + "&size=9"), kWhole,
+      {"picture id cut to 31", 1021, false, RequestText("funPicInfo", "id=" + id + "&size=9"), kWhole,
        [&](KGMMessage& m) {
          EXPECT_EQ(id.substr(0, 31), As<KGMFunSavePicInfoRequest>(m).id);
          EXPECT_EQ(9u, As<KGMFunSavePicInfoRequest>(m).size);
        }},
-      {"storage plan", 212, false, Req("funPicStoragePlan", "bPause=1&id=P7"), kWhole,
+      {"storage plan", 212, false, RequestText("funPicStoragePlan", "bPause=1&id=P7"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(1u, As<KGMPlanStorageRequest>(m).bPause);
          EXPECT_STREQ("P7", As<KGMPlanStorageRequest>(m).id);
        }},
-      {"path plan", 1006, false, Req("funModifyPathPlan", "address=A&id=B"), kWhole,
+      {"path plan", 1006, false, RequestText("funModifyPathPlan", "address=A&id=B"), kWhole,
        [](KGMMessage& m) { EXPECT_STREQ("A", As<KGMModifyPathPlanRequest>(m).address); }},
-      {"short picture report: -1", 1021, false, Req("funPicInfo", "id=1", 30), -1, nullptr},
-      {"short area notice: -2", 1018, false, Req("funAreasNotify", "x", 30), -2, nullptr},
-      {"short snapshot answer: -2", 102, true, Resp("startSnap", "x", 30), -2, nullptr},
-      {"area answer needs useless", 1018, true, Resp("funAreasNotify", XmlBody("")), -1, nullptr},
+      {"short picture report: -1", 1021, false, RequestText("funPicInfo", "id=1", 30), -1, nullptr},
+      {"short area notice: -2", 1018, false, RequestText("funAreasNotify", "x", 30), -2, nullptr},
+      {"short snapshot answer: -2", 102, true, ResponseText("startSnap", "x", 30), -2, nullptr},
+      {"area answer needs useless", 1018, true, ResponseText("funAreasNotify", XmlLines("")), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
@@ -97,7 +97,7 @@ TEST(PlanNoticeMessages, Decode) {
 TEST(PlanNoticeMessages, LongSnapshotPathKeepsItsSeparator) {
   for (size_t length : {176u, 177u, 255u}) {
     SCOPED_TRACE(length);
-    Held m(Create(102, false));
+    Owned m(Create(102, false));
     ASSERT_NE(nullptr, m.p);
     std::memset(As<KGMSnapRequest>(*m.p).snapStorePath, 'p', length);
     ASSERT_EQ(0, m->Encode());

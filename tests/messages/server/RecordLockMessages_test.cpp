@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(RecordLockMessages, Decode) {
   const std::string disk(40, 'd');
   const DecodeCase cases[] = {
       {"source keeps 8 bits, diskid 31 characters", 154, false,
-       Req("UnlockRecord", "source=257&diskid=" + disk + "&ssId=S1&handle=-1"), kWhole,
+       RequestText("UnlockRecord", "source=257&diskid=" + disk + "&ssId=S1&handle=-1"), kWhole,
        [&](KGMMessage& m) {
          auto& r = As<KGMUnLockRecordRequest>(m);
          EXPECT_EQ(1, r.source);
@@ -53,11 +53,11 @@ TEST(RecordLockMessages, Decode) {
          EXPECT_EQ(4294967295u, r.handle);
          EXPECT_EQ(154u, m.operation);
        }},
-      {"short request: -1", 153, false, Req("LockRecord", "userId=1", 50), -1, nullptr},
-      {"short lock answer: -2", 153, true, Resp("LockRecord", UselessXml(), 150), -2, nullptr},
-      {"unlock answer", 154, true, Resp("UnlockRecord", UselessXml("ok")), kWhole,
+      {"short request: -1", 153, false, RequestText("LockRecord", "userId=1", 50), -1, nullptr},
+      {"short lock answer: -2", 153, true, ResponseText("LockRecord", UselessXml(), 150), -2, nullptr},
+      {"unlock answer", 154, true, ResponseText("UnlockRecord", UselessXml("ok")), kWhole,
        [](KGMMessage& m) { EXPECT_STREQ("ok", m.useless); }},
-      {"answer without useless: -1", 154, true, Resp("UnlockRecord", XmlBody("")), -1, nullptr},
+      {"answer without useless: -1", 154, true, ResponseText("UnlockRecord", XmlLines("")), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

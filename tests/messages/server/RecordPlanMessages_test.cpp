@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(RecordPlanMessages, Golden) {
 
 TEST(RecordPlanMessages, Decode) {
   const DecodeCase cases[] = {
-      {"the new plan's text gives back every field", 105, false, Req("recordPlanAdd", kNewPlan),
+      {"the new plan's text gives back every field", 105, false, RequestText("recordPlanAdd", kNewPlan),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMAddRecordPlanRequest>(m);
@@ -79,7 +79,7 @@ TEST(RecordPlanMessages, Decode) {
          r.begintime = 3;
        }},
       {"largest id, 16-bit port", 105, false,
-       Req("recordPlanAdd", "id=18446744073709551615&devport=65537&provider=abcdefghij&useless=x"),
+       RequestText("recordPlanAdd", "id=18446744073709551615&devport=65537&provider=abcdefghij&useless=x"),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMAddRecordPlanRequest>(m);
@@ -89,15 +89,15 @@ TEST(RecordPlanMessages, Decode) {
          EXPECT_STREQ("", m.useless);
        }},
       {"channel and stream type keep 16 bits", 337, false,
-       Req("addIscsiRecord", "channelno=65536&streamtype=65538&filename=f&diskid=d"), kWhole,
+       RequestText("addIscsiRecord", "channelno=65536&streamtype=65538&filename=f&diskid=d"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMAddISCSIRecordNotifyRequest>(m);
          EXPECT_EQ(0, r.channelno);
          EXPECT_EQ(2, r.streamtype);
          EXPECT_STREQ("f", r.filename);
        }},
-      {"short request body: -1", 337, false, Req("addIscsiRecord", "id=1", 40), -1, nullptr},
-      {"answer needs useless", 105, true, Resp("recordPlanAdd", XmlBody("")), -1, nullptr},
+      {"short request body: -1", 337, false, RequestText("addIscsiRecord", "id=1", 40), -1, nullptr},
+      {"answer needs useless", 105, true, ResponseText("recordPlanAdd", XmlLines("")), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messaging/CMessageLayer.h"
 #include "messaging/CNetReceiver.h"
 #include "messaging/IMessageHandler.h"
 #include "tests/messaging/MessageLayerTestPeer.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(ResourceMessages, Golden) {
       {"server info question", 320, false, nullptr, "POST http://h:7/GetServerInfo HTTP/1.1", kForm,
        "Type=0"},
       {"empty server info answer", 320, true, nullptr, "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <ServerType>0</ServerType>\n")},
+       XmlLines("  <ServerType>0</ServerType>\n")},
       {"units in ascending id, addresses in ascending IP text", 320, true,
        [](KGMMessage& m) {
          auto& r = As<Info>(m);
@@ -58,14 +58,14 @@ TEST(ResourceMessages, Golden) {
          r.serverInfo[-1]["b"] = -3;
        },
        "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <ServerType>5</ServerType>\n"
+       XmlLines("  <ServerType>5</ServerType>\n"
                "  <ServerInfo unitID=\"-1\">\n    <Address>b:-3</Address>\n  </ServerInfo>\n"
                "  <ServerInfo unitID=\"2\">\n    <Address>10.0.0.10:81</Address>\n"
                "    <Address>10.0.0.9:80</Address>\n  </ServerInfo>\n"
                "  <ServerInfo unitID=\"9\" />\n")},
       {"an address text is cut to 63 characters", 320, true,
        [&](KGMMessage& m) { As<Info>(m).serverInfo[1][longIp] = 8; }, "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <ServerType>0</ServerType>\n  <ServerInfo unitID=\"1\">\n    <Address>" +
+       XmlLines("  <ServerType>0</ServerType>\n  <ServerInfo unitID=\"1\">\n    <Address>" +
                longIp.substr(0, 63) + "</Address>\n  </ServerInfo>\n")},
       {"login answer", 318, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
       {"server info change answer", 319, true, nullptr, "HTTP/1.1 200 OK", kXml, UselessXml()},
@@ -74,23 +74,23 @@ TEST(ResourceMessages, Golden) {
   for (const Golden& g : cases) CheckGolden(g);
 }
 
-std::string Units(const std::string& inner) { return Resp("GetServerInfo", XmlBody(inner)); }
+std::string Units(const std::string& inner) { return ResponseText("GetServerInfo", XmlLines(inner)); }
 
 TEST(ResourceMessages, Decode) {
   const std::string longUrl(1000, 'r');
   const DecodeCase cases[] = {
       {"server info question reads Type -1 as 4294967295", 320, false,
-       Req("GetServerInfo", "Type=-1"), kWhole,
+       RequestText("GetServerInfo", "Type=-1"), kWhole,
        [](KGMMessage& m) { EXPECT_EQ(4294967295u, As<KGMGetServerInfoRequest>(m).Type); }},
       {"server info change reads Type the same way", 319, false,
-       Req("NotifyServerInfoChange", "Type=-1"), kWhole,
+       RequestText("NotifyServerInfoChange", "Type=-1"), kWhole,
        [](KGMMessage& m) { EXPECT_EQ(4294967295u, As<KGMNotifyServerInfoChangeRequest>(m).Type); }},
-      {"login in any order", 318, false, Req("Login", "Param=5&Expires=9"), kWhole,
+      {"login in any order", 318, false, RequestText("Login", "Param=5&Expires=9"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(9u, As<KGMLoginRequest>(m).Expires);
          EXPECT_EQ(5u, As<KGMLoginRequest>(m).Param);
        }},
-      {"a long resource URL is assigned whole", 316, false, Req("GetResource", "ResURL=" + longUrl),
+      {"a long resource URL is assigned whole", 316, false, RequestText("GetResource", "ResURL=" + longUrl),
        kWhole, [&](KGMMessage& m) { EXPECT_EQ(longUrl, As<KGMGetResourceRequest>(m).ResURL); }},
       {"units, a repeated IP and an address without colon", 320, true,
        Units("  <ServerInfo unitID=\"3\"><Address>a:1</Address><Address>nocolon</Address>"
@@ -130,13 +130,13 @@ TEST(ResourceMessages, Decode) {
          r.serverInfo[8]["keep"] = 2;
        }},
       {"server info answer waits for a short body", 320, true,
-       Resp("GetServerInfo", "<body/>", 100), -2, nullptr},
-      {"server info answer needs a body root", 320, true, Resp("GetServerInfo", "<other/>"), -1,
+       ResponseText("GetServerInfo", "<body/>", 100), -2, nullptr},
+      {"server info answer needs a body root", 320, true, ResponseText("GetServerInfo", "<other/>"), -1,
        nullptr},
-      {"login answer waits for a short body", 318, true, Resp("Login", UselessXml(), 120), -2,
+      {"login answer waits for a short body", 318, true, ResponseText("Login", UselessXml(), 120), -2,
        nullptr},
       {"server info change answer refuses a short body", 319, true,
-       Resp("NotifyServerInfoChange", UselessXml(), 120), -1, nullptr},
+       ResponseText("NotifyServerInfoChange", UselessXml(), 120), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
@@ -171,7 +171,7 @@ TEST(ResourceMessages, RefusedServerListDoesNotStopTheConnection) {
     ASSERT_TRUE(peer.Accept());
     ASSERT_TRUE(peer.Send(Units("  <ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo>\n"
                                 "  <ServerInfo><Address>b:2</Address></ServerInfo>\n") +
-                          Req("Login", "Expires=1&Param=2") +
+                          RequestText("Login", "Expires=1&Param=2") +
                           Units("  <ServerType>1</ServerType>\n")));
     EXPECT_TRUE(layertest::WaitFor([&] { return handler.operations().size() >= 2; }));
     EXPECT_EQ((std::vector<uint32_t>{318, 320}), handler.operations());

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messaging/CXmlDoc.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -31,10 +31,10 @@ TEST(RunningStateMessages, Golden) {
 
 TEST(RunningStateMessages, Decode) {
   const DecodeCase cases[] = {
-      {"request of any body", 172, false, Req("StartAlarmRecord", "<RecList/>"), kWhole, nullptr},
-      {"short request: -2", 126, false, Req("funReportRunningStat", "x", 40), -2, nullptr},
-      {"answer needs useless", 172, true, Resp("StartAlarmRecord", XmlBody("")), -1, nullptr},
-      {"answer", 126, true, Resp("funReportRunningStat", UselessXml("1")), kWhole,
+      {"request of any body", 172, false, RequestText("StartAlarmRecord", "<RecList/>"), kWhole, nullptr},
+      {"short request: -2", 126, false, RequestText("funReportRunningStat", "x", 40), -2, nullptr},
+      {"answer needs useless", 172, true, ResponseText("StartAlarmRecord", XmlLines("")), -1, nullptr},
+      {"answer", 126, true, ResponseText("funReportRunningStat", UselessXml("1")), kWhole,
        [](KGMMessage& m) { EXPECT_STREQ("1", m.useless); }},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);

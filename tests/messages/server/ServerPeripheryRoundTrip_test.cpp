@@ -16,11 +16,11 @@
 #include "messages/server/PlanNoticeMessages.h"
 #include "messages/server/ResourceMessages.h"
 #include "messages/server/RunningStateMessages.h"
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 #include "messages/server/StorageServerMessages.h"
 #include "messages/server/StorePlanMessages.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(ServerPeripheryRoundTrip, EveryClassThroughTheFactory) {
     EXPECT_FALSE(OperationIsGetRequest(op)) << op;
     for (bool response : {false, true}) {
       SCOPED_TRACE(testing::Message() << op << (response ? " response" : " request"));
-      Held fresh(Create(op, response));
+      Owned fresh(Create(op, response));
       ASSERT_NE(nullptr, fresh.p);
       EXPECT_EQ(op, fresh->operation);
       if (!response) {
@@ -56,20 +56,20 @@ TEST(ServerPeripheryRoundTrip, EveryClassThroughTheFactory) {
       SetDestination(*fresh.p);
       fresh->sequence = 5;
       ASSERT_EQ(0, fresh->Encode());
-      const std::string text = Text(*fresh.p);
-      Held parsed(ParseText(text));
+      const std::string text = EncodedText(*fresh.p);
+      Owned parsed(ParseText(text));
       ASSERT_NE(nullptr, parsed.p) << text;
       EXPECT_EQ(typeid(*fresh.p), typeid(*parsed.p));
       EXPECT_EQ(op, parsed->operation);
       EXPECT_EQ(5u, parsed->sequence);
       // The destination is the sender's; all after the start line must match.
       ASSERT_EQ(0, parsed->Encode());
-      const std::string again = Text(*parsed.p);
+      const std::string again = EncodedText(*parsed.p);
       EXPECT_EQ(text.substr(text.find("\r\n")), again.substr(again.find("\r\n")));
       if (!response) {
-        Held answer(KGMMessageFactory::CreateResponse(parsed.p, 200, "OK"));
+        Owned answer(KGMMessageFactory::CreateResponse(parsed.p, 200, "OK"));
         ASSERT_NE(nullptr, answer.p);
-        Held expected(Create(op, true));
+        Owned expected(Create(op, true));
         EXPECT_EQ(typeid(*expected.p), typeid(*answer.p));
         EXPECT_EQ(op, answer->operation);
       }
@@ -83,68 +83,68 @@ uint8_t* Bytes(uint32_t n) { return new uint8_t[n](); }
 TEST(ServerPeripheryRoundTrip, ListAndBufferOwnersFreeWhatTheyHold) {
   const int baseline = LiveMessageCount();
   {
-    Held m(Create(334, true));
+    Owned m(Create(334, true));
     auto& r = As<KGMGetDevMdsCfgResponse>(*m.p);
     r.items.resize(3);
     r.buffer = Bytes(16);
     r.bufferLength = 16;
   }
   {
-    Held m(Create(351, false));
+    Owned m(Create(351, false));
     auto& r = As<KGMIscsiStorePlanNotifyRequest>(*m.p);
     r.items.resize(2);
     r.buffer = Bytes(8);
     r.bufferLength = 8;
   }
   {
-    Held a(Create(335, false));
+    Owned a(Create(335, false));
     As<KGMDevDMSCFGNotifyRequest>(*a.p).buffer = Bytes(4);
-    Held b(Create(350, true));
+    Owned b(Create(350, true));
     As<KGMGetIscsiStorePlanResponse>(*b.p).items.resize(4);
     As<KGMGetIscsiStorePlanResponse>(*b.p).buffer = Bytes(4);
   }
   {
-    Held a(Create(338, true));
+    Owned a(Create(338, true));
     As<KGMGetEssInfoResponse>(*a.p).items.resize(2);
     As<KGMGetEssInfoResponse>(*a.p).buffer = Bytes(4);
-    Held b(Create(344, true));
+    Owned b(Create(344, true));
     As<KGMGetBlockInfoResponse>(*b.p).items.resize(2);
     As<KGMGetBlockInfoResponse>(*b.p).buffer = Bytes(4);
-    Held c(Create(345, true));
+    Owned c(Create(345, true));
     As<KGMGetDevStreamInfoResponse>(*c.p).buffer = Bytes(4);
-    Held d(Create(346, false));
+    Owned d(Create(346, false));
     As<KGMDevStreamInfoNotifyRequest>(*d.p).items.resize(1);
     As<KGMDevStreamInfoNotifyRequest>(*d.p).buffer = Bytes(4);
   }
   {
-    Held a(Create(313, false));
+    Owned a(Create(313, false));
     auto& r = As<KGMReportAlarmRequest>(*a.p);
     r.records.resize(2);
     r.records[0].text.assign(100, 'r');
     r.picture1 = Bytes(3);
     r.picture3 = Bytes(3);
-    Held b(Create(312, false));
+    Owned b(Create(312, false));
     As<KGMSetAlarmEnableRequest>(*b.p).data.dataBuffer = Bytes(5);
-    Held c(Create(314, true));
+    Owned c(Create(314, true));
     As<KGMQueryAlarmResponse>(*c.p).data.dataBuffer = Bytes(5);
   }
   {
-    Held a(Create(92, false));
+    Owned a(Create(92, false));
     ASSERT_TRUE(As<KGMMatrixStartRequest>(*a.p).ownedBlock.SetBody("abc", 3));
-    Held b(Create(146, false));
+    Owned b(Create(146, false));
     ASSERT_TRUE(As<KGMMatrixControlRequest>(*b.p).ownedBlock.SetText("abc", 3));
-    Held c(Create(1018, false));
+    Owned c(Create(1018, false));
     ASSERT_TRUE(As<KGMNotifyAreasRequest>(*c.p).ownedBlock.SetBody("abc", 3));
-    Held d(Create(102, true));
+    Owned d(Create(102, true));
     As<KGMSnapResponse>(*d.p).buffer = Bytes(9);
   }
   {
-    Held a(Create(172, false));
+    Owned a(Create(172, false));
     auto& r = As<KGMFUNStartAlarmRecordRequest>(*a.p);
     r.RecList.resize(3);
     r.Message.assign(200, 'm');
     ASSERT_TRUE(r.ownedBuffers.SetBody("x", 1));
-    Held b(Create(320, true));
+    Owned b(Create(320, true));
     As<KGMGetServerInfoResponse>(*b.p).serverInfo[1]["10.0.0.1"] = 80;
   }
   EXPECT_EQ(baseline, LiveMessageCount());

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(StorageServerMessages, Golden) {
          std::strcpy(As<KGMGetMdsInfoResponse>(m).password, "pw");
        },
        "HTTP/1.1 200 OK", kXml,
-       XmlBody("  <clientname>c</clientname>\n  <password>pw</password>\n  <useless></useless>\n")},
+       XmlLines("  <clientname>c</clientname>\n  <password>pw</password>\n  <useless></useless>\n")},
       {"list answers send the body they hold", 344, true,
        [](KGMMessage& m) { std::strcpy(m.Http().body, "<blocks/>"); }, "HTTP/1.1 200 OK", kXml,
        "<blocks/>"},
@@ -69,7 +69,7 @@ TEST(StorageServerMessages, Golden) {
 TEST(StorageServerMessages, Decode) {
   const DecodeCase cases[] = {
       {"ESS notice: the body's operation is a field", 339, false,
-       Req("essInfoNotify", "operation=77&id=1&port=2&password=x"), kWhole,
+       RequestText("essInfoNotify", "operation=77&id=1&port=2&password=x"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMEssInfoNotifyRequest>(m);
          EXPECT_EQ(77u, r.essOperation);
@@ -77,31 +77,31 @@ TEST(StorageServerMessages, Decode) {
          EXPECT_EQ(2u, r.port);
          EXPECT_STREQ("x", r.password);
        }},
-      {"block question", 344, false, Req("getBlockInfo", "diskid=d1&endtime=-1"), kWhole,
+      {"block question", 344, false, RequestText("getBlockInfo", "diskid=d1&endtime=-1"), kWhole,
        [](KGMMessage& m) {
          EXPECT_STREQ("d1", As<KGMGetBlockInfoRequest>(m).diskid);
          EXPECT_EQ(4294967295u, As<KGMGetBlockInfoRequest>(m).endtime);
        }},
-      {"MDS question", 347, false, Req("getMdsInfo", "id=12"), kWhole,
+      {"MDS question", 347, false, RequestText("getMdsInfo", "id=12"), kWhole,
        [](KGMMessage& m) { EXPECT_EQ(12u, As<KGMGetMdsInfoRequest>(m).id); }},
       {"MDS answer with only useless keeps the texts", 347, true,
-       Resp("getMdsInfo", UselessXml("ok")), kWhole,
+       ResponseText("getMdsInfo", UselessXml("ok")), kWhole,
        [](KGMMessage& m) {
          EXPECT_STREQ("c0", As<KGMGetMdsInfoResponse>(m).clientname);
          EXPECT_STREQ("ok", m.useless);
        },
        [](KGMMessage& m) { std::strcpy(As<KGMGetMdsInfoResponse>(m).clientname, "c0"); }},
       {"MDS answer without useless: -1 with the texts stored", 347, true,
-       Resp("getMdsInfo", XmlBody("  <clientname>c</clientname>\n")), -1,
+       ResponseText("getMdsInfo", XmlLines("  <clientname>c</clientname>\n")), -1,
        [](KGMMessage& m) { EXPECT_STREQ("c", As<KGMGetMdsInfoResponse>(m).clientname); }},
-      {"block answer of any body", 344, true, Resp("getBlockInfo", "anything & more"), kWhole,
+      {"block answer of any body", 344, true, ResponseText("getBlockInfo", "anything & more"), kWhole,
        [](KGMMessage& m) {
          EXPECT_TRUE(As<KGMGetBlockInfoResponse>(m).items.empty());
          EXPECT_EQ(nullptr, As<KGMGetBlockInfoResponse>(m).buffer);
        }},
-      {"block answer short: -2", 344, true, Resp("getBlockInfo", "x", 10), -2, nullptr},
-      {"ESS question needs useless", 338, false, Req("getEssInfo", XmlBody("")), -1, nullptr},
-      {"stream notice short: -2", 346, false, Req("devStreamNotify", "x", 10), -2, nullptr},
+      {"block answer short: -2", 344, true, ResponseText("getBlockInfo", "x", 10), -2, nullptr},
+      {"ESS question needs useless", 338, false, RequestText("getEssInfo", XmlLines("")), -1, nullptr},
+      {"stream notice short: -2", 346, false, RequestText("devStreamNotify", "x", 10), -2, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -39,15 +39,15 @@ TEST(StorePlanMessages, Golden) {
 TEST(StorePlanMessages, Decode) {
   const DecodeCase cases[] = {
       {"question takes three characters of useless", 334, false,
-       Req("setMdsCfg", UselessXml("abcd")), kWhole,
+       RequestText("setMdsCfg", UselessXml("abcd")), kWhole,
        [](KGMMessage& m) { EXPECT_STREQ("abc", m.useless); }},
-      {"question needs useless", 350, false, Req("getIscsiStorePlan", XmlBody("")), -1, nullptr},
-      {"notice short below 8192: -2", 351, false, Req("iscsiStorePlanNotify", "<plan/>", 100), -2,
+      {"question needs useless", 350, false, RequestText("getIscsiStorePlan", XmlLines("")), -1, nullptr},
+      {"notice short below 8192: -2", 351, false, RequestText("iscsiStorePlanNotify", "<plan/>", 100), -2,
        nullptr},
-      {"notice body is passed through unread", 335, false, Req("notifyDevMdsCfg", "not xml"),
+      {"notice body is passed through unread", 335, false, RequestText("notifyDevMdsCfg", "not xml"),
        kWhole, [](KGMMessage& m) { EXPECT_STREQ("not xml", m.Http().body); }},
-      {"answer short below 8192: -2", 334, true, Resp("setMdsCfg", "<a/>", 100), -2, nullptr},
-      {"notice answer needs useless", 335, true, Resp("notifyDevMdsCfg", XmlBody("")), -1, nullptr},
+      {"answer short below 8192: -2", 334, true, ResponseText("setMdsCfg", "<a/>", 100), -2, nullptr},
+      {"notice answer needs useless", 335, true, ResponseText("notifyDevMdsCfg", XmlLines("")), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }

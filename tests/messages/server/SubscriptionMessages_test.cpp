@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -49,7 +49,7 @@ void Mark(KGMMessage& m) { std::memset(As<KGMMessageNotifyRequest>(m).data, 'z',
 TEST(SubscriptionMessages, Decode) {
   const std::string big(1100, 'p');
   const DecodeCase cases[] = {
-      {"subscription", 29, false, Req("msgSubscribe", "port=65536&ip=a&useless=abcd&type=4"),
+      {"subscription", 29, false, RequestText("msgSubscribe", "port=65536&ip=a&useless=abcd&type=4"),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMMessageSubscribeRequest>(m);
@@ -59,14 +59,14 @@ TEST(SubscriptionMessages, Decode) {
          EXPECT_STREQ("abc", m.useless);
        }},
       {"notification with a NUL in its payload", 30, false,
-       Req("msgNotify", "msgtype=2&size=5&data=" + kPayload), kWhole,
+       RequestText("msgNotify", "msgtype=2&size=5&data=" + kPayload), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(2u, As<KGMMessageNotifyRequest>(m).msgtype);
          EXPECT_EQ(5u, Size(m));
          EXPECT_EQ(kPayload, std::string(reinterpret_cast<const char*>(Data(m)), 5));
        }},
       {"data not last and a last pair other than data are ignored", 30, false,
-       Req("msgNotify", "data=XY&size=2&msgtype=3"), kWhole,
+       RequestText("msgNotify", "data=XY&size=2&msgtype=3"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(2u, Size(m));
          EXPECT_EQ(0u, As<KGMMessageNotifyRequest>(m).msgtype);
@@ -74,51 +74,51 @@ TEST(SubscriptionMessages, Decode) {
        },
        Mark},
       {"an & in the payload ends the data pair mid-walk", 30, false,
-       Req("msgNotify", "msgtype=1&size=3&data=A&B"), kWhole,
+       RequestText("msgNotify", "msgtype=1&size=3&data=A&B"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(3u, Size(m));
          EXPECT_EQ('z', Data(m)[0]);
        },
        Mark},
-      {"size 0 leaves the payload", 30, false, Req("msgNotify", "msgtype=1&size=0&data="), kWhole,
+      {"size 0 leaves the payload", 30, false, RequestText("msgNotify", "msgtype=1&size=0&data="), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(0u, Size(m));
          EXPECT_EQ('z', Data(m)[0]);
        },
        Mark},
       {"a size beyond the bytes received takes only those", 30, false,
-       Req("msgNotify", "msgtype=1&size=2000&data=ABCDE"), kWhole,
+       RequestText("msgNotify", "msgtype=1&size=2000&data=ABCDE"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(5u, Size(m));
          EXPECT_EQ(0, std::memcmp(Data(m), "ABCDE", 5));
        }},
       {"a size beyond 1024 takes 1024", 30, false,
-       Req("msgNotify", "msgtype=1&size=4294967295&data=" + big), kWhole,
+       RequestText("msgNotify", "msgtype=1&size=4294967295&data=" + big), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(1024u, Size(m));
          EXPECT_EQ('p', Data(m)[1023]);
        }},
-      {"a bare data rest takes nothing", 30, false, Req("msgNotify", "size=9&data"), kWhole,
+      {"a bare data rest takes nothing", 30, false, RequestText("msgNotify", "size=9&data"), kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(0u, Size(m));
          EXPECT_EQ('z', Data(m)[0]);
        },
        Mark},
-      {"short notification: -1", 30, false, Req("msgNotify", "size=1&data=A", 40), -1, nullptr},
-      {"answer without useless", 30, true, Resp("msgNotify", XmlBody("")), kWhole, nullptr},
-      {"answer without body root: -1", 29, true, Resp("msgSubscribe", "<x/>"), -1, nullptr},
+      {"short notification: -1", 30, false, RequestText("msgNotify", "size=1&data=A", 40), -1, nullptr},
+      {"answer without useless", 30, true, ResponseText("msgNotify", XmlLines("")), kWhole, nullptr},
+      {"answer without body root: -1", 29, true, ResponseText("msgSubscribe", "<x/>"), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
 
 TEST(SubscriptionMessages, NotificationEncodesTheSameTextTwice) {
-  Held m(Create(30, false));
+  Owned m(Create(30, false));
   ASSERT_NE(nullptr, m.p);
   SetPayload(*m.p, 2, kPayload);
   ASSERT_EQ(0, m->Encode());
-  const std::string first = Text(*m.p);
+  const std::string first = EncodedText(*m.p);
   ASSERT_EQ(0, m->Encode());
-  EXPECT_EQ(first, Text(*m.p));
+  EXPECT_EQ(first, EncodedText(*m.p));
 }
 
 TEST(SubscriptionMessages, NotificationRefusesAPayloadItCannotHold) {
@@ -132,7 +132,7 @@ TEST(SubscriptionMessages, NotificationRefusesAPayloadItCannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Held m(Create(30, false));
+    Owned m(Create(30, false));
     ASSERT_NE(nullptr, m.p);
     std::memset(m->Http().body, 'b', c.prefilled);
     As<KGMMessageNotifyRequest>(*m.p).size = c.size;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "messages/server/ServerPeripheryTestKit.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace periphery;
+using namespace msgtest::response_rows;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(SystemAlarmMessages, Golden) {
 TEST(SystemAlarmMessages, Decode) {
   const DecodeCase cases[] = {
       {"capacities above 32 bits arrive whole", 144, false,
-       Req("funSystemAlarm", "diskCapacity=18446744073709551615&usedCapacity=4294967296&status=2"),
+       RequestText("funSystemAlarm", "diskCapacity=18446744073709551615&usedCapacity=4294967296&status=2"),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMFUNSystemAlarmRequest>(m);
@@ -57,7 +57,7 @@ TEST(SystemAlarmMessages, Decode) {
          EXPECT_EQ(4294967296ull, r.usedCapacity);
          EXPECT_EQ(2u, r.status);
        }},
-      {"the new plan's body changes nothing", 214, false, Req("funUpdateStoragePlan", kNewPlan),
+      {"the new plan's body changes nothing", 214, false, RequestText("funUpdateStoragePlan", kNewPlan),
        kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMUpdatePlanStorageRequest>(m);
@@ -65,16 +65,16 @@ TEST(SystemAlarmMessages, Decode) {
          EXPECT_EQ(0u, r.startTime);
        }},
       {"weekday keeps 13 characters, times 64 bits", 214, false,
-       Req("funUpdateStoragePlan", "weekday=12345678901234567890&endtime=5000000000&id=P"), kWhole,
+       RequestText("funUpdateStoragePlan", "weekday=12345678901234567890&endtime=5000000000&id=P"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMUpdatePlanStorageRequest>(m);
          EXPECT_STREQ("1234567890123", r.weekday);
          EXPECT_EQ(5000000000ull, r.endtime);
          EXPECT_STREQ("P", r.id);
        }},
-      {"short request changes nothing: -1", 214, false, Req("funUpdateStoragePlan", "id=Q", 50), -1,
+      {"short request changes nothing: -1", 214, false, RequestText("funUpdateStoragePlan", "id=Q", 50), -1,
        [](KGMMessage& m) { EXPECT_STREQ("", As<KGMUpdatePlanStorageRequest>(m).id); }},
-      {"answer needs useless", 144, true, Resp("funSystemAlarm", XmlBody("")), -1, nullptr},
+      {"answer needs useless", 144, true, ResponseText("funSystemAlarm", XmlLines("")), -1, nullptr},
   };
   for (const DecodeCase& c : cases) CheckDecode(c);
 }
