@@ -742,6 +742,105 @@ inline void CheckDecode(const DecodeCase& c) {
 }
 }  // namespace response_rows
 
+// Tables whose golden rows compare the whole encoded text and whose steps
+// are plain functions taking the message by pointer.
+namespace whole_text {
+using msgtest::EncodedText;
+using msgtest::OperationName;
+using msgtest::Owned;
+using msgtest::XmlBody;
+
+// The whole text a new message of `operation` encodes to.
+inline std::string ExpectedText(uint32_t operation, const std::string& startLine,
+                                const char* contentType, const std::string& body,
+                                uint32_t asynchOperation = 0) {
+  std::string text = startLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+  if (contentType != nullptr) text += std::string("Content-Type: ") + contentType + "\r\n";
+  return text + Asynch(OperationName(asynchOperation != 0 ? asynchOperation : operation)) +
+         "\r\n\r\n" + body;
+}
+
+inline std::string PostLine(uint32_t operation) {
+  return "POST http://:0/" + OperationName(operation) + " HTTP/1.1";
+}
+
+constexpr const char* kForm = "application/octet-stream";
+constexpr const char* kXml = "text/xml";
+constexpr const char* kOkLine = "HTTP/1.1 200 OK";
+constexpr const char* kXmlHead = kXmlDecl;
+
+// One golden row: a new object of the row, `setup` applied, encodes to
+// exactly this start line, content type and body.
+struct Golden {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  void (*setup)(KGMMessage*);
+  std::string startLine;  // empty: the request's POST line
+  const char* contentType;
+  std::string body;
+};
+
+inline void RunGoldens(const Golden* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Golden& g = rows[i];
+    SCOPED_TRACE(g.name);
+    Owned<KGMMessage> m(g.operation, g.request);
+    ASSERT_NE(nullptr, m.p);
+    if (g.setup != nullptr) g.setup(m.p);
+    ASSERT_EQ(0, m->Encode());
+    std::string start = g.startLine.empty() ? (g.request ? PostLine(g.operation) : kOkLine)
+                                            : g.startLine;
+    EXPECT_EQ(ExpectedText(g.operation, start, g.contentType, g.body, m->operation),
+              EncodedText(*m.p));
+  }
+}
+
+// A received request (or response) of the row carrying `body`.
+inline std::string Received(uint32_t operation, bool request, const std::string& body,
+                            int contentLength = -1) {
+  return msgtest::Received(request, OperationName(operation), body, contentLength);
+}
+
+constexpr int kWhole = 1;  // expected result: the whole text consumed
+
+// One decode row: the body received by a new object of the row gives
+// `result` (kWhole, -1 or -2), then `check` looks at the fields.
+struct Decoded {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  std::string body;
+  int result;
+  void (*check)(KGMMessage*);
+  int contentLength = -1;
+  void (*setup)(KGMMessage*) = nullptr;  // before the decode
+};
+
+inline void RunDecodes(const Decoded* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Decoded& d = rows[i];
+    SCOPED_TRACE(d.name);
+    Owned<KGMMessage> m(d.operation, d.request);
+    ASSERT_NE(nullptr, m.p);
+    if (d.setup != nullptr) d.setup(m.p);
+    const std::string text = Received(d.operation, d.request, d.body, d.contentLength);
+    int r = DecodeText(*m.p, text);
+    if (d.result == kWhole) {
+      EXPECT_EQ(static_cast<int>(text.size()), r);
+    } else {
+      EXPECT_EQ(d.result, r);
+    }
+    if (d.check != nullptr) d.check(m.p);
+  }
+}
+
+template <typename T>
+T& As(KGMMessage* m) {
+  return *static_cast<T*>(m);
+}
+}  // namespace whole_text
+
 }  // namespace msgtest
 
 #endif  // TESTS_MESSAGES_MESSAGETESTKIT_H

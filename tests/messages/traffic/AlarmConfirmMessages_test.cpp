@@ -5,9 +5,9 @@
 
 #include "logging/LogInstance.h"
 #include "messages/traffic/AlarmConfirmMessages.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "messages/traffic/CatchPictureMessages.h"
 #include "messaging/CXmlDoc.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 

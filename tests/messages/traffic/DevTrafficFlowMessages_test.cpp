@@ -4,9 +4,9 @@
 #include <string>
 
 #include "messages/traffic/DevTrafficFlowMessages.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(DevTrafficFlowMessages, DecodeFillsAtMostEightLanes) {
     int32_t after = 12345;  // would be overwritten by a ninth record
   };
   Guarded g;
-  std::string text = traffic_test::Received(2153, true, Received(lanes, "10"));
+  std::string text = msgtest::whole_text::Received(2153, true, Received(lanes, "10"));
   ASSERT_EQ(static_cast<int>(text.size()),
             g.request.Decode(text.c_str(), static_cast<uint32_t>(text.size())));
   EXPECT_EQ(10, g.request.trafficLaneNum);

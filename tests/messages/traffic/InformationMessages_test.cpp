@@ -3,9 +3,9 @@
 #include <string>
 
 #include "messages/traffic/InformationMessages.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 

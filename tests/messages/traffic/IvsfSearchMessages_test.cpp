@@ -6,9 +6,9 @@
 #include <string>
 
 #include "messages/traffic/IvsfSearchMessages.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "messages/traffic/FaceSearchMessages.h"
 #include "messages/traffic/OsdSmsMessages.h"
 #include "messaging/KGMMessageFactory.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 

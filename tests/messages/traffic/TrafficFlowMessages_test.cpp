@@ -4,9 +4,9 @@
 #include <string>
 
 #include "messages/traffic/TrafficFlowMessages.h"
-#include "tests/messages/traffic/TrafficTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
-using namespace traffic_test;
+using namespace msgtest::whole_text;
 
 namespace {
 
