@@ -86,4 +86,15 @@ class XmlMessage : public Base {
   }
 };
 
+// XML elements written by `Derived::kSpec` and read by `Derived::kDecodeSpec`
+// (another order or other rules on receipt).
+template <class Derived, class Base = KGMMessageResponse>
+class XmlTwoOrderMessage : public Base {
+ public:
+  int Encode() override { return XmlEncode(*this, Derived::kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return XmlDecode(*this, Derived::kDecodeSpec, text, length);
+  }
+};
+
 #endif  // MESSAGING_MESSAGESHAPES_H

@@ -26,13 +26,9 @@ class KGMAddCameraRequest : public FormRequest<KGMAddCameraRequest> {
   uint32_t multicastPort = 0;
 };
 
-class KGMAddCameraResponse : public KGMMessageResponse {
+// Decode reads the elements in another order than encode writes them.
+class KGMAddCameraResponse : public XmlTwoOrderMessage<KGMAddCameraResponse> {
  public:
-  // Decode reads the elements in another order than encode writes them.
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kDecodeSpec, text, length);
-  }
   static const CodecField kFields[];
   static const CodecField kDecodeFields[];
   static const XmlSpec kSpec;

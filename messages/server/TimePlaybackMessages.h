@@ -22,13 +22,9 @@ class KGMTimePlayRequest : public FormRequest<KGMTimePlayRequest> {
   uint32_t streamtype = 0;
 };
 
-class KGMTimePlayResponse : public KGMMessageResponse {
+// Decode reads the elements in another order than encode writes them.
+class KGMTimePlayResponse : public XmlTwoOrderMessage<KGMTimePlayResponse> {
  public:
-  // Decode reads the elements in another order than encode writes them.
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kDecodeSpec, text, length);
-  }
   static const CodecField kFields[];
   static const CodecField kDecodeFields[];
   static const XmlSpec kSpec;
