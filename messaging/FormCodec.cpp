@@ -5,7 +5,9 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/KGMMessage.h"
+#include "messaging/UrlHelper.h"
 #include "messaging/OperationTable.h"
 
 namespace {
@@ -93,8 +95,25 @@ void AppendField(KGMMessage& message, const CodecField& field, char* body, int p
     if (text[0] == '\0') return;
     FormAppend(body, "&");
   }
-  FormAppendPair(body, pairSize, "%s=%s%s", field.key, text, noAmp ? "" : "&");
+  if (noAmp) {
+    FormAppendPair(body, pairSize, "%s=%s", field.key, text);
+  } else {
+    FormAppendPair(body, pairSize, "%s=%s&", field.key, text);
+  }
 }
+
+// True when no text value of `spec` that encode writes holds "&".
+bool TextValuesAreSafe(KGMMessage& message, const FormSpec& spec) {
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if (field.flags & kFieldDecodeOnly) continue;
+    if (!FormTextIsSafe(field.key, FieldText(message, field))) return false;
+  }
+  return true;
+}
+
+bool UrlHelperEncodeBody(KGMMessage& message, const FormSpec& spec);
+void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body);
 
 bool Decodable(const CodecField& field) {
   return field.kind != FieldKind::Literal && !(field.flags & kFieldEncodeOnly);
@@ -232,38 +251,134 @@ bool FormAppend(char* body, const char* piece) {
 }
 
 bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...) {
+  // Formatted whole into the largest scratch first, so a cut is known.
   char scratch[kMaxScratch];
   int size = ClampScratch(pairBufferSize);
   va_list ap;
   va_start(ap, format);
-  SafeVsnprintf(scratch, size, format, ap);
+  int n = SafeVsnprintf(scratch, kMaxScratch, format, ap);
   va_end(ap);
+  if (n > size - 1) {
+    const size_t formatLength = format ? std::strlen(format) : 0;
+    const bool endsWithAmp = formatLength > 0 && format[formatLength - 1] == '&';
+    n = size - 1;
+    scratch[n] = '\0';
+    if (endsWithAmp) scratch[n - 1] = '&';
+    const char* eq = std::strchr(scratch, '=');
+    const int keyLength = eq ? static_cast<int>(eq - scratch) : 0;
+    QZ_LOG(LOG_WARNING, "form pair \"%.*s\" cut to %d characters", keyLength, scratch, n);
+  }
   return FormAppend(body, scratch);
 }
 
-void BuildOperationUrl(KGMMessageRequest& message, bool query) {
+bool UrlPartIsSafe(const char* what, const char* text) {
+  if (text == nullptr || text[std::strcspn(text, " \r\n")] == '\0') return true;
+  QZ_LOG(LOG_WARNING, "request %s holds a blank, CR or LF: message not sent", what);
+  return false;
+}
+
+bool BuildOperationUrl(KGMMessageRequest& message, bool query) {
+  if (!UrlPartIsSafe("host", message.host)) return false;
   char name[32];
   FindOperationName(message.operation, name);
   SafeSnprintf(message.url, sizeof(message.url), query ? "http://%s:%d/%s?" : "http://%s:%d/%s",
                message.host, static_cast<int>(message.port), name);
+  return true;
 }
 
-void FormEncodeBody(KGMMessage& message, const FormSpec& spec) {
+bool BuildHostPathUrl(KGMMessageRequest& message, const char* path) {
+  if (!UrlPartIsSafe("host", message.host) || !UrlPartIsSafe("path", path)) return false;
+  SafeSnprintf(message.url, sizeof(message.url), "http://%s%s", message.host, path ? path : "");
+  return true;
+}
+
+char* FormBeginPairs(HTTPCommon& http) {
+  const size_t length = strnlen(http.body, kFormBodyLimit + 1);
+  if (http.formStart < 0 || static_cast<size_t>(http.formStart) > length) {
+    http.formStart = static_cast<int32_t>(length);
+  } else {
+    http.body[http.formStart] = '\0';
+  }
+  return http.body;
+}
+
+bool FormEncodeBody(KGMMessage& message, const FormSpec& spec) {
+  if (spec.style == FormStyle::UrlHelper) return UrlHelperEncodeBody(message, spec);
+  if (!TextValuesAreSafe(message, spec)) return false;
   HTTPCommon& http = message.Http();
-  if (spec.clearBody) std::memset(http.body, 0, sizeof(http.body));
+  if (spec.clearBody) {
+    std::memset(http.body, 0, sizeof(http.body));
+    http.formStart = 0;
+  } else {
+    FormBeginPairs(http);
+  }
   int pairSize = ClampScratch(spec.pairBufferSize);
   for (size_t i = 0; i < spec.count; ++i) AppendField(message, spec.fields[i], http.body, pairSize);
+  return true;
+}
+
+namespace {
+
+// The body of a UrlHelper-style spec: the pairs through a UrlHelper, the
+// text replacing the body. False (body unchanged) when a value was
+// refused.
+bool UrlHelperEncodeBody(KGMMessage& message, const FormSpec& spec) {
+  UrlHelper form;
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if (field.kind == FieldKind::Literal || (field.flags & kFieldDecodeOnly)) continue;
+    char number[64];
+    const char* text = FieldText(message, field);
+    if (!text) {
+      FormatFieldValue(message, field, number, sizeof(number));
+      text = number;
+    }
+    if ((field.flags & kFieldOptionalPair) && text[0] == '\0') continue;
+    form.SetString(field.key, text);
+  }
+  HTTPCommon& http = message.Http();
+  char saved[kHttpBodyCapacity];
+  const int n = form.Save(saved, kHttpBodyCapacity);
+  if (n < 0) return false;
+  std::memcpy(http.body, saved, static_cast<size_t>(n) + 1);
+  http.formStart = 0;
+  return true;
+}
+
+void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body) {
+  UrlHelper form;
+  form.Parse(body);
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if (!Decodable(field)) continue;
+    StoreFieldValue(message, field, form.GetString(field.key).c_str());
+  }
+}
+
+}  // namespace
+
+int EncodeWebPost(KGMMessageRequest& message, const char* path) {
+  if (!BuildHostPathUrl(message, path)) return -1;
+  message.contentType = 0;
+  SafeSnprintf(message.contentTypeText, sizeof(message.contentTypeText), "%s", kWebFormContentType);
+  return message.HTTPCommon::Encode();
 }
 
 int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
-  FormEncodeBody(message, spec);
+  bool urlSafe = true;
+  switch (spec.url) {
+    case FormUrl::Operation:
+    case FormUrl::OperationQuery: urlSafe = UrlPartIsSafe("host", message.host); break;
+    case FormUrl::HostPath:
+      urlSafe = UrlPartIsSafe("host", message.host) && UrlPartIsSafe("path", spec.path);
+      break;
+    case FormUrl::None: break;
+  }
+  if (!urlSafe || !FormEncodeBody(message, spec)) return -1;
   switch (spec.url) {
     case FormUrl::Operation: BuildOperationUrl(message, false); break;
     case FormUrl::OperationQuery: BuildOperationUrl(message, true); break;
-    case FormUrl::HostPath:
-      SafeSnprintf(message.url, sizeof(message.url), "http://%s%s", message.host,
-                   spec.path ? spec.path : "");
-      break;
+    case FormUrl::HostPath: BuildHostPathUrl(message, spec.path); break;
     case FormUrl::None: break;
   }
   message.contentType = spec.contentType;
@@ -291,6 +406,10 @@ void FormWalk(const char* body, int tokenBufferSize, FormTokenVisitor visit, voi
 
 void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body) {
   if (!body) return;
+  if (spec.style == FormStyle::UrlHelper) {
+    UrlHelperDecodeBody(message, spec, body);
+    return;
+  }
   FieldFinder finder(spec);
   WalkTokens(body, spec.tokenBufferSize,
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,
@@ -301,11 +420,17 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
 }
 
 int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint32_t length) {
-  HTTPCommon& http = message.Http();
-  int r = http.Decode(text, length);
-  if (r < 0 || http.bodyLength < http.contentLength) return kDecodeError;
-  FormDecodeBody(message, spec, http.body);
-  return r;
+  return GuardedDecode("FormDecode", [&] {
+    HTTPCommon& http = message.Http();
+    int r = http.Decode(text, length);
+    if (r < 0) return kDecodeError;
+    if (http.bodyLength < http.contentLength) {
+      if (!spec.lenient) return kDecodeError;
+      if (http.contentLength < kHttpBodyCapacity) return kDecodeIncomplete;
+    }
+    FormDecodeBody(message, spec, http.body);
+    return r;
+  });
 }
 
 bool FormTextIsSafe(const char* key, const char* value) {

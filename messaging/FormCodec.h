@@ -71,6 +71,21 @@ enum class FormUrl : uint8_t {
   None,            // the URL as it stands
 };
 
+// How a form body is written and read.
+enum class FormStyle : uint8_t {
+  // Pair by pair through the pair buffer, read back by the token walk.
+  Pairs,
+  // Through a UrlHelper: every pair with its "&" (no pair buffer, so no
+  // per-pair cut), the last "&" dropped, the text replacing the body (at
+  // most 8191 characters); read back by UrlHelper::Parse, where a key that
+  // is absent reads as the empty text (0 for a number). A text holding
+  // "&" or "=" is refused.
+  UrlHelper,
+};
+
+// The content-type text of the web-administration form posts.
+constexpr const char kWebFormContentType[] = "application/x-www-form-urlencoded;charset=UTF-8";
+
 // The key index a spec's decode builds once and keeps (FormCodec.cpp).
 // It lives in the spec itself, so a spec made on the stack never meets an
 // index of another one; a copy starts without one.
@@ -105,6 +120,10 @@ struct FormSpec {
   int32_t contentType = 5;     // ContentTypeCode set by Encode
   const char* contentTypeText = nullptr;  // copied into contentTypeText when not null
   FormKeyIndex keyIndex{};                // filled by the first decode
+  FormStyle style = FormStyle::Pairs;
+  // Decode: a body shorter than Content-Length is -2 while Content-Length
+  // is below 8192 (larger ones are read from the bytes kept); else -1.
+  bool lenient = false;
 };
 
 template <size_t N>
@@ -113,14 +132,49 @@ constexpr FormSpec MakeFormSpec(const CodecField (&fields)[N], int pairBufferSiz
   return FormSpec{fields, N, pairBufferSize, tokenBufferSize, clearBody};
 }
 
+// A form spec whose body goes through a UrlHelper (FormStyle::UrlHelper).
+template <size_t N>
+constexpr FormSpec MakeUrlHelperFormSpec(const CodecField (&fields)[N], bool lenient = false) {
+  FormSpec spec{fields, N, 0, 0, false};
+  spec.style = FormStyle::UrlHelper;
+  spec.lenient = lenient;
+  return spec;
+}
+
+// A web-administration post: URL "http://<host><path>", content type
+// given as text (kWebFormContentType), the pairs of `fields` as a form.
+template <size_t N>
+constexpr FormSpec MakeWebPostSpec(const CodecField (&fields)[N], int pairBufferSize,
+                                   int tokenBufferSize, const char* path) {
+  FormSpec spec{fields, N, pairBufferSize, tokenBufferSize, false};
+  spec.url = FormUrl::HostPath;
+  spec.path = path;
+  spec.contentType = 0;
+  spec.contentTypeText = kWebFormContentType;
+  return spec;
+}
+
+// The web post whose body the sender places: URL "http://<host><path>",
+// content type kWebFormContentType, body as it stands (Content-Length from
+// its text when 0). -1 when host or path holds a blank, CR or LF.
+int EncodeWebPost(KGMMessageRequest& message, const char* path);
+
 // Encodes a request by `spec`: body, URL, content type, Content-Length,
 // then HTTPCommon::Encode. Returns its result (0, or -1 when the text did
-// not fit the head buffer).
+// not fit the head buffer), or -1 with nothing encoded when a text value
+// holds "&" or the URL's host or path holds a blank, CR or LF.
 int FormEncode(KGMMessageRequest& message, const FormSpec& spec);
 
 // Only the pairs of `spec` appended to the message's body (cleared first
-// when `spec.clearBody` is set); no URL, no header work.
-void FormEncodeBody(KGMMessage& message, const FormSpec& spec);
+// when `spec.clearBody` is set, else behind FormBeginPairs); no URL, no
+// header work. False (body unchanged) when a text value holds "&".
+bool FormEncodeBody(KGMMessage& message, const FormSpec& spec);
+
+// Before a form encoder appends its own pairs: on the first encode the
+// body's text (the sender's) stays in front and the pairs go behind it; on
+// a later encode, or after a decode, the body is cut back to where the
+// pairs began, so encoding again gives the same text. Returns the body.
+char* FormBeginPairs(HTTPCommon& http);
 
 // Decodes a form message by `spec`: the HTTP decode's result, or -1.
 int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint32_t length);
@@ -134,14 +188,27 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
 // dropped.
 bool FormAppend(char* body, const char* piece);
 
-// Formats `format` into a scratch of `pairBufferSize` bytes (cut at
-// pairBufferSize - 1) and appends it by FormAppend.
+// Formats `format` into a scratch of `pairBufferSize` bytes and appends it
+// by FormAppend. A pair longer than pairBufferSize - 1 is cut there; when
+// the format ends in "&" the cut keeps that "&" (the value loses one more
+// character), so the next key never runs into the value. A cut is logged
+// with the pair's key.
 bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...)
     QZ_PRINTF_LIKE(3, 4);
 
 // `url` = "http://%s:%d/%s" (with a trailing "?" when `query`) from the
-// request's host, port and operation name, cut at 1023 characters.
-void BuildOperationUrl(KGMMessageRequest& message, bool query = false);
+// request's host, port and operation name, cut at 1023 characters. False
+// (URL untouched, logged) when the host holds a blank, CR or LF: such a
+// host would change the start line.
+bool BuildOperationUrl(KGMMessageRequest& message, bool query = false);
+
+// `url` = "http://%s%s" from the request's host and `path`. False as
+// BuildOperationUrl, also for a path holding a blank, CR or LF.
+bool BuildHostPathUrl(KGMMessageRequest& message, const char* path);
+
+// True when `text` (a host or path) holds no blank, CR or LF; logs `what`
+// otherwise.
+bool UrlPartIsSafe(const char* what, const char* text);
 
 // True when the text value `value` of the pair `key` can travel in a form
 // body: a value holding "&" would hand the receiver pairs of the sender's

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "messaging/CodecField.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 
@@ -70,8 +71,8 @@ void GrantChannelText(const uint8_t* flags, int count, char* out) {
 
 int EncodeDeviceGrantRequest(KGMMessageRequest& message, const DeviceGrantFields& g) {
   if (!FormTextIsSafe("id", g.id)) return -1;
-  BuildOperationUrl(message);
-  char* body = message.body;
+  if (!BuildOperationUrl(message)) return -1;
+  char* body = FormBeginPairs(message);
   FormAppendPair(body, kPairBuffer, "%s=%s&", "id", g.id);
   FormAppendPair(body, kPairBuffer, "%s=%u&", "reserved", g.reserved);
   FormAppendPair(body, kPairBuffer, "%s=%u&", "diskspace", unsigned(g.diskspace));
@@ -94,9 +95,11 @@ int EncodeDeviceGrantRequest(KGMMessageRequest& message, const DeviceGrantFields
 
 int DecodeDeviceGrantRequest(KGMMessage& message, const char* text, uint32_t length,
                              DeviceGrantFields& grant) {
-  HTTPCommon& http = message.Http();
-  int r = http.Decode(text, length);
-  if (r < 0 || http.bodyLength < http.contentLength) return kDecodeError;
-  FormWalk(http.body, kTokenBuffer, &StoreGrantKey, &grant);
-  return r;
+  return GuardedDecode("DecodeDeviceGrantRequest", [&] {
+    HTTPCommon& http = message.Http();
+    int r = http.Decode(text, length);
+    if (r < 0 || http.bodyLength < http.contentLength) return kDecodeError;
+    FormWalk(http.body, kTokenBuffer, &StoreGrantKey, &grant);
+    return r;
+  });
 }

@@ -319,7 +319,8 @@ HTTPCommon::HTTPCommon()
       bodyLength(0),
       encodedLength(0),
       kind(1),
-      protocol(PROTOCOL_HTTP) {
+      protocol(PROTOCOL_HTTP),
+      formStart(-1) {
 #define EAS_CLEAR_TEXT(wire, member) member[0] = '\0';
 #define EAS_KEEP_NUMBER(wire, member)
   EAS_HEADER_LIST(EAS_CLEAR_TEXT, EAS_KEEP_NUMBER)
@@ -364,6 +365,7 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
   std::memcpy(work, text, static_cast<size_t>(copy));
   work[copy] = '\0';
   if (ParseStartLine(work) != 0) return kDecodeError;
+  formStart = 0;
 
   if (contentLength < 1) return headLength;
   int n = available - headLength;

@@ -234,6 +234,11 @@ class HTTPCommon : public QZ_IAddRefAble {
   int32_t encodedLength;  // length of the whole encoded text, a large body included
   int32_t kind;           // 1 request, 2 response
   int32_t protocol;       // ProtocolKind
+  // Where a form encoder's own pairs begin in `body`: -1 before the first
+  // form encode (the text then in the body is the sender's and stays in
+  // front); a decode makes the whole received body the message's own, so
+  // encoding it again rebuilds the same text.
+  int32_t formStart;
 };
 
 class HTTPRequest : public HTTPCommon {

@@ -40,7 +40,7 @@ bool LargeBodyIsInPlace(KGMMessage& message) {
 }
 
 int KGMLargeMessageRequest::Encode() {
-  BuildOperationUrl(*this);
+  if (!BuildOperationUrl(*this)) return -1;
   contentLength = static_cast<int32_t>(ownedBuffers.bodyLength);
   if (ownedBuffers.bodyLength > static_cast<uint32_t>(INT32_MAX)) contentLength = -1;
   contentType = CONTENT_TYPE_OCTET_STREAM;

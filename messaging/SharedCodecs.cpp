@@ -50,12 +50,14 @@ int ReadElement(const TiXmlElement* root, const char* name, bool required, void*
 int DecodeOneElement(KGMMessage& message, const char* text, uint32_t length,
                      XmlComplete complete, const char* name, bool required, void* address,
                      FieldKind kind, uint32_t width) {
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(message.Http(), text, length, complete, &document, &root);
-  if (r < 0) return r;
-  if (ReadElement(root, name, required, address, kind, width) < 0) return kDecodeError;
-  return r;
+  return GuardedDecode(name, [&] {
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(message.Http(), text, length, complete, &document, &root);
+    if (r < 0) return r;
+    if (ReadElement(root, name, required, address, kind, width) < 0) return kDecodeError;
+    return r;
+  });
 }
 
 int CheckHttp(KGMMessage& message, const char* text, uint32_t length, bool requireBody) {
@@ -78,16 +80,18 @@ void StoreOneKey(const char* key, const char* value, void* context) {
 
 int DecodeOneKeyForm(KGMMessage& message, const char* text, uint32_t length, const char* key,
                      uint32_t& out) {
-  int r = CheckHttp(message, text, length, true);
-  if (r < 0) return r;
-  OneKey context{key, &out};
-  FormWalk(message.Http().body, 128, &StoreOneKey, &context);
-  return r;
+  return GuardedDecode(key, [&] {
+    int r = CheckHttp(message, text, length, true);
+    if (r < 0) return r;
+    OneKey context{key, &out};
+    FormWalk(message.Http().body, 128, &StoreOneKey, &context);
+    return r;
+  });
 }
 
 int EncodeOnePair(KGMMessageRequest& message, const char* key, uint32_t value) {
-  BuildOperationUrl(message);
-  FormAppendPair(message.body, 128, "%s=%u", key, value);
+  if (!BuildOperationUrl(message)) return -1;
+  FormAppendPair(FormBeginPairs(message), 128, "%s=%u", key, value);
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   message.contentLength = static_cast<int32_t>(std::strlen(message.body));
   return message.HTTPCommon::Encode();
@@ -103,19 +107,19 @@ int EncodeXmlBody(KGMMessage& message) {
 }
 
 int EncodeOperationUrl(KGMMessageRequest& message) {
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   return message.HTTPCommon::Encode();
 }
 
 int EncodeOperationUrlOnly(KGMMessageRequest& message) {
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   return message.HTTPCommon::Encode();
 }
 
 int EncodeEmptyBody(KGMMessageRequest& message) {
+  if (!BuildOperationUrl(message)) return -1;
   std::memset(message.body, 0, sizeof(message.body));
-  BuildOperationUrl(message);
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   message.contentLength = 0;
   return message.HTTPCommon::Encode();
@@ -123,15 +127,15 @@ int EncodeEmptyBody(KGMMessageRequest& message) {
 
 int EncodeIdParam(KGMMessageRequest& message, const char* idText) {
   if (!FormTextIsSafe("id", idText)) return -1;
-  BuildOperationUrl(message);
-  FormAppendPair(message.body, 128, "%s=%s", "id", idText ? idText : "");
+  if (!BuildOperationUrl(message)) return -1;
+  FormAppendPair(FormBeginPairs(message), 128, "%s=%s", "id", idText ? idText : "");
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   message.contentLength = static_cast<int32_t>(std::strlen(message.body));
   return message.HTTPCommon::Encode();
 }
 
 int EncodeXmlOperationUrl(KGMMessageRequest& message) {
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   message.contentType = CONTENT_TYPE_XML;
   return message.HTTPCommon::Encode();
 }
@@ -303,11 +307,13 @@ void StoreKeyTargets(const char* key, const char* value, void* context) {
 template <size_t N>
 int DecodeFormKeys(KGMMessage& message, const char* text, uint32_t length, int tokenBufferSize,
                    const KeyTarget (&targets)[N]) {
-  int r = CheckHttp(message, text, length, true);
-  if (r < 0) return r;
-  KeyTargets context{targets, N};
-  FormWalk(message.Http().body, tokenBufferSize, &StoreKeyTargets, &context);
-  return r;
+  return GuardedDecode(targets[0].key, [&] {
+    int r = CheckHttp(message, text, length, true);
+    if (r < 0) return r;
+    KeyTargets context{targets, N};
+    FormWalk(message.Http().body, tokenBufferSize, &StoreKeyTargets, &context);
+    return r;
+  });
 }
 
 // One required unsigned element under "body".
@@ -318,8 +324,8 @@ int DecodeRequiredNumber(KGMMessage& message, const char* text, uint32_t length,
 }
 
 template <typename Level>
-int DecodeClientLevel(KGMMessage& message, const char* text, uint32_t length,
-                      XmlComplete complete, char (&clientName)[64], Level& level) {
+int DecodeClientLevelBody(KGMMessage& message, const char* text, uint32_t length,
+                          XmlComplete complete, char (&clientName)[64], Level& level) {
   TiXmlDocument document;
   TiXmlElement* root = nullptr;
   int r = XmlDecodeBody(message.Http(), text, length, complete, &document, &root);
@@ -332,6 +338,14 @@ int DecodeClientLevel(KGMMessage& message, const char* text, uint32_t length,
     return kDecodeError;
   }
   return r;
+}
+
+template <typename Level>
+int DecodeClientLevel(KGMMessage& message, const char* text, uint32_t length,
+                      XmlComplete complete, char (&clientName)[64], Level& level) {
+  return GuardedDecode("DecodeXmlPtzResponse", [&] {
+    return DecodeClientLevelBody(message, text, length, complete, clientName, level);
+  });
 }
 
 int EncodeKeyValueDocument(KGMMessage& message, const KeyValueXml& document) {
@@ -363,10 +377,6 @@ int DecodeKeyValueDocument(KGMMessage& message, const char* text, uint32_t lengt
     if (!lenient) return kDecodeError;
     if (http.contentLength < kHttpBodyCapacity) return kDecodeIncomplete;
   }
-  if (strnlen(http.body, kHttpBodyCapacity) > static_cast<size_t>(kFormBodyLimit)) {
-    QZ_LOG(LOG_WARNING, "key-value document of 8192 characters or more refused");
-    return kDecodeError;
-  }
   document.Parse(http.body);
   return r;
 }
@@ -374,7 +384,7 @@ int DecodeKeyValueDocument(KGMMessage& message, const char* text, uint32_t lengt
 }  // namespace
 
 int EncodeUrlOnlyRequest(KGMMessageRequest& message) {
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   message.body[kHttpBodyCapacity] = '\0';
   message.contentLength = static_cast<int32_t>(std::strlen(message.body));
@@ -383,15 +393,16 @@ int EncodeUrlOnlyRequest(KGMMessageRequest& message) {
 
 int EncodeUselessParam(KGMMessageRequest& message) {
   if (!FormTextIsSafe("useless", message.useless)) return -1;
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   SafeSnprintf(message.body, kHttpBodyCapacity, "%s=%s", "useless", message.useless);
+  message.formStart = 0;
   return FinishForm(message);
 }
 
 int EncodeSessionUselessParam(KGMMessageRequest& message, uint32_t session) {
   if (!FormTextIsSafe("useless", message.useless)) return -1;
-  BuildOperationUrl(message);
-  FormAppendPair(message.body, 128, "%s=%u&", "session", session);
+  if (!BuildOperationUrl(message)) return -1;
+  FormAppendPair(FormBeginPairs(message), 128, "%s=%u&", "session", session);
   FormAppendPair(message.body, 128, "%s=%s", "useless", message.useless);
   return FinishForm(message);
 }
@@ -401,8 +412,9 @@ int EncodeServerListType(KGMMessageRequest& message, uint32_t type) {
 }
 
 int EncodeQuerySessionRequest(KGMMessageRequest& message, int32_t querySession) {
+  if (!BuildOperationUrl(message)) return -1;
   std::memset(message.body, 0, sizeof(message.body));
-  BuildOperationUrl(message);
+  message.formStart = 0;
   SafeSnprintf(message.body, kHttpBodyCapacity, "%s=%d", "querySession", querySession);
   return FinishForm(message);
 }
@@ -411,8 +423,8 @@ int EncodeQueryPointParams(KGMMessageRequest& message, uint32_t clientid,
                            const char (&cameraid)[64], uint32_t channelno,
                            const char (&devid)[64]) {
   if (!FormTextIsSafe("cameraid", cameraid) || !FormTextIsSafe("devid", devid)) return -1;
-  BuildOperationUrl(message);
-  FormAppendPair(message.body, 256, "%s=%u&", "clientid", clientid);
+  if (!BuildOperationUrl(message)) return -1;
+  FormAppendPair(FormBeginPairs(message), 256, "%s=%u&", "clientid", clientid);
   FormAppendPair(message.body, 256, "%s=%u&", "channelno", channelno);
   FormAppendPair(message.body, 256, "%s=%s&", "cameraid", cameraid);
   FormAppendPair(message.body, 256, "%s=%s", "devid", devid);
@@ -460,7 +472,7 @@ int EncodeXmlPlaybackResponse(KGMMessage& message, const char* url, uint32_t ses
 }
 
 int EncodeKeyValueXmlBody(KGMMessageRequest& message, const KeyValueXml& document) {
-  BuildOperationUrl(message);
+  if (!BuildOperationUrl(message)) return -1;
   return EncodeKeyValueDocument(message, document);
 }
 
@@ -501,17 +513,19 @@ int DecodeXmlResultResponse(KGMMessage& message, const char* text, uint32_t leng
 int DecodeXmlPlaybackResponse(KGMMessage& message, const char* text, uint32_t length,
                               char (&url)[1024], uint32_t& session, uint8_t& prot,
                               uint32_t& token) {
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(message.Http(), text, length, XmlComplete::Strict, &document, &root);
-  if (r < 0) return r;
-  if (ReadElement(root, "token", true, &token, FieldKind::U32, 0) < 0 ||
-      ReadElement(root, "url", true, url, FieldKind::Text, sizeof(url)) < 0 ||
-      ReadElement(root, "prot", true, &prot, FieldKind::U8, 0) < 0 ||
-      ReadElement(root, "session", true, &session, FieldKind::U32, 0) < 0) {
-    return kDecodeError;
-  }
-  return r;
+  return GuardedDecode("DecodeXmlPlaybackResponse", [&] {
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(message.Http(), text, length, XmlComplete::Strict, &document, &root);
+    if (r < 0) return r;
+    if (ReadElement(root, "token", true, &token, FieldKind::U32, 0) < 0 ||
+        ReadElement(root, "url", true, url, FieldKind::Text, sizeof(url)) < 0 ||
+        ReadElement(root, "prot", true, &prot, FieldKind::U8, 0) < 0 ||
+        ReadElement(root, "session", true, &session, FieldKind::U32, 0) < 0) {
+      return kDecodeError;
+    }
+    return r;
+  });
 }
 
 int DecodeKeyValueXmlBody(KGMMessage& message, const char* text, uint32_t length,

@@ -42,6 +42,10 @@ int UrlHelper::Parse(const char* text) {
 
 int UrlHelper::Save(char* buffer, uint32_t capacity) {
   if (buffer == nullptr || capacity < 1) return 0;
+  if (refused_) {
+    buffer[0] = '\0';
+    return -1;
+  }
   // Every setter ends its pair with "&"; the last one is not sent.
   uint32_t length = text_.Length() > 0 ? static_cast<uint32_t>(text_.Length() - 1) : 0;
   uint32_t stored = length < capacity - 1 ? length : capacity - 1;
@@ -88,6 +92,11 @@ TextBuf UrlHelper::GetTextBuf(const char* name) {
 int UrlHelper::SetString(const char* name, const char* text) {
   if (name == nullptr) {
     QZ_LOG(LOG_WARNING, "UrlHelper: field without a name");
+    return -1;
+  }
+  if (text != nullptr && text[std::strcspn(text, "&=")] != '\0') {
+    QZ_LOG(LOG_WARNING, "UrlHelper: value of \"%s\" holds '&' or '=': message not sent", name);
+    refused_ = true;
     return -1;
   }
   text_.AppendFormat("%s=%s&", name, text != nullptr ? text : "");

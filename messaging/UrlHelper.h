@@ -29,15 +29,20 @@ class UrlHelper : public MessageHelper {
   // Writes the text built by the setters, without the trailing "&", into
   // buffer[0..capacity-1], terminated. Returns the bytes stored (cut to
   // capacity - 1; 0 for a null buffer or capacity 0). Saving again gives
-  // the same text.
+  // the same text. -1, with an empty text stored, once a setter refused a
+  // value (see SetString): such a message must not be sent.
   int Save(char* buffer, uint32_t capacity) override;
+  // True once a setter refused a value.
+  bool HasRefusedValue() const { return refused_; }
 
   int32_t GetInt(const char* name) override;
   int64_t GetInt64(const char* name) override;
   int GetString(const char* name, char* buffer, uint32_t size) override;
   std::string GetString(const char* name) override;
 
-  // "name=text&"; a null text is written as the empty text.
+  // "name=text&"; a null text is written as the empty text. A text holding
+  // "&" or "=" would hand the receiver other pairs: it is refused (-1,
+  // logged with the name, nothing appended) and Save then refuses too.
   int SetString(const char* name, const char* text) override;
   int SetInt64(const char* name, int64_t value) override;
   int SetUInt(const char* name, uint32_t value) override;
@@ -64,6 +69,7 @@ class UrlHelper : public MessageHelper {
   void Store(const char* name, int nameLength, const char* value, int valueLength);
 
   TextBuf text_;
+  bool refused_ = false;
   std::map<TextBuf, TextBuf, NameLess> entries_;
 };
 

@@ -1,5 +1,7 @@
 #include "messaging/XmlCodec.h"
 
+#include "messaging/DecodeGuard.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -98,11 +100,13 @@ int XmlReadFields(KGMMessage& message, const XmlSpec& spec, const TiXmlElement* 
 }
 
 int XmlDecode(KGMMessage& message, const XmlSpec& spec, const char* text, uint32_t length) {
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(message.Http(), text, length, spec.complete, &document, &root,
-                        spec.root);
-  if (r < 0) return r;
-  if (XmlReadFields(message, spec, root) < 0) return kDecodeError;
-  return r;
+  return GuardedDecode("XmlDecode", [&] {
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(message.Http(), text, length, spec.complete, &document, &root,
+                          spec.root);
+    if (r < 0) return r;
+    if (XmlReadFields(message, spec, root) < 0) return kDecodeError;
+    return r;
+  });
 }

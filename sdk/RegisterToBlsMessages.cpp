@@ -36,8 +36,8 @@ const FormSpec KGMRegisterToBlsRequest::kSpec =
     MakeFormSpec(KGMRegisterToBlsRequest::kFields, kPairBuffer, kTokenBuffer, true);
 
 int KGMRegisterToBlsRequest::Encode() {
-  BuildOperationUrl(*this);
-  FormEncodeBody(*this, kAlwaysSpec);
+  if (!BuildOperationUrl(*this)) return -1;
+  if (!FormEncodeBody(*this, kAlwaysSpec)) return -1;
   if (static_cast<int32_t>(proxyPort) > 0) {
     FormAppendPair(body, kPairBuffer, "%s=%u&", "proxyPort", proxyPort);
   }

@@ -91,9 +91,21 @@ TEST(FormCodecTest, GoldenRequestText) {
       "type=3&status=1&message=",
       Wire(r));
 
-  // The body is not cleared: a second Encode appends the pairs again.
+  // Encoding again rebuilds the same text: the pairs are rewritten, not
+  // appended a second time.
+  const std::string first = Wire(r);
   ASSERT_EQ(0, r.Encode());
-  EXPECT_STREQ("type=3&status=1&message=type=3&status=1&message=", r.body);
+  EXPECT_STREQ("type=3&status=1&message=", r.body);
+  EXPECT_EQ(first, Wire(r));
+
+  // Text the sender put into the body first stays in front, once.
+  KGMSampleFormRequest prefixed;
+  prefixed.operation = 41;
+  prefixed.method = METHOD_POST;
+  std::strcpy(prefixed.body, "x=1&");
+  ASSERT_EQ(0, prefixed.Encode());
+  ASSERT_EQ(0, prefixed.Encode());
+  EXPECT_STREQ("x=1&type=0&status=0&message=", prefixed.body);
 }
 
 TEST(FormCodecTest, KindsDirectPiecesOptionalPairsAndClearing) {
@@ -191,8 +203,8 @@ TEST(FormCodecTest, DecodeRefusesBrokenOrShortTexts) {
 }
 
 TEST(FormCodecTest, PairCutAtScratchSizeMinusOne) {
-  // Pair buffer 32: "message=" + 23 characters of the value survive; a
-  // middle pair also loses its '&', so the next key follows directly.
+  // Pair buffer 32: "message=" + 22 characters of the value survive and
+  // the middle pair keeps its '&', so the next key stays a key.
   static const CodecField fields[] = {
       Field<&KGMSampleFormRequest::message>("message"),
       Field<&KGMSampleFormRequest::type>("type", kFieldLast),
@@ -203,7 +215,22 @@ TEST(FormCodecTest, PairCutAtScratchSizeMinusOne) {
   r.message[63] = '\0';
   r.type = 5;
   FormEncodeBody(r, spec);
-  EXPECT_EQ("message=" + std::string(23, 'v') + "type=5", std::string(r.body));
+  EXPECT_EQ("message=" + std::string(22, 'v') + "&type=5", std::string(r.body));
+  // The receiver reads both fields back.
+  KGMSampleFormRequest back;
+  FormDecodeBody(back, spec, r.body);
+  EXPECT_EQ(std::string(22, 'v'), back.message);
+  EXPECT_EQ(5u, back.type);
+
+  // The last pair (no '&') is cut at 31 characters as before.
+  static const CodecField lastFields[] = {
+      Field<&KGMSampleFormRequest::message>("message", kFieldLast),
+  };
+  const FormSpec lastSpec = MakeFormSpec(lastFields, 32, 32, false);
+  KGMSampleFormRequest last;
+  std::memset(last.message, 'v', 63);
+  FormEncodeBody(last, lastSpec);
+  EXPECT_EQ("message=" + std::string(23, 'v'), std::string(last.body));
 }
 
 TEST(FormCodecTest, BodyStopsAt8191Characters) {
@@ -245,7 +272,7 @@ TEST(FormCodecTest, SharedFormBodies) {
   KGMSampleFormRequest ids;
   ASSERT_EQ(0, EncodeIdParam(ids, "a1"));
   ASSERT_EQ(0, EncodeIdParam(ids, "a1"));
-  EXPECT_STREQ("id=a1id=a1", ids.body) << "appends, does not clear";
+  EXPECT_STREQ("id=a1", ids.body) << "a second encode rewrites its pair";
 
   KGMSampleFormRequest empty;
   std::strcpy(empty.body, "junk");
@@ -283,4 +310,98 @@ TEST(FormCodecTest, SharedFormBodies) {
     EXPECT_GT(DecodeUselessParam(in, text.data(), static_cast<uint32_t>(text.size())), 0);
     EXPECT_STREQ(c.result, in.useless) << c.body;
   }
+}
+
+TEST(FormCodecTest, SignedReadsSaturate) {
+  const struct {
+    const char* body;
+    int32_t level;
+    int64_t delta;
+  } cases[] = {
+      {"level=2147483647&delta=9223372036854775807", 2147483647, INT64_MAX},
+      {"level=2147483648&delta=9223372036854775808", 2147483647, INT64_MAX},
+      {"level=-2147483649&delta=-9223372036854775809", INT32_MIN, INT64_MIN},
+      {"level=99999999999999999999999&delta=-99999999999999999999999", 2147483647, INT64_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    KGMSampleMixedRequest r;
+    std::string text = Received(c.body);
+    ASSERT_GT(r.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+    EXPECT_EQ(c.level, r.level);
+    EXPECT_EQ(c.delta, r.delta);
+  }
+}
+
+TEST(FormCodecTest, SingleKeyDecodeTakesTheBodysFirstEquals) {
+  const struct {
+    const char* body;
+    bool found;
+    const char* value;
+  } cases[] = {
+      {"x=5&id=7", true, "5&id=7"},  // the first "=" of the body, not the key's
+      {"id= 12 ", true, "12"},
+      {"id", true, ""},
+      {"other=3", false, "keep"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    KGMSampleFormRequest r;
+    char value[64] = "keep";
+    bool found = false;
+    std::string text = Received(c.body);
+    ASSERT_EQ(static_cast<int>(text.size()),
+              DecodeSingleKey(r, text.data(), static_cast<uint32_t>(text.size()), "id", value,
+                              &found));
+    EXPECT_EQ(c.found, found);
+    EXPECT_STREQ(c.value, value);
+  }
+  // Read as a number, as the date-time template query does: x=5&id=7 gives 5.
+  char value[64] = {};
+  bool found = false;
+  KGMSampleFormRequest r;
+  std::string text = Received("x=5&id=7");
+  DecodeSingleKey(r, text.data(), static_cast<uint32_t>(text.size()), "id", value, &found);
+  uint32_t id = 0;
+  StoreValueAt(&id, FieldKind::U32, 0, 0, value);
+  EXPECT_EQ(5u, id);
+}
+
+TEST(FormCodecTest, UnsafeValuesAndHostsAreNotSent) {
+  struct Case {
+    const char* what;
+    const char* message;
+    const char* host;
+  };
+  const Case cases[] = {
+      {"'&' in a text value", "a&admin=1", "h"},
+      {"blank in the host", "m", "h x"},
+      {"CR in the host", "m", "h\r"},
+      {"LF in the host", "m", "h\nX: y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KGMSampleFormRequest r;
+    r.operation = 41;
+    r.method = METHOD_POST;
+    std::strcpy(r.message, c.message);
+    std::strcpy(r.host, c.host);
+    EXPECT_EQ(-1, r.Encode());
+    EXPECT_EQ(0, r.encodedLength);
+    EXPECT_STREQ("", r.body);
+    EXPECT_STREQ("", r.url);
+  }
+  // "=" inside a pair's value still travels: the walk splits at the first.
+  KGMSampleFormRequest ok;
+  ok.operation = 41;
+  ok.method = METHOD_POST;
+  std::strcpy(ok.message, "a=b");
+  EXPECT_EQ(0, ok.Encode());
+
+  // The shared one-pair bodies refuse alike.
+  KGMSampleFormRequest id;
+  EXPECT_EQ(-1, EncodeIdParam(id, "1&x=2"));
+  std::strcpy(id.host, "a b");
+  EXPECT_EQ(-1, EncodeSessionParam(id, 1));
+  EXPECT_EQ(0, id.encodedLength);
 }

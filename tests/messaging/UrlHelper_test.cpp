@@ -117,22 +117,34 @@ TEST(UrlHelperTest, SettersAndParseRoundTrip) {
   out.SetInt("flag1", INT32_MIN);
   out.SetUInt("type", UINT32_MAX);
   out.SetInt64("time", INT64_MIN);
-  out.SetString("pwd", "p=w d");
+  out.SetString("pwd", "p w d");
   out.SetString("none", nullptr);
   EXPECT_EQ(out.SetString(nullptr, "x"), -1);
   char body[256] = {};
   ASSERT_GT(out.Save(body, sizeof body), 0);
-  EXPECT_STREQ(body, "flag1=-2147483648&type=4294967295&time=-9223372036854775808&pwd=p=w d&none=");
+  EXPECT_STREQ(body, "flag1=-2147483648&type=4294967295&time=-9223372036854775808&pwd=p w d&none=");
 
   UrlHelper in;
   in.Parse(body);
   EXPECT_EQ(in.GetInt("flag1"), INT32_MIN);
   EXPECT_EQ(in.GetUInt("type"), UINT32_MAX);
   EXPECT_EQ(in.GetInt64("time"), INT64_MIN);
-  // The value starts behind the last "=": a raw "=" in a value does not
-  // survive the trip.
-  EXPECT_EQ(in.GetString("pwd=p"), "w d");
+  EXPECT_EQ(in.GetString("pwd"), "p w d");
   EXPECT_EQ(in.GetString("none"), "");
+
+  // The value starts behind the last "=", so a raw "=" (or "&") in a value
+  // would reach the receiver as another pair: such a value is refused and
+  // the whole text with it.
+  UrlHelper refused;
+  refused.SetString("user", "u1");
+  EXPECT_EQ(refused.SetString("pwd", "p=w"), -1);
+  EXPECT_EQ(refused.SetString("next", "a&admin=1"), -1);
+  EXPECT_TRUE(refused.HasRefusedValue());
+  std::memset(body, 'x', sizeof body);
+  EXPECT_EQ(refused.Save(body, sizeof body), -1);
+  EXPECT_STREQ(body, "");
+  in.Parse("pwd=p=w");
+  EXPECT_EQ(in.GetString("pwd=p"), "w") << "what such a value would have become";
 }
 
 }  // namespace
