@@ -72,6 +72,21 @@ void AppendSingles(Itc& m, const CodecField* fields, size_t count) {
   }
 }
 
+// No text may hold "&": it would hand the receiver pairs of its own.
+bool TextsAreSafe(Itc& m, const ChannelList (&lists)[11]) {
+  for (const CodecField* f = kLeading; f != std::end(kLeading); ++f) {
+    if (!FormTextIsSafe(f->key, FieldText(m, *f))) return false;
+  }
+  if (!FormTextIsSafe("useless", m.useless)) return false;
+  for (const ChannelList& list : lists) {
+    if (!list.text) continue;
+    for (int i = 0; i < kItcChannelCount; ++i) {
+      if (!FormTextIsSafe(list.key, list.text + static_cast<size_t>(i) * list.width)) return false;
+    }
+  }
+  return true;
+}
+
 struct DecodeContext {
   Itc* message;
   ChannelList lists[11];
@@ -111,10 +126,11 @@ void StoreToken(const char* key, const char* value, void* context) {
 }  // namespace
 
 int KGMAddITCDeviceRequset::Encode() {
-  BuildOperationUrl(*this);
-  AppendSingles(*this, kLeading, std::size(kLeading));
   ChannelList lists[11];
   Lists(*this, lists);
+  if (!TextsAreSafe(*this, lists) || !BuildOperationUrl(*this)) return -1;
+  FormBeginPairs(*this);
+  AppendSingles(*this, kLeading, std::size(kLeading));
   // Every entry of every list goes out, whatever channelnum says.
   for (const ChannelList& list : lists) {
     for (int i = 0; i < kItcChannelCount; ++i) {

@@ -98,7 +98,11 @@ int FinishForm(KGMMessageRequest& m) {
 }  // namespace
 
 int KGMCUGetOrgByIDRequest::Encode() {
-  BuildOperationUrl(*this);
+  if (!FormTextIsSafe("encode", encode) || !FormTextIsSafe("root_encode", root_encode) ||
+      !BuildOperationUrl(*this)) {
+    return -1;
+  }
+  FormBeginPairs(*this);
   FormAppendPair(body, kOrgByIdPair, "%s=%s&", "encode", encode);
   FormAppendPair(body, kOrgByIdPair, "%s=%s&", "root_encode", root_encode);
   char list[kVrpiTextMax + 1] = {};
@@ -180,7 +184,11 @@ void StoreDeviceTreeToken(const char* key, const char* value, void* context) {
 }  // namespace
 
 int KGMCUGetDeviceTreeRequest::Encode() {
-  BuildOperationUrl(*this);
+  for (int32_t i = 0; i < IdsInUse(count); ++i) {
+    if (!FormTextIsSafe("devid", devid[i])) return -1;
+  }
+  if (!BuildOperationUrl(*this)) return -1;
+  FormBeginPairs(*this);
   FormAppendPair(body, kDeviceTreePair, "%s=%u&", "id", id);
   FormAppendPair(body, kDeviceTreePair, "%s=%u&", "compresstype", compresstype);
   FormAppendPair(body, kDeviceTreePair, "%s=%u&", "count", count);

@@ -68,7 +68,14 @@ int KGMCUOrgMessageRequest::Encode() {
     QZ_LOG(LOG_SEVERE, "cuOrgMessage: no organisation record (out of memory); not sent");
     return -1;
   }
-  BuildOperationUrl(*this);
+  for (const OrgItem& item : kOrgItems) {
+    if (item.kind == FieldKind::Text &&
+        !FormTextIsSafe(item.key, static_cast<const char*>(ItemAt(*org, item)))) {
+      return -1;
+    }
+  }
+  if (!BuildOperationUrl(*this)) return -1;
+  FormBeginPairs(*this);
   FormAppendPair(body, kReportPair, "%s=%u&", "regionOpt", regionOpt);
   FormAppendPair(body, kReportPair, "%s=%u&", "op", op);
   const size_t last = std::size(kOrgItems) - 1;

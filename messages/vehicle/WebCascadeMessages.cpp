@@ -2,29 +2,13 @@
 
 #include "messaging/SharedCodecs.h"
 
-namespace {
-
-constexpr const char* kFormType = "application/x-www-form-urlencoded;charset=UTF-8";
-
-// "http://<host><path>", content type given as text; pairs appended behind
-// the body's text (number pairs through a 128-byte buffer).
-template <size_t N>
-constexpr FormSpec WebPostSpec(const CodecField (&fields)[N], const char* path) {
-  return FormSpec{fields, N, 128, 128, false, FormUrl::HostPath, path, CONTENT_TYPE_CUSTOM, kFormType};
-}
-
-}  // namespace
-
 int KGMWebPostRequest::Decode(const char* text, uint32_t length) {
   return DecodeRequireBody(*this, text, length);
 }
 
-// The posts that send the sender's body have no pair of their own: a
-// literal of no text keeps the table non-empty and writes nothing.
-#define EAS_WEB_SENDER_POST(Class, path)                              \
-  const CodecField Class::kFields[] = {Literal("")};                  \
-  const FormSpec Class::kSpec = WebPostSpec(Class::kFields, path);    \
-  int Class::Encode() { return FormEncode(*this, kSpec); }
+// The posts that send the sender's body: URL and content type only.
+#define EAS_WEB_SENDER_POST(Class, path) \
+  int Class::Encode() { return EncodeWebPost(*this, path); }
 
 EAS_WEB_SENDER_POST(KGMWebAddALLOrganizationRequest, "/admin/cascade_addAllOrg.action")
 EAS_WEB_SENDER_POST(KGMWebAddOrganizationRequest, "/admin/cascade_addOrg.action")
@@ -36,6 +20,8 @@ EAS_WEB_SENDER_POST(KGMWebLinkedResourceRequest, "/admin/cascade_linkedResource.
 
 #undef EAS_WEB_SENDER_POST
 
+// The posts that build their body append behind the sender's text
+// (number pairs through a 128-byte buffer, the code text last and whole).
 // Delete-organization writes sessionId first; the other two domainId.
 const CodecField KGMWebDeleteOrganizationRequest::kFields[] = {
     Field<&KGMWebDeleteOrganizationRequest::sessionId>("sessionId"),
@@ -45,7 +31,7 @@ const CodecField KGMWebDeleteOrganizationRequest::kFields[] = {
     Field<&KGMWebDeleteOrganizationRequest::orgCode>("orgCode", kFieldDirect),
 };
 const FormSpec KGMWebDeleteOrganizationRequest::kSpec =
-    WebPostSpec(KGMWebDeleteOrganizationRequest::kFields, "/admin/cascade_deleteOrg.action");
+    MakeWebPostSpec(KGMWebDeleteOrganizationRequest::kFields, 128, 128, "/admin/cascade_deleteOrg.action");
 int KGMWebDeleteOrganizationRequest::Encode() { return FormEncode(*this, kSpec); }
 
 const CodecField KGMWebDeleteDeviceRequest::kFields[] = {
@@ -56,7 +42,7 @@ const CodecField KGMWebDeleteDeviceRequest::kFields[] = {
     Field<&KGMWebDeleteDeviceRequest::deviceCode>("deviceCode", kFieldDirect),
 };
 const FormSpec KGMWebDeleteDeviceRequest::kSpec =
-    WebPostSpec(KGMWebDeleteDeviceRequest::kFields, "/admin/cascade_deleteDev.action");
+    MakeWebPostSpec(KGMWebDeleteDeviceRequest::kFields, 128, 128, "/admin/cascade_deleteDev.action");
 int KGMWebDeleteDeviceRequest::Encode() { return FormEncode(*this, kSpec); }
 
 const CodecField KGMWebChangeChnOwerRequest::kFields[] = {
@@ -67,7 +53,7 @@ const CodecField KGMWebChangeChnOwerRequest::kFields[] = {
     Field<&KGMWebChangeChnOwerRequest::channelId>("channelId", kFieldDirect),
 };
 const FormSpec KGMWebChangeChnOwerRequest::kSpec =
-    WebPostSpec(KGMWebChangeChnOwerRequest::kFields, "/admin/cascade_changeChnOwer.action");
+    MakeWebPostSpec(KGMWebChangeChnOwerRequest::kFields, 128, 128, "/admin/cascade_changeChnOwer.action");
 int KGMWebChangeChnOwerRequest::Encode() { return FormEncode(*this, kSpec); }
 
 int KGMWebResultResponse::Encode() { return EncodeFinishOnly(*this); }

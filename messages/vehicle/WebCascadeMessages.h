@@ -35,39 +35,39 @@ class KGMWebNumbersTextPostRequest : public KGMWebPostRequest {
   DataBlock ownedBuffers;
 };
 
+class KGMWebAddALLOrganizationRequest : public KGMWebNumbersPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebAddOrganizationRequest : public KGMWebNumbersPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebAddAllDeviceRequest : public KGMWebNumbersPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebAddDeviceRequest : public KGMWebNumbersTextPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebModifyOrganizationRequest : public KGMWebNumbersPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebModifyDeviceRequest : public KGMWebNumbersTextPostRequest {
+ public:
+  int Encode() override;
+};
+class KGMWebLinkedResourceRequest : public KGMWebPostRequest {
+ public:
+  int Encode() override;
+};
+
 #define EAS_WEB_POST_SLOTS            \
   int Encode() override;              \
   static const CodecField kFields[];  \
   static const FormSpec kSpec
-
-class KGMWebAddALLOrganizationRequest : public KGMWebNumbersPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebAddOrganizationRequest : public KGMWebNumbersPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebAddAllDeviceRequest : public KGMWebNumbersPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebAddDeviceRequest : public KGMWebNumbersTextPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebModifyOrganizationRequest : public KGMWebNumbersPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebModifyDeviceRequest : public KGMWebNumbersTextPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
-class KGMWebLinkedResourceRequest : public KGMWebPostRequest {
- public:
-  EAS_WEB_POST_SLOTS;
-};
 
 // The posts that build their body: two numbers and a code text, the code
 // last and unescaped.
