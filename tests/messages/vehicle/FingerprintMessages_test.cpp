@@ -81,3 +81,23 @@ TEST(FingerprintMessages, AnswerTooLongForTheBodyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vehicle_test;
+
+// A rid too long for its 383-character pair keeps its "&", so "did"
+// still arrives as its own key instead of inside the rid.
+TEST(FingerprintMessages, LongRidKeepsItsSeparator) {
+  Owned<KGMGetDactylogramRequest> m(NewRequestOf<KGMGetDactylogramRequest>(2000));
+  m->rid = std::string(500, 'r');
+  m->did = "D2";
+  Encoded e = EncodeAndSplit(*m);
+  EXPECT_EQ("rid=" + std::string(378, 'r') + "&did=D2", e.body);
+  Owned<KGMGetDactylogramRequest> got(NewRequestOf<KGMGetDactylogramRequest>(2000));
+  EXPECT_GT(DecodeText(*got, RequestText("GetDactylogram", e.body)), 0);
+  EXPECT_EQ(std::string(378, 'r'), got->rid);
+  EXPECT_EQ("D2", got->did);
+}
+
+}  // namespace

@@ -211,3 +211,25 @@ TEST(OrganisationMessages, Decode) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vehicle_test;
+
+// A code too long for its 255-character pair keeps its "&", so the time
+// pair behind it still arrives.
+TEST(OrganisationMessages, LongTreeCodeKeepsItsSeparator) {
+  Owned<KGMCUGetOrgTreeRequest> m(NewRequestOf<KGMCUGetOrgTreeRequest>(2003));
+  std::strcpy(m->code, std::string(255, 'c').c_str());
+  m->time = 5;
+  Encoded e = EncodeAndSplit(*m);
+  EXPECT_EQ("id=0&type=0&compresstype=0&subType=0&code=" + std::string(249, 'c') +
+                "&time=5&reserved=0",
+            e.body);
+  Owned<KGMCUGetOrgTreeRequest> got(NewRequestOf<KGMCUGetOrgTreeRequest>(2003));
+  EXPECT_GT(DecodeText(*got, RequestText("cuGetOrgTree", e.body)), 0);
+  EXPECT_EQ(std::string(249, 'c'), got->code);
+  EXPECT_EQ(5u, got->time);
+}
+
+}  // namespace

@@ -7,7 +7,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "messages/vehicle/ItcDeviceMessages.h"
 #include "messages/vehicle/OrganisationMessages.h"
+#include "messages/vehicle/VehicleAlarmMessages.h"
+#include "messages/vehicle/VehicleSessionMessages.h"
+#include "messages/vehicle/WebCascadeMessages.h"
 #include "messages/vehicle/ReportMessages.h"
 #include "messages/vehicle/SurveyMessages.h"
 #include "tests/messages/vehicle/VehicleTestSupport.h"
@@ -94,6 +98,47 @@ TEST(VehicleOperations, PresetsAndUnits) {
     SCOPED_TRACE(std::to_string(u.id) + (u.request ? " request" : " answer"));
     Owned<> m(NewFromRow(u.id, u.request));
     EXPECT_EQ(u.unit, m->unit);
+  }
+}
+
+// A text holding "&" would hand the receiver pairs the sender did not
+// mean (an orgCode of x&domainId=9 sets another domain): such a message is
+// not encoded at all.
+TEST(VehicleOperations, TextsHoldingAmpersandAreRefused) {
+  const struct {
+    const char* name;
+    uint32_t id;
+    std::function<void(KGMMessage&)> set;
+  } cases[] = {
+      {"web orgCode", 365,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMWebDeleteOrganizationRequest&>(m).orgCode, "x&domainId=9"); }},
+      {"web deviceCode", 367,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMWebDeleteDeviceRequest&>(m).deviceCode, "a&b=1"); }},
+      {"web channelId", 368,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMWebChangeChnOwerRequest&>(m).channelId, "a&b=1"); }},
+      {"car info msg1", 200,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMCUCarInfoRequest&>(m).msg1, "p&type=9"); }},
+      {"wanted alarm message", 203,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMCUWantedAlarmRequest&>(m).message, "m&isStored=1"); }},
+      {"ITC list entry", 204,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMAddITCDeviceRequset&>(m).laneNo[40], "1&port=2"); }},
+      {"organisation code", 1030,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMCUGetOrgByIDRequest&>(m).encode, "01&vrpi=1"); }},
+      {"device id", 2002,
+       [](KGMMessage& m) {
+         auto& r = static_cast<KGMCUGetDeviceTreeRequest&>(m);
+         r.count = 1;
+         std::strcpy(r.devid[0], "D1&id=3");
+       }},
+      {"organisation record", 1028,
+       [](KGMMessage& m) { std::strcpy(static_cast<KGMCUOrgMessageRequest&>(m).org->mem, "a&op=3"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Owned<> m(NewFromRow(c.id, true));
+    c.set(*m);
+    EXPECT_EQ(-1, m->Encode());
+    EXPECT_STREQ("", m->Http().body);
   }
 }
 
