@@ -109,6 +109,9 @@ class Harness {
                         << text;
     EXPECT_EQ(static_cast<int>(text.size()), consumed);
     EXPECT_EQ(ClassOf(storedId, request), ClassName(*parsed));
+    // A preset naming an operation that no family here registers comes
+    // back as an unknown packet (operation 0): nothing more to compare.
+    if (storedId != row.id && rows_.count(storedId) == 0) return;
     EXPECT_EQ(storedId, parsed->operation);
 
     bool again = false;
