@@ -5,6 +5,7 @@
 
 #include "messaging/CodecField.h"
 #include "messaging/FormCodec.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 
 namespace {
@@ -149,12 +150,14 @@ int KGMAddITCDeviceRequset::Encode() {
 }
 
 int KGMAddITCDeviceRequset::Decode(const char* text, uint32_t length) {
-  int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return kDecodeError;
-  DecodeContext context{this, {}, {}};
-  Lists(*this, context.lists);
-  FormWalk(body, kTokenBuffer, &StoreToken, &context);
-  return r;
+  return GuardedDecode("KGMAddITCDeviceRequset", [&] {
+    int r = HTTPCommon::Decode(text, length);
+    if (r < 0 || bodyLength < contentLength) return kDecodeError;
+    DecodeContext context{this, {}, {}};
+    Lists(*this, context.lists);
+    FormWalk(body, kTokenBuffer, &StoreToken, &context);
+    return r;
+  });
 }
 
 int KGMAddITCDeviceResponse::Encode() { return EncodeXmlSessionResponse(*this, session); }

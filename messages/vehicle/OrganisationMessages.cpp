@@ -6,6 +6,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 
 // The one pair keeps its "&": id=D100&
@@ -117,11 +118,13 @@ int KGMCUGetOrgByIDRequest::Encode() {
 }
 
 int KGMCUGetOrgByIDRequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeFormHead(*this, text, length);
-  if (r < 0) return r;
-  OrgByIdContext context{this};
-  FormWalk(body, kOrgByIdPair, &StoreOrgByIdToken, &context);
-  return r;
+  return GuardedDecode("KGMCUGetOrgByIDRequest", [&] {
+    int r = DecodeFormHead(*this, text, length);
+    if (r < 0) return r;
+    OrgByIdContext context{this};
+    FormWalk(body, kOrgByIdPair, &StoreOrgByIdToken, &context);
+    return r;
+  });
 }
 
 int KGMCUGetOrgByIDResponse::Encode() { return EncodeFinishOnly(*this); }
@@ -215,11 +218,13 @@ int KGMCUGetDeviceTreeRequest::Encode() {
 }
 
 int KGMCUGetDeviceTreeRequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeFormHead(*this, text, length);
-  if (r < 0) return r;
-  DeviceTreeContext context{this};
-  FormWalk(body, kDeviceTreePair, &StoreDeviceTreeToken, &context);
-  return r;
+  return GuardedDecode("KGMCUGetDeviceTreeRequest", [&] {
+    int r = DecodeFormHead(*this, text, length);
+    if (r < 0) return r;
+    DeviceTreeContext context{this};
+    FormWalk(body, kDeviceTreePair, &StoreDeviceTreeToken, &context);
+    return r;
+  });
 }
 
 using OrgTree = KGMCUGetOrgTreeRequest;

@@ -8,6 +8,7 @@
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
 #include "messaging/CodecField.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 
 namespace {
@@ -95,11 +96,13 @@ int KGMCUOrgMessageRequest::Encode() {
 }
 
 int KGMCUOrgMessageRequest::Decode(const char* text, uint32_t length) {
-  int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return kDecodeError;
-  if (!org) return kDecodeError;
-  FormWalk(body, kReportToken, &StoreOrgToken, this);
-  return r;
+  return GuardedDecode("KGMCUOrgMessageRequest", [&] {
+    int r = HTTPCommon::Decode(text, length);
+    if (r < 0 || bodyLength < contentLength) return kDecodeError;
+    if (!org) return kDecodeError;
+    FormWalk(body, kReportToken, &StoreOrgToken, this);
+    return r;
+  });
 }
 
 using Report = KGMCUOperationReportRequest;

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
 
@@ -91,34 +92,36 @@ int KGMCUCarInfoResponse::Encode() {
 }
 
 int KGMCUCarInfoResponse::Decode(const char* text, uint32_t length) {
-  // Read in this order, every element required: the first one missing
-  // ends the read with the fields before it already set.
-  const AnswerItem items[] = {
-      {"port", &port, Slot::U32, 0},
-      {"type", &type, Slot::I16, 0},
-      {"rate", &rate, Slot::I16, 0},
-      {"stum", &stum, Slot::I8, 0},
-      {"protocol", &protocol, Slot::U32, 0},
-      {"stumport", &stumport, Slot::I16, 0},
-      {"model", &model, Slot::I16, 0},
-      {"manufacturer", &manufacturer, Slot::I16, 0},
-      {"session", &session, Slot::U32, 0},
-      {"token", &token, Slot::U32, 0},
-      {"ip", ip, Slot::Text, sizeof(ip)},
-      {"url", url, Slot::Text, sizeof(url)},
-      {"username", username, Slot::Text, sizeof(username)},
-      {"password", password, Slot::Text, sizeof(password)},
-  };
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(*this, text, length, XmlComplete::Strict, &document, &root);
-  if (r < 0) return r;
-  for (const AnswerItem& item : items) {
-    const TiXmlElement* element = root->FirstChildElement(item.name);
-    if (!element) return kDecodeError;
-    if (const TiXmlNode* child = element->FirstChild()) StoreAnswerValue(item, child->Value());
-  }
-  return r;
+  return GuardedDecode("KGMCUCarInfoResponse", [&] {
+    // Read in this order, every element required: the first one missing
+    // ends the read with the fields before it already set.
+    const AnswerItem items[] = {
+        {"port", &port, Slot::U32, 0},
+        {"type", &type, Slot::I16, 0},
+        {"rate", &rate, Slot::I16, 0},
+        {"stum", &stum, Slot::I8, 0},
+        {"protocol", &protocol, Slot::U32, 0},
+        {"stumport", &stumport, Slot::I16, 0},
+        {"model", &model, Slot::I16, 0},
+        {"manufacturer", &manufacturer, Slot::I16, 0},
+        {"session", &session, Slot::U32, 0},
+        {"token", &token, Slot::U32, 0},
+        {"ip", ip, Slot::Text, sizeof(ip)},
+        {"url", url, Slot::Text, sizeof(url)},
+        {"username", username, Slot::Text, sizeof(username)},
+        {"password", password, Slot::Text, sizeof(password)},
+    };
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(*this, text, length, XmlComplete::Strict, &document, &root);
+    if (r < 0) return r;
+    for (const AnswerItem& item : items) {
+      const TiXmlElement* element = root->FirstChildElement(item.name);
+      if (!element) return kDecodeError;
+      if (const TiXmlNode* child = element->FirstChild()) StoreAnswerValue(item, child->Value());
+    }
+    return r;
+  });
 }
 
 int KGMCUStopCarInfoRequest::Encode() { return EncodeSessionUselessParam(*this, session); }
