@@ -108,9 +108,16 @@ int KGMCUGetOrgByIDRequest::Encode() {
   FormAppendPair(body, kOrgByIdPair, "%s=%s&", "root_encode", root_encode);
   char list[kVrpiTextMax + 1] = {};
   for (const VrpiEntry& e : vrpi) {
+    // A record longer than its 31 characters is cut so that its ","
+    // stays: the receiver then drops it as short instead of reading its
+    // rest and the next record as one.
     char record[32];
-    SafeSnprintf(record, sizeof(record), "%d|%d|%d|%d|%d|,", e.value3, e.value1, e.value2,
-                 e.value4, e.value5);
+    const int n = SafeSnprintf(record, sizeof(record), "%d|%d|%d|%d|%d|,", e.value3, e.value1,
+                               e.value2, e.value4, e.value5);
+    if (n == static_cast<int>(sizeof(record)) - 1 && record[n - 1] != ',') {
+      QZ_LOG(LOG_WARNING, "cuGetOrgByID: vrpi record too long for %d characters; cut", n);
+      record[n - 1] = ',';
+    }
     AppendCut(list, kVrpiTextMax, record);
   }
   FormAppendPair(body, kOrgByIdPair, "%s=%s", "vrpi", list);

@@ -114,6 +114,22 @@ TEST(OrganisationMessages, LongDeviceIdKeepsItsSeparator) {
   EXPECT_STREQ("D2", got->devid[1]);
 }
 
+// A record of more than 31 characters keeps its ",": the receiver drops
+// that record alone and reads the next one as it was sent.
+TEST(OrganisationMessages, LongRecordKeepsItsSeparator) {
+  Owned<KGMCUGetOrgByIDRequest> m(NewRequestOf<KGMCUGetOrgByIDRequest>(1030));
+  m->vrpi.push_back({123456, 123456, 123456, 123456, 123456});
+  m->vrpi.push_back({1, 2, 3, 4, 5});
+  Encoded e = EncodeAndSplit(*m);
+  EXPECT_EQ("encode=&root_encode=&vrpi=123456|123456|123456|123456|12,3|1|2|4|5|,", e.body);
+  Owned<KGMCUGetOrgByIDRequest> got(NewRequestOf<KGMCUGetOrgByIDRequest>(1030));
+  EXPECT_GT(DecodeText(*got, RequestText("cuGetOrgByID", e.body)), 0);
+  ASSERT_EQ(1u, got->vrpi.size());
+  EXPECT_EQ(1, got->vrpi[0].value1);
+  EXPECT_EQ(3, got->vrpi[0].value3);
+  EXPECT_EQ(5, got->vrpi[0].value5);
+}
+
 TEST(OrganisationMessages, Decode) {
   Owned<KGMCUGetManuFacByIDRequest> manu(NewRequestOf<KGMCUGetManuFacByIDRequest>(1031));
   EXPECT_GT(DecodeText(*manu, RequestText("cuGetManuFacByID", "id=D100&")), 0);
