@@ -124,6 +124,39 @@ MESSAGES = {
 }
 
 
+USELESS_XML = '<?xml version="1.0" encoding="UTF-8" ?>\n<body>\n  <useless></useless>\n</body>\n'
+TIME_XML = '<?xml version="1.0" encoding="UTF-8" ?>\n<body>\n  <time>0</time>\n</body>\n'
+PTZ_XML = ('<?xml version="1.0" encoding="UTF-8" ?>\n<body>\n  <clientname></clientname>\n'
+           '  <level>0</level>\n  <useless></useless>\n</body>\n')
+PLAYBACK_XML = ('<?xml version="1.0" encoding="UTF-8" ?>\n<body>\n  <session>7</session>\n'
+                '  <prot>2</prot>\n  <url>rtsp://a/b</url>\n  <token>9</token>\n</body>\n')
+GRANT_FORM = ("id=dev&reserved=0&diskspace=0&diskfailed=0&clientid=0&level=0&ptzRight=0"
+              "&ptzChannel=100001&configRight=0&configChannel=0&alarmRight=0&alarmChannel=1x0"
+              "&statusRight=0&videoRight=0&videoChannel=" + "0" * 2047 + "1")
+CATALOGUE_SEEDS = {
+    # whole texts (mode bit 1 clear)
+    "useless_answer": (202, 1, response("cuDpAlarm", USELESS_XML)),
+    "time_answer": (39, 1, response("unregister", TIME_XML)),
+    "ptz_answer": (65, 1, response("cuPtz", PTZ_XML)),
+    "playback_answer": (341, 1, response("issciTimePlayback", PLAYBACK_XML)),
+    "session_useless": (348, 0, request("cuStopIscsiPlayback", "session=17&useless=")),
+    "useless_pair": (1, 0, request("loginSvr", "useless=")),
+    "grant": (67, 0, request("cuDeviceGrant", GRANT_FORM)),
+    "picture": (252, 0, PICTURE),
+    "register_answer": (38, 1, REGISTER_ANSWER),
+    # bodies behind a head of the operation (mode bit 1 set)
+    "walk_edges": (202, 2, "a=1&&type=2& status = 3 &Type=4&\x0bid=5&type=-1&channelno=4294967296&"),
+    "query_point": (74, 2, "clientid=4&channelno=2&cameraid=cam1&devid=dev9"),
+    "id_text": (159, 2, "x=5&id=7"),
+    "session_twice": (53, 2, "session=12&session=34"),
+    "json_body": (2262, 2 | 1 | (2 << 2), '{"params":{"QueryPointList":[{"Code":300,"Name":"n"}]}}'),
+    "key_value": (2228, 2 | (1 << 2), '<?xml version="1.0"?>\n<cfg>\n\t<a>1</a>\n</cfg>\n'),
+    "web_post": (365, 2 | (3 << 2), "sessionId=5&domainId=2&orgCode=A1"),
+    "long_xml": (202, 3 | (1 << 2), "<body><useless>" + "u" * 8200 + "</useless></body>"),
+    "not_xml": (158, 3 | (1 << 2), "<body><day>"),
+}
+
+
 def write(target, name, data):
     d = os.path.join(CORPUS, target)
     os.makedirs(d, exist_ok=True)
@@ -181,6 +214,13 @@ def main():
         # Selector byte: even feeds the xml text itself, odd the form body.
         write("pts_list", "list_%d" % i, b"\x00" + text.encode())
         write("pts_list", "body_%d" % i, b"\x01" + ("size=2&xml=" + text).encode())
+    # Catalogue decoders: the operation id (u16, little endian), a mode byte
+    # (bit 0 response, bit 1 wrap the rest as a body, bits 2-3 content
+    # type), then the text. Seeded with the shared bodies' golden texts.
+    for name, seed in CATALOGUE_SEEDS.items():
+        op, mode, text = seed
+        text = text.encode() if isinstance(text, str) else text
+        write("catalogue_decode", name, struct.pack("<HB", op, mode) + text)
 
 
 if __name__ == "__main__":

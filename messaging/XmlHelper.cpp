@@ -49,6 +49,24 @@ int XmlHelper::Save(char* buffer, uint32_t capacity) {
   return static_cast<int>(stored);
 }
 
+int XmlHelper::SaveWhole(char* buffer, uint32_t capacity) {
+  if (buffer == nullptr || capacity == 0) return 0;
+  int n = Save(buffer, capacity);
+  // Save stores at most capacity - 1 bytes; a document of exactly that
+  // many may be whole, so it is measured again without a bound.
+  if (static_cast<uint32_t>(n) + 1 >= capacity) {
+    pugi::xml_memory_writer measure(nullptr, 0);
+    document_.save(measure, "\t", pugi::format_indent, pugi::encoding_utf8);
+    if (measure.written() > static_cast<uint64_t>(n)) {
+      QZ_LOG(LOG_WARNING, "XmlHelper: document of %" PRIu64 " bytes does not fit %u: not sent",
+             measure.written(), capacity - 1);
+      buffer[0] = '\0';
+      return -1;
+    }
+  }
+  return n;
+}
+
 const char* XmlHelper::FieldText(pugi::xml_node parent, const char* name) const {
   if (!parent || name == nullptr) return "";
   // xml_text is the node itself for text and CDATA nodes, else the first

@@ -33,6 +33,10 @@ class XmlHelper : public MessageHelper {
   // terminator; returns the bytes stored (0 for capacity 0). Saving again
   // gives the same text.
   int Save(char* buffer, uint32_t capacity) override;
+  // As Save, but a document that does not fit whole is not stored: -1, an
+  // empty text in the buffer, and a log line (a cut document would not
+  // parse on the other side).
+  int SaveWhole(char* buffer, uint32_t capacity);
 
   int32_t GetInt(const char* name) override;
   int64_t GetInt64(const char* name) override;

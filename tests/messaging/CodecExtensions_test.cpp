@@ -19,6 +19,7 @@
 #include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/XmlHelper.h"
 
 namespace {
 
@@ -275,4 +276,29 @@ TEST(DecodeGuardTest, NothingThrownLeavesADecode) {
   EXPECT_EQ(-1, GuardedDecode("exception", []() -> int { throw std::runtime_error("json"); }));
   EXPECT_EQ(-1, GuardedDecode("alloc", []() -> int { throw std::bad_alloc(); }));
   EXPECT_EQ(-1, GuardedDecode("other", []() -> int { throw 3; }));
+}
+
+TEST(XmlHelperBodyTest, ADocumentThatDoesNotFitIsNotSent) {
+  PlainRequest r;
+  XmlHelper small;
+  small.SetInt("status", -2);
+  ASSERT_EQ(0, EncodeXmlHelperBody(r, small));
+  EXPECT_STREQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>-2</status>\n</body>\n",
+               r.body);
+  EXPECT_EQ(static_cast<int>(std::strlen(r.body)), r.contentLength);
+  EXPECT_EQ(CONTENT_TYPE_XML, r.contentType);
+
+  XmlHelper big;
+  big.SetString("flag", std::string(9000, 'f').c_str());
+  PlainRequest refused;
+  EXPECT_EQ(-1, EncodeXmlHelperBody(refused, big));
+  EXPECT_EQ(0, refused.encodedLength);
+  EXPECT_STREQ("", refused.body);
+
+  // Exactly the capacity less one still fits; one byte more does not.
+  char buffer[128];
+  const int whole = small.Save(buffer, sizeof buffer);
+  ASSERT_GT(whole, 0);
+  EXPECT_EQ(whole, small.SaveWhole(buffer, static_cast<uint32_t>(whole) + 1));
+  EXPECT_EQ(-1, small.SaveWhole(buffer, static_cast<uint32_t>(whole)));
 }

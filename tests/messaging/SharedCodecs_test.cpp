@@ -321,3 +321,60 @@ TEST(SharedCodecsDecode, FormBodies) {
                                     querySession), 0);
   EXPECT_EQ(0, querySession);
 }
+
+TEST(SharedCodecsDecode, CompletenessAround8192) {
+  // A valid answer padded with blanks to `total` body bytes, of which
+  // `sent` arrive.
+  auto text = [](int total, int sent) {
+    std::string body = XmlBody("  <useless>ok</useless>\n");
+    body.resize(static_cast<size_t>(total), ' ');
+    return ResponseText(body.substr(0, static_cast<size_t>(sent)), total);
+  };
+  enum Body { kStrict, kLenient, kCheckLength, kCheckStrict, kRequireBody, kUnknown };
+  const struct {
+    const char* what;
+    Body body;
+    int total, sent;
+    int result;  // 1: the consumed length
+  } cases[] = {
+      {"strict, complete", kStrict, 8191, 8191, 1},
+      {"strict, short below 8192", kStrict, 8191, 100, -1},
+      {"strict, large", kStrict, 9000, 9000, -1},
+      {"lenient, short below 8192", kLenient, 8191, 100, -2},
+      {"lenient, large goes on with the bytes kept", kLenient, 9000, 9000, 1},
+      {"lenient, large and short", kLenient, 9000, 8500, 1},
+      {"check length, short below 8192", kCheckLength, 8191, 100, -2},
+      {"check length, large", kCheckLength, 10000, 50, 1},
+      {"check length strict, short below 8192", kCheckStrict, 100, 60, -1},
+      {"check length strict, large", kCheckStrict, 10000, 50, 1},
+      {"require body, large", kRequireBody, 9000, 9000, -1},
+      {"require body, complete", kRequireBody, 8191, 8191, 1},
+      {"unknown packet, large", kUnknown, 10000, 50, 1},
+      {"unknown packet, short", kUnknown, 100, 60, -2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleResponse r;
+    const std::string t = text(c.total, c.sent);
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    int got = 0;
+    switch (c.body) {
+      case kStrict: got = DecodeXmlEmptyResponse(r, t.data(), n); break;
+      case kLenient: got = DecodeXmlUselessResponse(r, t.data(), n); break;
+      case kCheckLength: got = DecodeCheckLength(r, t.data(), n); break;
+      case kCheckStrict: got = DecodeCheckLengthStrict(r, t.data(), n); break;
+      case kRequireBody: got = DecodeRequireBody(r, t.data(), n); break;
+      case kUnknown: got = DecodeUnknownPacket(r, t.data(), n); break;
+    }
+    if (c.result > 0) {
+      const size_t head = t.find("\r\n\r\n") + 4;
+      const int kept = c.sent < kHttpBodyCapacity ? c.sent : kHttpBodyCapacity;
+      EXPECT_EQ(static_cast<int>(head) + kept, got);
+    } else {
+      EXPECT_EQ(c.result, got);
+    }
+    if (c.body == kLenient && got > 0) {
+      EXPECT_STREQ("ok", r.useless);
+    }
+  }
+}
