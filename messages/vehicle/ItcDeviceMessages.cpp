@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "messaging/CodecField.h"
-#include "messaging/FormCodec.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 
 namespace {
@@ -34,7 +34,9 @@ const CodecField kTrailing[] = {
     Field<&Itc::useless>("useless", kFieldLast),
 };
 
-// One per-channel list: its key, its first entry and the entry's size.
+constexpr int kChannelLists = 11;
+
+// One per-channel list: its key, its entries and the size of one.
 struct ChannelList {
   const char* key;
   char* text;         // entries of `width` bytes, or null for the numbers
@@ -43,21 +45,21 @@ struct ChannelList {
 };
 
 // The lists in wire order.
-void Lists(Itc& m, ChannelList (&out)[11]) {
-  ChannelList lists[11] = {
-      {"chnlname", m.chnlname[0], nullptr, sizeof(m.chnlname[0])},
-      {"channelno", m.channelno[0], nullptr, sizeof(m.channelno[0])},
+void Lists(Itc& m, ChannelList (&out)[kChannelLists]) {
+  ChannelList lists[kChannelLists] = {
+      {"chnlname", reinterpret_cast<char*>(m.chnlname), nullptr, sizeof(m.chnlname[0])},
+      {"channelno", reinterpret_cast<char*>(m.channelno), nullptr, sizeof(m.channelno[0])},
       {"bPause", nullptr, m.bPause, 0},
-      {"direct", m.direct[0], nullptr, sizeof(m.direct[0])},
-      {"laneNo", m.laneNo[0], nullptr, sizeof(m.laneNo[0])},
-      {"flag1", m.flag1[0], nullptr, sizeof(m.flag1[0])},
-      {"flag2", m.flag2[0], nullptr, sizeof(m.flag2[0])},
-      {"bigmax", m.bigmax[0], nullptr, sizeof(m.bigmax[0])},
-      {"bigmin", m.bigmin[0], nullptr, sizeof(m.bigmin[0])},
-      {"smallmax", m.smallmax[0], nullptr, sizeof(m.smallmax[0])},
-      {"smallmin", m.smallmin[0], nullptr, sizeof(m.smallmin[0])},
+      {"direct", reinterpret_cast<char*>(m.direct), nullptr, sizeof(m.direct[0])},
+      {"laneNo", reinterpret_cast<char*>(m.laneNo), nullptr, sizeof(m.laneNo[0])},
+      {"flag1", reinterpret_cast<char*>(m.flag1), nullptr, sizeof(m.flag1[0])},
+      {"flag2", reinterpret_cast<char*>(m.flag2), nullptr, sizeof(m.flag2[0])},
+      {"bigmax", reinterpret_cast<char*>(m.bigmax), nullptr, sizeof(m.bigmax[0])},
+      {"bigmin", reinterpret_cast<char*>(m.bigmin), nullptr, sizeof(m.bigmin[0])},
+      {"smallmax", reinterpret_cast<char*>(m.smallmax), nullptr, sizeof(m.smallmax[0])},
+      {"smallmin", reinterpret_cast<char*>(m.smallmin), nullptr, sizeof(m.smallmin[0])},
   };
-  for (int i = 0; i < 11; ++i) out[i] = lists[i];
+  for (int i = 0; i < kChannelLists; ++i) out[i] = lists[i];
 }
 
 void AppendSingles(Itc& m, const CodecField* fields, size_t count) {
@@ -74,7 +76,7 @@ void AppendSingles(Itc& m, const CodecField* fields, size_t count) {
 }
 
 // No text may hold "&": it would hand the receiver pairs of its own.
-bool TextsAreSafe(Itc& m, const ChannelList (&lists)[11]) {
+bool TextsAreSafe(Itc& m, const ChannelList (&lists)[kChannelLists]) {
   for (const CodecField* f = kLeading; f != std::end(kLeading); ++f) {
     if (!FormTextIsSafe(f->key, FieldText(m, *f))) return false;
   }
@@ -90,8 +92,8 @@ bool TextsAreSafe(Itc& m, const ChannelList (&lists)[11]) {
 
 struct DecodeContext {
   Itc* message;
-  ChannelList lists[11];
-  int next[11];  // entry each list fills next
+  ChannelList lists[kChannelLists];
+  int next[kChannelLists];  // entry each list fills next
 };
 
 const CodecField* FindSingle(const char* key) {
@@ -106,7 +108,7 @@ const CodecField* FindSingle(const char* key) {
 
 void StoreToken(const char* key, const char* value, void* context) {
   auto* c = static_cast<DecodeContext*>(context);
-  for (int l = 0; l < 11; ++l) {
+  for (int l = 0; l < kChannelLists; ++l) {
     if (std::strcmp(c->lists[l].key, key) != 0) continue;
     // A list holds 64 entries; further pieces of its key are dropped.
     int& at = c->next[l];
@@ -127,7 +129,7 @@ void StoreToken(const char* key, const char* value, void* context) {
 }  // namespace
 
 int KGMAddITCDeviceRequset::Encode() {
-  ChannelList lists[11];
+  ChannelList lists[kChannelLists];
   Lists(*this, lists);
   if (!TextsAreSafe(*this, lists) || !BuildOperationUrl(*this)) return -1;
   FormBeginPairs(*this);
