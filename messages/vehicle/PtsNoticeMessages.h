@@ -13,7 +13,7 @@
 #include "messaging/KGMMessage.h"
 #include "messaging/XmlCodec.h"
 
-// Shape of the form requests below: Encode and Decode by the class's spec.
+// Shape of the form requests below: Encode and Decode by the class's pair table.
 #define EAS_PTS_FORM_SLOTS                                              \
   int Encode() override { return FormEncode(*this, kSpec); }            \
   int Decode(const char* text, uint32_t length) override {              \
