@@ -38,39 +38,33 @@ TEST(FingerprintMessages, Golden) {
 
 TEST(FingerprintMessages, Decode) {
   const std::string huge(5000, 'h');
-  Owned<KGMGetDactylogramRequest> request(NewRequestOf<KGMGetDactylogramRequest>(2000));
-  EXPECT_GT(DecodeText(*request, RequestText("GetDactylogram", "rid=a=b&did=" + huge.substr(0, 3000))), 0);
-  EXPECT_EQ("a=b", request->rid);
-  EXPECT_EQ(std::string(3000, 'h'), request->did);
-  // The 4223 characters of a piece hold the key, "=" and 4219 of the value.
-  EXPECT_GT(DecodeText(*request, RequestText("GetDactylogram", "rid=" + huge.substr(0, 4300))), 0);
-  EXPECT_EQ(std::string(4219, 'h'), request->rid);
-  EXPECT_EQ(-1, DecodeText(*request, RequestText("GetDactylogram", "rid=x", 40)));
-
-  struct Case {
-    const char* name;
-    std::string text;
-    int result;  // 0: the byte count
-    const char* str;
+  auto Request = [](KGMMessage& m) -> KGMGetDactylogramRequest& { return static_cast<KGMGetDactylogramRequest&>(m); };
+  auto Str = [](const char* expected) {
+    return [expected](KGMMessage& m) { EXPECT_EQ(expected, static_cast<KGMGetDactylogramResponse&>(m).str); };
   };
-  const Case cases[] = {
-      {"text", ResponseText("GetDactylogram", XmlBody({{"str", "a&lt;b&amp;c"}})), 0, "a<b&c"},
-      {"no str element", ResponseText("GetDactylogram", "<body><other>1</other></body>"), 0, ""},
-      {"no body element", ResponseText("GetDactylogram", "<root><str>x</str></root>"), -1, ""},
-      {"incomplete below 8192", ResponseText("GetDactylogram", std::string(40, ' '), 100), -2, ""},
-      {"malformed", ResponseText("GetDactylogram", "<body><str>x</body>"), -1, ""},
+  const DecodeCase cases[] = {
+      {"rid keeps what follows its first =", 2000, true,
+       RequestText("GetDactylogram", "rid=a=b&did=" + huge.substr(0, 3000)), kDecoded,
+       [&](KGMMessage& m) {
+         EXPECT_EQ("a=b", Request(m).rid);
+         EXPECT_EQ(std::string(3000, 'h'), Request(m).did);
+       }},
+      // The 4223 characters of a piece hold the key, "=" and 4219 of the value.
+      {"rid of 5000 keeps 4219", 2000, true, RequestText("GetDactylogram", "rid=" + huge), kDecoded,
+       [&](KGMMessage& m) { EXPECT_EQ(std::string(4219, 'h'), Request(m).rid); }},
+      {"short request", 2000, true, RequestText("GetDactylogram", "rid=x", 40), -1,
+       [&](KGMMessage& m) { EXPECT_EQ("", Request(m).rid); }},
+      {"text", 2000, false, ResponseText("GetDactylogram", XmlBody({{"str", "a&lt;b&amp;c"}})), kDecoded,
+       Str("a<b&c")},
+      {"no str element", 2000, false, ResponseText("GetDactylogram", "<body><other>1</other></body>"),
+       kDecoded, Str("")},
+      {"no body element", 2000, false, ResponseText("GetDactylogram", "<root><str>x</str></root>"), -1,
+       Str("")},
+      {"incomplete below 8192", 2000, false, ResponseText("GetDactylogram", std::string(40, ' '), 100), -2,
+       Str("")},
+      {"malformed", 2000, false, ResponseText("GetDactylogram", "<body><str>x</body>"), -1, Str("")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Owned<KGMGetDactylogramResponse> m(NewResponseOf<KGMGetDactylogramResponse>(2000));
-    int r = DecodeText(*m, c.text);
-    if (c.result == 0) {
-      EXPECT_GT(r, 0);
-    } else {
-      EXPECT_EQ(c.result, r);
-    }
-    EXPECT_EQ(c.str, m->str);
-  }
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 // A text too long for the 8192-byte body is not sent.

@@ -59,16 +59,14 @@ TEST(ItcDeviceMessages, LongValuesLoseTheTrailingPairs) {
 }
 
 TEST(ItcDeviceMessages, Decode) {
-  struct Case {
-    const char* name;
-    std::string body;
-    std::function<void(KGMAddITCDeviceRequset&)> check;
-  };
   std::string seventy;
   for (int i = 0; i < 70; ++i) seventy += "chnlname=c" + std::to_string(i) + "&";
-  const Case cases[] = {
-      {"each list has its own counter", "chnlname=A&bigmax=9&chnlname=B&bPause=4&bPause=5",
-       [](KGMAddITCDeviceRequset& r) {
+  auto Device = [](KGMMessage& m) -> KGMAddITCDeviceRequset& { return static_cast<KGMAddITCDeviceRequset&>(m); };
+  const DecodeCase cases[] = {
+      {"each list has its own counter", 204, true,
+       RequestText("funAddItcDevice", "chnlname=A&bigmax=9&chnlname=B&bPause=4&bPause=5"), kDecoded,
+       [&](KGMMessage& m) {
+         auto& r = Device(m);
          EXPECT_STREQ("A", r.chnlname[0]);
          EXPECT_STREQ("B", r.chnlname[1]);
          EXPECT_STREQ("9", r.bigmax[0]);
@@ -76,51 +74,49 @@ TEST(ItcDeviceMessages, Decode) {
          EXPECT_EQ(4u, r.bPause[0]);
          EXPECT_EQ(5u, r.bPause[1]);
        }},
-      {"70 entries fill 64 and drop the rest", seventy + "port=5",
-       [](KGMAddITCDeviceRequset& r) {
+      {"70 entries fill 64 and drop the rest", 204, true, RequestText("funAddItcDevice", seventy + "port=5"),
+       kDecoded,
+       [&](KGMMessage& m) {
+         auto& r = Device(m);
          EXPECT_STREQ("c0", r.chnlname[0]);
          EXPECT_STREQ("c63", r.chnlname[63]);
          EXPECT_STREQ("", r.channelno[0]);
          EXPECT_EQ(5u, r.port);
        }},
-      {"entries cut to their width", "chnlname=" + std::string(300, 'x') + "&direct=" + std::string(40, 'd'),
-       [](KGMAddITCDeviceRequset& r) {
-         EXPECT_EQ(std::string(255, 'x'), r.chnlname[0]);
-         EXPECT_EQ(std::string(31, 'd'), r.direct[0]);
+      {"entries cut to their width", 204, true,
+       RequestText("funAddItcDevice", "chnlname=" + std::string(300, 'x') + "&direct=" + std::string(40, 'd')),
+       kDecoded,
+       [&](KGMMessage& m) {
+         EXPECT_EQ(std::string(255, 'x'), Device(m).chnlname[0]);
+         EXPECT_EQ(std::string(31, 'd'), Device(m).direct[0]);
        }},
-      {"single fields", "port=80&name=gate&userpsw=pw&maxSpeed=120&useless=abcd&Port=9",
-       [](KGMAddITCDeviceRequset& r) {
+      {"single fields", 204, true,
+       RequestText("funAddItcDevice", "port=80&name=gate&userpsw=pw&maxSpeed=120&useless=abcd&Port=9"), kDecoded,
+       [&](KGMMessage& m) {
+         auto& r = Device(m);
          EXPECT_EQ(80u, r.port);
          EXPECT_STREQ("gate", r.name);
          EXPECT_STREQ("pw", r.userpsw);
          EXPECT_EQ(120u, r.maxSpeed);
          EXPECT_STREQ("abc", r.useless);
        }},
-      {"&& ends the walk", "chnlname=A&&chnlname=B",
-       [](KGMAddITCDeviceRequset& r) {
-         EXPECT_STREQ("A", r.chnlname[0]);
-         EXPECT_STREQ("", r.chnlname[1]);
+      {"&& ends the walk", 204, true, RequestText("funAddItcDevice", "chnlname=A&&chnlname=B"), kDecoded,
+       [&](KGMMessage& m) {
+         EXPECT_STREQ("A", Device(m).chnlname[0]);
+         EXPECT_STREQ("", Device(m).chnlname[1]);
        }},
+      {"short body", 204, true, RequestText("funAddItcDevice", "port=1", 90), -1,
+       [&](KGMMessage& m) { EXPECT_EQ(0u, Device(m).port); }},
+      {"delete by id", 205, true, RequestText("fundelItcDevice", "x=5&id=4294967295"), kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(4294967295u, static_cast<KGMDeleteItcDeviceRequest&>(m).id); }},
+      {"add answer", 204, false, ResponseText("funAddItcDevice", XmlBody({{"session", "12"}})), kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(12u, static_cast<KGMAddITCDeviceResponse&>(m).session); }},
+      {"add answer needs session", 204, false, ResponseText("funAddItcDevice", XmlBody({{"useless", ""}})), -1,
+       nullptr},
+      {"delete answer", 205, false, ResponseText("fundelItcDevice", XmlBody({{"useless", ""}})), kDecoded,
+       nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Owned<KGMAddITCDeviceRequset> m(NewRequestOf<KGMAddITCDeviceRequset>(204));
-    EXPECT_GT(DecodeText(*m, RequestText("funAddItcDevice", c.body)), 0);
-    c.check(*m);
-  }
-
-  Owned<KGMAddITCDeviceRequset> shortBody(NewRequestOf<KGMAddITCDeviceRequset>(204));
-  EXPECT_EQ(-1, DecodeText(*shortBody, RequestText("funAddItcDevice", "port=1", 90)));
-  EXPECT_EQ(0u, shortBody->port);
-
-  Owned<KGMDeleteItcDeviceRequest> del(NewRequestOf<KGMDeleteItcDeviceRequest>(205));
-  EXPECT_GT(DecodeText(*del, RequestText("fundelItcDevice", "x=5&id=4294967295")), 0);
-  EXPECT_EQ(4294967295u, del->id);
-
-  Owned<KGMAddITCDeviceResponse> answer(NewResponseOf<KGMAddITCDeviceResponse>(204));
-  EXPECT_GT(DecodeText(*answer, ResponseText("funAddItcDevice", XmlBody({{"session", "12"}}))), 0);
-  EXPECT_EQ(12u, answer->session);
-  EXPECT_EQ(-1, DecodeText(*answer, ResponseText("funAddItcDevice", XmlBody({{"useless", ""}}))));
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 // With channelnum 2 the text still carries all 64 entries, so reading it

@@ -70,59 +70,61 @@ TEST(PtsNoticeMessages, Golden) {
   for (const GoldenCase& c : cases) RunGolden(c);
 }
 
+std::function<void(KGMMessage&)> Relay(uint32_t result, const char* cameraid) {
+  return [=](KGMMessage& m) {
+    EXPECT_EQ(result, static_cast<CPtsRtpToPtsRes&>(m).result);
+    EXPECT_STREQ(cameraid, static_cast<CPtsRtpToPtsRes&>(m).cameraid);
+  };
+}
+
+void OldRelay(KGMMessage& m) {
+  static_cast<CPtsRtpToPtsRes&>(m).result = 9;
+  std::strcpy(static_cast<CPtsRtpToPtsRes&>(m).cameraid, "old");
+}
+
 TEST(PtsNoticeMessages, Decode) {
   const std::string longText(70, 'c');
   const std::string way(4095, 'w');
-  Owned<CPtsRtpToPtsReq> relay(NewRequestOf<CPtsRtpToPtsReq>(211));
-  EXPECT_GT(DecodeText(*relay, RequestText("funPtsRtpToPts", "cameraid=" + longText + "&ip=1.2.3.4&port=9000&alias=a")), 0);
-  EXPECT_EQ(std::string(63, 'c'), relay->cameraid);
-  EXPECT_STREQ("1.2.3.4", relay->ip);
-  EXPECT_EQ(9000u, relay->port);
-  EXPECT_STREQ("a", relay->alias);
-
-  Owned<KGM_FUN_WayRequest> wayRequest(NewRequestOf<KGM_FUN_WayRequest>(213));
-  EXPECT_GT(DecodeText(*wayRequest, RequestText("funConfigWay", "id=" + longText + "&channelno=4&way=" + way)), 0);
-  EXPECT_EQ(std::string(63, 'c'), wayRequest->id);
-  EXPECT_EQ(4u, wayRequest->channelno);
-  EXPECT_EQ(way, wayRequest->way);
-
-  Owned<KGMFUNPtsWorkNotifyRequest> work(NewRequestOf<KGMFUNPtsWorkNotifyRequest>(206));
-  EXPECT_GT(DecodeText(*work, RequestText("funPtsWorkNotify", "workNotify=3&")), 0);
-  EXPECT_EQ(3u, work->workNotify);
-  EXPECT_EQ(-1, DecodeText(*work, RequestText("funPtsWorkNotify", "workNotify=4", 40)));
-  EXPECT_EQ(3u, work->workNotify);
-
-  Owned<KGM_NotifyPoliceSurveryRequest> police(NewRequestOf<KGM_NotifyPoliceSurveryRequest>(2122));
-  EXPECT_EQ(-2, DecodeText(*police, RequestText("NotifyPoliceSurvery", "x", 10)));
-  EXPECT_GT(DecodeText(*police, RequestText("NotifyPoliceSurvery", "")), 0);
-
-  struct Case {
-    const char* name;
-    std::string xml;
-    int result;  // 0: the byte count
-    uint32_t value;
-    const char* cameraid;
+  const DecodeCase cases[] = {
+      {"relay", 211, true,
+       RequestText("funPtsRtpToPts", "cameraid=" + longText + "&ip=1.2.3.4&port=9000&alias=a"), kDecoded,
+       [](KGMMessage& m) {
+         auto& r = static_cast<CPtsRtpToPtsReq&>(m);
+         EXPECT_EQ(std::string(63, 'c'), r.cameraid);
+         EXPECT_STREQ("1.2.3.4", r.ip);
+         EXPECT_EQ(9000u, r.port);
+         EXPECT_STREQ("a", r.alias);
+       }},
+      {"way of 4095, id cut to 63", 213, true,
+       RequestText("funConfigWay", "id=" + longText + "&channelno=4&way=" + way), kDecoded,
+       [&](KGMMessage& m) {
+         auto& r = static_cast<KGM_FUN_WayRequest&>(m);
+         EXPECT_EQ(std::string(63, 'c'), r.id);
+         EXPECT_EQ(4u, r.channelno);
+         EXPECT_EQ(way, r.way);
+       }},
+      {"work notice", 206, true, RequestText("funPtsWorkNotify", "workNotify=3&"), kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(3u, static_cast<KGMFUNPtsWorkNotifyRequest&>(m).workNotify); }},
+      {"work notice: short body", 206, true, RequestText("funPtsWorkNotify", "workNotify=4", 40), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, static_cast<KGMFUNPtsWorkNotifyRequest&>(m).workNotify); }},
+      {"registration complete", 216, true, RequestText("funRegDevComplete", "complete=1&"), kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(1u, static_cast<KGMFUNRegDevCompleteRequest&>(m).complete); }},
+      {"police survey: incomplete", 2122, true, RequestText("NotifyPoliceSurvery", "x", 10), -2, nullptr},
+      {"police survey", 2122, true, RequestText("NotifyPoliceSurvery", ""), kDecoded, nullptr},
+      {"domain file: incomplete", 217, true, RequestText("funSaveDomainFile", "x", 10), -2, nullptr},
+      {"relay answer", 211, false, ResponseText("funPtsRtpToPts", XmlBody({{"result", "3"}, {"cameraid", "7"}})),
+       kDecoded, Relay(3, "7"), OldRelay},
+      {"relay answer: empty result keeps the field", 211, false,
+       ResponseText("funPtsRtpToPts", "<body><result/><cameraid>8</cameraid></body>"), kDecoded, Relay(9, "8"),
+       OldRelay},
+      {"relay answer: no cameraid fails with result read", 211, false,
+       ResponseText("funPtsRtpToPts", "<body><result>4</result></body>"), -1, Relay(4, "old"), OldRelay},
+      {"relay answer: no body", 211, false,
+       ResponseText("funPtsRtpToPts", "<root><result>4</result><cameraid>7</cameraid></root>"), -1,
+       Relay(9, "old"), OldRelay},
+      {"way answer needs useless", 213, false, ResponseText("funConfigWay", "<body/>"), -1, nullptr},
   };
-  const Case cases[] = {
-      {"both", XmlBody({{"result", "3"}, {"cameraid", "7"}}), 0, 3, "7"},
-      {"empty result keeps the field", "<body><result/><cameraid>8</cameraid></body>", 0, 9, "8"},
-      {"no cameraid fails with result read", "<body><result>4</result></body>", -1, 4, "old"},
-      {"no body", "<root><result>4</result><cameraid>7</cameraid></root>", -1, 9, "old"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Owned<CPtsRtpToPtsRes> m(NewResponseOf<CPtsRtpToPtsRes>(211));
-    m->result = 9;
-    std::strcpy(m->cameraid, "old");
-    int r = DecodeText(*m, ResponseText("funPtsRtpToPts", c.xml));
-    if (c.result == 0) {
-      EXPECT_GT(r, 0);
-    } else {
-      EXPECT_EQ(c.result, r);
-    }
-    EXPECT_EQ(c.value, m->result);
-    EXPECT_STREQ(c.cameraid, m->cameraid);
-  }
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

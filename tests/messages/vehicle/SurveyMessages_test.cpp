@@ -59,49 +59,56 @@ TEST(SurveyMessages, Golden) {
   for (const GoldenCase& c : cases) RunGolden(c);
 }
 
+// Reads an entry body into the add or the modify request; `urlKept` and
+// `orgKept` are what its token buffer and optOrg width leave.
 template <typename T>
-void CheckEntryDecode(uint32_t op, const char* name, size_t urlKept, size_t orgKept) {
-  SCOPED_TRACE(name);
-  const std::string url(1000, 'u');
-  const std::string org(300, 'o');
-  Owned<T> m(NewRequestOf<T>(op));
-  EXPECT_GT(DecodeText(*m, RequestText(name, "oriUrl=" + url + "&optOrg=" + org +
-                                                 "& surveyId = 5 &SurveyId=9&beginDate=5000000000&"
-                                                 "linkMan=" + std::string(20, 'l') + "&carLen=1&carLen=2")),
-            0);
-  EXPECT_EQ(url.substr(0, urlKept), m->oriUrl);
-  EXPECT_EQ(org.substr(0, orgKept), m->optOrg);
-  EXPECT_EQ(5u, m->surveyId);
-  EXPECT_EQ(5000000000ull, m->beginDate);
-  EXPECT_EQ(std::string(15, 'l'), m->linkMan);
-  EXPECT_EQ(2u, m->carLen);
+std::function<void(KGMMessage&)> EntryCheck(size_t urlKept, size_t orgKept) {
+  return [=](KGMMessage& m) {
+    auto& r = static_cast<T&>(m);
+    EXPECT_EQ(std::string(urlKept, 'u'), r.oriUrl);
+    EXPECT_EQ(std::string(orgKept, 'o'), r.optOrg);
+    EXPECT_EQ(5u, r.surveyId);
+    EXPECT_EQ(5000000000ull, r.beginDate);
+    EXPECT_EQ(std::string(15, 'l'), r.linkMan);
+    EXPECT_EQ(2u, r.carLen);
+  };
+}
 
-  Owned<T> empty(NewRequestOf<T>(op));
-  EXPECT_GT(DecodeText(*empty, RequestText(name, "surveyId=5&&carType=3")), 0);
-  EXPECT_EQ(5u, empty->surveyId);
-  EXPECT_EQ(0u, empty->carType);
-  EXPECT_EQ(-1, DecodeText(*empty, RequestText(name, "carType=3", 30)));
-  EXPECT_EQ(0u, empty->carType);
+template <typename T>
+std::function<void(KGMMessage&)> WalkEndCheck() {
+  return [](KGMMessage& m) {
+    EXPECT_EQ(5u, static_cast<T&>(m).surveyId);
+    EXPECT_EQ(0u, static_cast<T&>(m).carType);
+  };
 }
 
 TEST(SurveyMessages, Decode) {
-  // The add request's 255-character pieces keep 248 characters of the url
-  // behind "oriUrl="; its optOrg is 128 wide.
-  CheckEntryDecode<KGMFUNSingleSurAddRequest>(209, "funSingleSurAdd", 248, 127);
-  CheckEntryDecode<KGMFUNSingleSurModRequest>(210, "funSingleSurMod", 1000, 255);
-
-  Owned<KGMFUNSurveyCompleteRequest> complete(NewRequestOf<KGMFUNSurveyCompleteRequest>(208));
-  EXPECT_GT(DecodeText(*complete, RequestText("funSurveyComplete", "surComplete=7&")), 0);
-  EXPECT_EQ(7u, complete->surComplete);
-
-  Owned<KGMFUNBatchSurveyRequest> batch(NewRequestOf<KGMFUNBatchSurveyRequest>(207));
-  EXPECT_EQ(-2, DecodeText(*batch, RequestText("funBatchSurvey", "a=1", 50)));
-  EXPECT_GT(DecodeText(*batch, RequestText("funBatchSurvey", "a=1&b=2")), 0);
-  EXPECT_STREQ("a=1&b=2", batch->body);
-
-  Owned<> answer(NewFromRow(209, false));
-  EXPECT_EQ(-1, DecodeText(*answer, ResponseText("funSingleSurAdd", "<body/>")));
-  EXPECT_GT(DecodeText(*answer, ResponseText("funSingleSurAdd", XmlBody({{"useless", ""}}))), 0);
+  const std::string entry = "oriUrl=" + std::string(1000, 'u') + "&optOrg=" + std::string(300, 'o') +
+                            "& surveyId = 5 &SurveyId=9&beginDate=5000000000&linkMan=" +
+                            std::string(20, 'l') + "&carLen=1&carLen=2";
+  const DecodeCase cases[] = {
+      // The add request's 255-character pieces keep 248 characters of the
+      // url behind "oriUrl="; its optOrg is 128 wide.
+      {"add: cuts, blanks, case and last value", 209, true, RequestText("funSingleSurAdd", entry), kDecoded,
+       EntryCheck<KGMFUNSingleSurAddRequest>(248, 127)},
+      {"modify: cuts, blanks, case and last value", 210, true, RequestText("funSingleSurMod", entry), kDecoded,
+       EntryCheck<KGMFUNSingleSurModRequest>(1000, 255)},
+      {"add: && ends the walk", 209, true, RequestText("funSingleSurAdd", "surveyId=5&&carType=3"), kDecoded,
+       WalkEndCheck<KGMFUNSingleSurAddRequest>()},
+      {"modify: && ends the walk", 210, true, RequestText("funSingleSurMod", "surveyId=5&&carType=3"), kDecoded,
+       WalkEndCheck<KGMFUNSingleSurModRequest>()},
+      {"add: short body", 209, true, RequestText("funSingleSurAdd", "carType=3", 30), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, static_cast<KGMFUNSingleSurAddRequest&>(m).carType); }},
+      {"modify: short body", 210, true, RequestText("funSingleSurMod", "carType=3", 30), -1, nullptr},
+      {"complete", 208, true, RequestText("funSurveyComplete", "surComplete=7&"), kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(7u, static_cast<KGMFUNSurveyCompleteRequest&>(m).surComplete); }},
+      {"batch: incomplete", 207, true, RequestText("funBatchSurvey", "a=1", 50), -2, nullptr},
+      {"batch: body kept as it came", 207, true, RequestText("funBatchSurvey", "a=1&b=2"), kDecoded,
+       [](KGMMessage& m) { EXPECT_STREQ("a=1&b=2", static_cast<KGMMessageRequest&>(m).body); }},
+      {"answer needs useless", 209, false, ResponseText("funSingleSurAdd", "<body/>"), -1, nullptr},
+      {"answer", 209, false, ResponseText("funSingleSurAdd", XmlBody({{"useless", ""}})), kDecoded, nullptr},
+  };
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

@@ -97,19 +97,14 @@ TEST(VehicleAlarmMessages, WantedAlarmBodyStopsAtTheLimitAndIsRebuiltEachTime) {
 }
 
 TEST(VehicleAlarmMessages, Decode) {
-  struct Case {
-    const char* name;
-    uint32_t operation;
-    std::string body;
-    std::function<void(KGMMessage&)> check;
-  };
   const std::string s600(600, 'a');
   const std::string s20(20, 'l');
   const std::string s40(40, 'o');
-  const Case cases[] = {
-      {"picture paths keep 255, oriUrl whole, contacts their width", 203,
-       "img3Path=" + s600 + "&oriUrl=" + s600 + "&linkMan=" + s20 + "&orderlyPhone=" + s40 +
-           "&linkmanPhone=" + s40,
+  const DecodeCase cases[] = {
+      {"picture paths keep 255, oriUrl whole, contacts their width", 203, true,
+       RequestText("cuWantedAlarm", "img3Path=" + s600 + "&oriUrl=" + s600 + "&linkMan=" + s20 +
+                                        "&orderlyPhone=" + s40 + "&linkmanPhone=" + s40),
+       kDecoded,
        [&](KGMMessage& m) {
          auto& r = static_cast<KGMCUWantedAlarmRequest&>(m);
          EXPECT_EQ(std::string(255, 'a'), r.img3Path);
@@ -118,9 +113,11 @@ TEST(VehicleAlarmMessages, Decode) {
          EXPECT_EQ(std::string(31, 'o'), r.orderlyPhone);
          EXPECT_EQ(std::string(31, 'o'), r.linkmanPhone);
        }},
-      {"head, numbers and 64-bit dates", 203,
-       "type=9&status=300&channelno=4&id=D1&ptsIp=1.2.3.4&beginDate=5000000000&"
-       "endDate=18446744073709551615&isNeedStore=0&message=hello",
+      {"head, numbers and 64-bit dates", 203, true,
+       RequestText("cuWantedAlarm",
+                   "type=9&status=300&channelno=4&id=D1&ptsIp=1.2.3.4&beginDate=5000000000&"
+                   "endDate=18446744073709551615&isNeedStore=0&message=hello"),
+       kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUWantedAlarmRequest&>(m);
          EXPECT_EQ(9u, r.type);
@@ -133,21 +130,24 @@ TEST(VehicleAlarmMessages, Decode) {
          EXPECT_EQ(0u, r.isNeedStore);
          EXPECT_STREQ("hello", r.message);
        }},
-      {"letter case and neighbouring keys", 203, "LinkMan=x&linkmanPhone=12",
+      {"letter case and neighbouring keys", 203, true, RequestText("cuWantedAlarm", "LinkMan=x&linkmanPhone=12"),
+       kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUWantedAlarmRequest&>(m);
          EXPECT_STREQ("", r.linkMan);
          EXPECT_STREQ("12", r.linkmanPhone);
          EXPECT_EQ(1u, r.isNeedStore);
        }},
-      {"&& ends the walk", 203, "carType=3&&carLen=4",
+      {"&& ends the walk", 203, true, RequestText("cuWantedAlarm", "carType=3&&carLen=4"), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUWantedAlarmRequest&>(m);
          EXPECT_EQ(3u, r.carType);
          EXPECT_EQ(0u, r.carLen);
        }},
-      {"mf: narrow numbers keep the low 8 bits", 218,
-       "type=300&status=300&channelno=300&omtype=300&alarmLevel=300&mfAlarmMsg1=4294967295&id=D9",
+      {"mf: narrow numbers keep the low 8 bits", 218, true,
+       RequestText("cuMfAlarm",
+                   "type=300&status=300&channelno=300&omtype=300&alarmLevel=300&mfAlarmMsg1=4294967295&id=D9"),
+       kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUMfAlarmRequest&>(m);
          EXPECT_EQ(44, r.type);
@@ -158,24 +158,17 @@ TEST(VehicleAlarmMessages, Decode) {
          EXPECT_EQ(4294967295u, r.mfAlarmMsg1);
          EXPECT_STREQ("D9", r.id);
        }},
+      {"wanted: short body", 203, true, RequestText("cuWantedAlarm", "type=1", 50), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, static_cast<KGMCUWantedAlarmRequest&>(m).type); }},
+      {"mf: short body", 218, true, RequestText("cuMfAlarm", "type=1", 50), -1, nullptr},
+      {"wanted answer needs useless", 203, false, ResponseText("cuWantedAlarm", "<body></body>"), -1, nullptr},
+      {"mf answer", 218, false, ResponseText("cuMfAlarm", XmlBody({{"useless", "abcd"}})), kDecoded,
+       [](KGMMessage& m) { EXPECT_STREQ("abc", m.useless); }},
+      {"mf answer needs useless", 218, false, ResponseText("cuMfAlarm", "<body></body>"), -1, nullptr},
+      {"wanted answer", 203, false, ResponseText("cuWantedAlarm", XmlBody({{"useless", "ok"}})), kDecoded,
+       [](KGMMessage& m) { EXPECT_STREQ("ok", m.useless); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Owned<> m(NewFromRow(c.operation, true));
-    const char* name = c.operation == 203 ? "cuWantedAlarm" : "cuMfAlarm";
-    EXPECT_GT(DecodeText(*m, RequestText(name, c.body)), 0);
-    c.check(*m);
-  }
-  for (uint32_t op : {203u, 218u}) {
-    SCOPED_TRACE(op);
-    const char* name = op == 203 ? "cuWantedAlarm" : "cuMfAlarm";
-    Owned<> request(NewFromRow(op, true));
-    EXPECT_EQ(-1, DecodeText(*request, RequestText(name, "type=1", 50)));
-    Owned<> answer(NewFromRow(op, false));
-    EXPECT_EQ(-1, DecodeText(*answer, ResponseText(name, "<body></body>")));
-    EXPECT_GT(DecodeText(*answer, ResponseText(name, XmlBody({{"useless", "abcd"}}))), 0);
-    EXPECT_STREQ("abc", answer->useless);
-  }
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

@@ -103,19 +103,16 @@ std::string Answer(const std::string& token = "<token>99</token>", const std::st
          token + "<ip>10.0.0.9</ip>" + url + "<username>u</username><password>p</password></body>";
 }
 
+void Old(KGMMessage& m) {
+  auto& r = static_cast<KGMCUCarInfoResponse&>(m);
+  for (char* text : {r.ip, r.url, r.username, r.password}) std::strcpy(text, "old");
+}
+
 TEST(VehicleSessionMessages, Decode) {
-  struct Case {
-    const char* name;
-    uint32_t operation;
-    bool request;
-    std::string text;
-    bool ok;
-    std::function<void(KGMMessage&)> check;
-  };
   const std::string longId(70, 'c');
   const std::string longMsg(200, 'm');
-  const Case cases[] = {
-      {"start pairs", 200, true, RequestText("cuStartCarInfo", "cameraid=C7&type=1&streamtype=2&msg1=plate"), true,
+  const DecodeCase cases[] = {
+      {"start pairs", 200, true, RequestText("cuStartCarInfo", "cameraid=C7&type=1&streamtype=2&msg1=plate"), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUCarInfoRequest&>(m);
          EXPECT_STREQ("C7", r.cameraid);
@@ -124,33 +121,34 @@ TEST(VehicleSessionMessages, Decode) {
          EXPECT_STREQ("plate", r.msg1);
        }},
       {"cameraid cut to 63, msg1 to the 122 a token leaves", 200, true,
-       RequestText("cuStartCarInfo", "cameraid=" + longId + "&msg1=" + longMsg), true,
+       RequestText("cuStartCarInfo", "cameraid=" + longId + "&msg1=" + longMsg), kDecoded,
        [&](KGMMessage& m) {
          auto& r = static_cast<KGMCUCarInfoRequest&>(m);
          EXPECT_EQ(std::string(63, 'c'), r.cameraid);
          EXPECT_EQ(std::string(122, 'm'), r.msg1);
        }},
       {"letter case and neighbouring keys", 200, true,
-       RequestText("cuStartCarInfo", "StreamType=4&type=3& streamtype = 5 "), true,
+       RequestText("cuStartCarInfo", "StreamType=4&type=3& streamtype = 5 "), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUCarInfoRequest&>(m);
          EXPECT_EQ(3u, r.type);
          EXPECT_EQ(5u, r.streamtype);
        }},
-      {"&& ends the walk", 200, true, RequestText("cuStartCarInfo", "type=1&&streamtype=2"), true,
+      {"&& ends the walk", 200, true, RequestText("cuStartCarInfo", "type=1&&streamtype=2"), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUCarInfoRequest&>(m);
          EXPECT_EQ(1u, r.type);
          EXPECT_EQ(0u, r.streamtype);
        }},
-      {"short body", 200, true, RequestText("cuStartCarInfo", "type=1", 100), false, nullptr},
-      {"stop session and useless", 201, true, RequestText("cuStopCarInfo", "session=5&useless=abcd"), true,
+      {"short body", 200, true, RequestText("cuStartCarInfo", "type=1", 100), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, static_cast<KGMCUCarInfoRequest&>(m).type); }},
+      {"stop session and useless", 201, true, RequestText("cuStopCarInfo", "session=5&useless=abcd"), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUStopCarInfoRequest&>(m);
          EXPECT_EQ(5u, r.session);
          EXPECT_STREQ("abc", r.useless);
        }},
-      {"answer: narrow fields keep their low bits", 200, false, ResponseText("cuStartCarInfo", Answer()), true,
+      {"answer: narrow fields keep their low bits", 200, false, ResponseText("cuStartCarInfo", Answer()), kDecoded,
        [](KGMMessage& m) {
          auto& r = static_cast<KGMCUCarInfoResponse&>(m);
          EXPECT_EQ(554u, r.port);
@@ -168,44 +166,30 @@ TEST(VehicleSessionMessages, Decode) {
          EXPECT_STREQ("p", r.password);
        }},
       {"answer: an empty element keeps its field", 200, false,
-       ResponseText("cuStartCarInfo", Answer("<token>99</token>", "<url/>")), true,
-       [](KGMMessage& m) { EXPECT_STREQ("", static_cast<KGMCUCarInfoResponse&>(m).url); }},
-      {"answer: short body", 200, false, ResponseText("cuStartCarInfo", Answer().substr(0, 40), 100), false, nullptr},
-      {"answer: no body element", 200, false, ResponseText("cuStartCarInfo", "<root><port>1</port></root>"), false, nullptr},
-      {"answer: malformed", 200, false, ResponseText("cuStartCarInfo", "<body><port>1</body>"), false, nullptr},
-      {"stop answer needs useless", 201, false, ResponseText("cuStopCarInfo", "<body></body>"), false, nullptr},
+       ResponseText("cuStartCarInfo", Answer("<token>99</token>", "<url/>")), kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_STREQ("old", static_cast<KGMCUCarInfoResponse&>(m).url);
+         EXPECT_STREQ("10.0.0.9", static_cast<KGMCUCarInfoResponse&>(m).ip);
+       },
+       Old},
+      // A missing "token" fails the read, but what came before it is kept
+      // and what comes after it is not touched.
+      {"answer: no token", 200, false, ResponseText("cuStartCarInfo", Answer("")), -1,
+       [](KGMMessage& m) {
+         auto& r = static_cast<KGMCUCarInfoResponse&>(m);
+         EXPECT_EQ(554u, r.port);
+         EXPECT_EQ(40000, static_cast<uint16_t>(r.stumport));
+         EXPECT_EQ(12u, r.session);
+         EXPECT_EQ(5, r.manufacturer);
+         for (const char* text : {r.ip, r.url, r.username, r.password}) EXPECT_STREQ("old", text);
+       },
+       Old},
+      {"answer: short body", 200, false, ResponseText("cuStartCarInfo", Answer().substr(0, 40), 100), -1, nullptr},
+      {"answer: no body element", 200, false, ResponseText("cuStartCarInfo", "<root><port>1</port></root>"), -1, nullptr},
+      {"answer: malformed", 200, false, ResponseText("cuStartCarInfo", "<body><port>1</body>"), -1, nullptr},
+      {"stop answer needs useless", 201, false, ResponseText("cuStopCarInfo", "<body></body>"), -1, nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Owned<> m(NewFromRow(c.operation, c.request));
-    ASSERT_TRUE(m);
-    int r = DecodeText(*m, c.text);
-    if (!c.ok) {
-      EXPECT_EQ(-1, r);
-      continue;
-    }
-    EXPECT_GT(r, 0);
-    if (c.check) c.check(*m);
-  }
-}
-
-// A missing "token" fails the read, but what came before it is kept and
-// what comes after it is not touched.
-TEST(VehicleSessionMessages, AnswerWithoutTokenKeepsTheFieldsBeforeIt) {
-  Owned<KGMCUCarInfoResponse> m(NewResponseOf<KGMCUCarInfoResponse>(200));
-  std::strcpy(m->ip, "old");
-  std::strcpy(m->url, "old");
-  std::strcpy(m->username, "old");
-  std::strcpy(m->password, "old");
-  EXPECT_EQ(-1, DecodeText(*m, ResponseText("cuStartCarInfo", Answer(""))));
-  EXPECT_EQ(554u, m->port);
-  EXPECT_EQ(40000, static_cast<uint16_t>(m->stumport));
-  EXPECT_EQ(12u, m->session);
-  EXPECT_EQ(5, m->manufacturer);
-  EXPECT_STREQ("old", m->ip);
-  EXPECT_STREQ("old", m->url);
-  EXPECT_STREQ("old", m->username);
-  EXPECT_STREQ("old", m->password);
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

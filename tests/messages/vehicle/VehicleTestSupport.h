@@ -162,6 +162,34 @@ inline void RunGolden(const GoldenCase& c) {
   EXPECT_EQ(c.body, e.body);
 }
 
+// One decode case: a new object from its row (prepared by `setup`) reads
+// `text` with the result `result` (kDecoded: the byte count), after which
+// `check` looks at its fields.
+constexpr int kDecoded = 0;
+struct DecodeCase {
+  const char* name;
+  uint32_t operation;
+  bool request;
+  std::string text;
+  int result;
+  std::function<void(KGMMessage&)> check;
+  std::function<void(KGMMessage&)> setup = nullptr;
+};
+
+inline void RunDecode(const DecodeCase& c) {
+  SCOPED_TRACE(c.name);
+  Owned<> m(NewFromRow(c.operation, c.request));
+  ASSERT_TRUE(m);
+  if (c.setup) c.setup(*m);
+  const int r = DecodeText(*m, c.text);
+  if (c.result == kDecoded) {
+    EXPECT_GT(r, 0);
+  } else {
+    EXPECT_EQ(c.result, r);
+  }
+  if (c.check) c.check(*m);
+}
+
 // The headers of an encoded message of operation `name`, unit `unit`.
 inline std::vector<std::string> Headers(size_t contentLength, const std::string& contentType,
                                         const std::string& name,
