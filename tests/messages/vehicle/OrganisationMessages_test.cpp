@@ -130,104 +130,116 @@ TEST(OrganisationMessages, LongRecordKeepsItsSeparator) {
   EXPECT_EQ(5, got->vrpi[0].value5);
 }
 
+// The records read, the last one compared field by field.
+std::function<void(KGMMessage&)> Records(size_t count, VrpiEntry last) {
+  return [=](KGMMessage& m) {
+    const auto& list = static_cast<KGMCUGetOrgByIDRequest&>(m).vrpi;
+    ASSERT_EQ(count, list.size());
+    if (count == 0) return;
+    EXPECT_EQ(last.value1, list.back().value1);
+    EXPECT_EQ(last.value2, list.back().value2);
+    EXPECT_EQ(last.value3, list.back().value3);
+    EXPECT_EQ(last.value4, list.back().value4);
+    EXPECT_EQ(last.value5, list.back().value5);
+  };
+}
+
+std::function<void(KGMMessage&)> ManuFac(const char* model, const char* devid) {
+  return [=](KGMMessage& m) {
+    EXPECT_STREQ(model, static_cast<KGMCUGetManuFacByIDResponse&>(m).model);
+    EXPECT_STREQ(devid, static_cast<KGMCUGetManuFacByIDResponse&>(m).devid);
+  };
+}
+
+void OldManuFac(KGMMessage& m) {
+  std::strcpy(static_cast<KGMCUGetManuFacByIDResponse&>(m).model, "old");
+  std::strcpy(static_cast<KGMCUGetManuFacByIDResponse&>(m).devid, "old");
+}
+
+KGMCUGetDeviceTreeRequest& Tree(KGMMessage& m) { return static_cast<KGMCUGetDeviceTreeRequest&>(m); }
+KGMCUGetOrgTreeRequest& OrgTree(KGMMessage& m) { return static_cast<KGMCUGetOrgTreeRequest&>(m); }
+
 TEST(OrganisationMessages, Decode) {
-  Owned<KGMCUGetManuFacByIDRequest> manu(NewRequestOf<KGMCUGetManuFacByIDRequest>(1031));
-  EXPECT_GT(DecodeText(*manu, RequestText("cuGetManuFacByID", "id=D100&")), 0);
-  EXPECT_STREQ("D100", manu->id);
-  // A 127-character id stays within the 64-byte field.
-  EXPECT_GT(DecodeText(*manu, RequestText("cuGetManuFacByID", "id=" + std::string(130, 'i'))), 0);
-  EXPECT_EQ(std::string(63, 'i'), manu->id);
-
-  struct OrgCase {
-    const char* name;
-    std::string body;
-    size_t records;
-    VrpiEntry last;
+  const std::string t40(40, 't');
+  const DecodeCase cases[] = {
+      {"manufacturer id", 1031, true, RequestText("cuGetManuFacByID", "id=D100&"), kDecoded,
+       [](KGMMessage& m) { EXPECT_STREQ("D100", static_cast<KGMCUGetManuFacByIDRequest&>(m).id); }},
+      // A 127-character id stays within the 64-byte field.
+      {"manufacturer id cut to 63", 1031, true, RequestText("cuGetManuFacByID", "id=" + std::string(130, 'i')),
+       kDecoded,
+       [](KGMMessage& m) { EXPECT_EQ(std::string(63, 'i'), static_cast<KGMCUGetManuFacByIDRequest&>(m).id); }},
+      {"two records", 1030, true,
+       RequestText("cuGetOrgByID", "encode=0101&root_encode=01&vrpi=3|1|2|4|5|,8|6|7|9|10|,"), kDecoded,
+       Records(2, {6, 7, 8, 9, 10})},
+      {"a record cut short is dropped", 1030, true, RequestText("cuGetOrgByID", "vrpi=3|1|2|4|5|,8|6|7|"),
+       kDecoded, Records(1, {1, 2, 3, 4, 5})},
+      {"numbers beyond the fifth are ignored", 1030, true,
+       RequestText("cuGetOrgByID", "vrpi=3|1|2|4|5|6|7|,-3|-1|-2|-4|-5|"), kDecoded,
+       Records(2, {-1, -2, -3, -4, -5})},
+      {"a record without its last |", 1030, true, RequestText("cuGetOrgByID", "vrpi=3|1|2|4|5"), kDecoded,
+       Records(0, {})},
+      {"records already held stay; codes cut to 31", 1030, true,
+       RequestText("cuGetOrgByID", "encode=" + std::string(40, 'e') + "&vrpi=3|1|2|4|5|,"), kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_EQ(std::string(31, 'e'), static_cast<KGMCUGetOrgByIDRequest&>(m).encode);
+         Records(2, {1, 2, 3, 4, 5})(m);
+       },
+       [](KGMMessage& m) { static_cast<KGMCUGetOrgByIDRequest&>(m).vrpi.push_back({9, 9, 9, 9, 9}); }},
+      {"device ids after their count", 2002, true, RequestText("cuGetDevTree", "count=2&devid=A$B$C&id=4"),
+       kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_STREQ("A", Tree(m).devid[0]);
+         EXPECT_STREQ("B", Tree(m).devid[1]);
+         EXPECT_STREQ("", Tree(m).devid[2]);
+         EXPECT_EQ(4u, Tree(m).id);
+       }},
+      {"device ids before their count fill nothing", 2002, true,
+       RequestText("cuGetDevTree", "devid=A$B&count=2"), kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_STREQ("", Tree(m).devid[0]);
+         EXPECT_EQ(2u, Tree(m).count);
+       }},
+      {"organisation tree", 2003, true,
+       RequestText("cuGetOrgTree", "subType=-1&time=1099511627776&code=" + std::string(300, 'c') + "&Type=4"),
+       kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_EQ(-1, OrgTree(m).subType);
+         EXPECT_EQ(1099511627776ull, OrgTree(m).time);
+         EXPECT_EQ(std::string(250, 'c'), OrgTree(m).code);  // the 255 of a token, less "code="
+         EXPECT_EQ(0u, OrgTree(m).type);
+       }},
+      {"organisation tree: short body", 2003, true, RequestText("cuGetOrgTree", "id=1", 20), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, OrgTree(m).id); }},
+      {"manufacturer answer", 1031, false,
+       ResponseText("cuGetManuFacByID", XmlBody({{"model", "M7"}, {"devid", "D1"}})), kDecoded,
+       ManuFac("M7", "D1"), OldManuFac},
+      {"manufacturer answer without model", 1031, false,
+       ResponseText("cuGetManuFacByID", "<body><devid>D1</devid></body>"), kDecoded, ManuFac("old", "D1"),
+       OldManuFac},
+      {"manufacturer answer without devid", 1031, false,
+       ResponseText("cuGetManuFacByID", "<body><model>M7</model></body>"), kDecoded, ManuFac("M7", "old"),
+       OldManuFac},
+      {"manufacturer model cut to 31", 1031, false,
+       ResponseText("cuGetManuFacByID", "<body><model>" + std::string(40, 'm') + "</model></body>"), kDecoded,
+       ManuFac("mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "old"), OldManuFac},
+      {"manufacturer answer without body", 1031, false,
+       ResponseText("cuGetManuFacByID", "<root><model>M7</model></root>"), -1, ManuFac("old", "old"),
+       OldManuFac},
+      // The bare answers wait for the rest of a body below 8192.
+      {"organisation answer: incomplete", 1030, false, ResponseText("cuGetOrgByID", t40, 100), -2, nullptr},
+      {"organisation answer", 1030, false, ResponseText("cuGetOrgByID", t40), kDecoded, nullptr},
+      {"device by channel answer: incomplete", 1029, false, ResponseText("cuGetDeviceByChannelID", t40, 100), -2,
+       nullptr},
+      {"device tree answer: incomplete", 2002, false, ResponseText("cuGetDevTree", t40, 100), -2, nullptr},
+      {"device tree answer: large", 2002, false, ResponseText("cuGetDevTree", t40, 9000), kDecoded, nullptr},
+      {"organisation tree answer: incomplete", 2003, false, ResponseText("cuGetOrgTree", t40, 100), -2, nullptr},
+      {"organisation tree answer", 2003, false, ResponseText("cuGetOrgTree", t40), kDecoded, nullptr},
+      {"device by channel: body kept", 1029, true, RequestText("cuGetDeviceByChannelID", "channelId=C1"),
+       kDecoded, [](KGMMessage& m) { EXPECT_STREQ("channelId=C1", static_cast<KGMMessageRequest&>(m).body); }},
+      {"device by channel: incomplete", 1029, true, RequestText("cuGetDeviceByChannelID", "x", 9000), -1,
+       nullptr},
   };
-  const OrgCase orgCases[] = {
-      {"two records", "encode=0101&root_encode=01&vrpi=3|1|2|4|5|,8|6|7|9|10|,", 2, {6, 7, 8, 9, 10}},
-      {"a record cut short is dropped", "vrpi=3|1|2|4|5|,8|6|7|", 1, {1, 2, 3, 4, 5}},
-      {"numbers beyond the fifth are ignored", "vrpi=3|1|2|4|5|6|7|,-3|-1|-2|-4|-5|", 2,
-       {-1, -2, -3, -4, -5}},
-      {"a record without its last |", "vrpi=3|1|2|4|5", 0, {}},
-  };
-  for (const OrgCase& c : orgCases) {
-    SCOPED_TRACE(c.name);
-    Owned<KGMCUGetOrgByIDRequest> m(NewRequestOf<KGMCUGetOrgByIDRequest>(1030));
-    EXPECT_GT(DecodeText(*m, RequestText("cuGetOrgByID", c.body)), 0);
-    ASSERT_EQ(c.records, m->vrpi.size());
-    if (c.records == 0) continue;
-    const VrpiEntry& e = m->vrpi.back();
-    EXPECT_EQ(c.last.value1, e.value1);
-    EXPECT_EQ(c.last.value2, e.value2);
-    EXPECT_EQ(c.last.value3, e.value3);
-    EXPECT_EQ(c.last.value4, e.value4);
-    EXPECT_EQ(c.last.value5, e.value5);
-  }
-  Owned<KGMCUGetOrgByIDRequest> org(NewRequestOf<KGMCUGetOrgByIDRequest>(1030));
-  org->vrpi.push_back({9, 9, 9, 9, 9});
-  EXPECT_GT(DecodeText(*org, RequestText("cuGetOrgByID", "encode=" + std::string(40, 'e') + "&vrpi=3|1|2|4|5|,")), 0);
-  EXPECT_EQ(std::string(31, 'e'), org->encode);
-  EXPECT_EQ(2u, org->vrpi.size());  // records already held stay
-
-  Owned<KGMCUGetDeviceTreeRequest> tree(NewRequestOf<KGMCUGetDeviceTreeRequest>(2002));
-  EXPECT_GT(DecodeText(*tree, RequestText("cuGetDevTree", "count=2&devid=A$B$C&id=4")), 0);
-  EXPECT_STREQ("A", tree->devid[0]);
-  EXPECT_STREQ("B", tree->devid[1]);
-  EXPECT_STREQ("", tree->devid[2]);
-  EXPECT_EQ(4u, tree->id);
-  Owned<KGMCUGetDeviceTreeRequest> late(NewRequestOf<KGMCUGetDeviceTreeRequest>(2002));
-  EXPECT_GT(DecodeText(*late, RequestText("cuGetDevTree", "devid=A$B&count=2")), 0);
-  EXPECT_STREQ("", late->devid[0]);
-  EXPECT_EQ(2u, late->count);
-
-  Owned<KGMCUGetOrgTreeRequest> orgTree(NewRequestOf<KGMCUGetOrgTreeRequest>(2003));
-  EXPECT_GT(DecodeText(*orgTree, RequestText("cuGetOrgTree", "subType=-1&time=1099511627776&code=" +
-                                                                 std::string(300, 'c') + "&Type=4")),
-            0);
-  EXPECT_EQ(-1, orgTree->subType);
-  EXPECT_EQ(1099511627776ull, orgTree->time);
-  EXPECT_EQ(std::string(250, 'c'), orgTree->code);  // the 255 of a token, less "code="
-  EXPECT_EQ(0u, orgTree->type);
-  EXPECT_EQ(-1, DecodeText(*orgTree, RequestText("cuGetOrgTree", "id=1", 20)));
-
-  struct AnswerCase {
-    const char* name;
-    std::string xml;
-    int result;
-    const char* model;
-    const char* devid;
-  };
-  const AnswerCase answers[] = {
-      {"both", XmlBody({{"model", "M7"}, {"devid", "D1"}}), 0, "M7", "D1"},
-      {"no model", "<body><devid>D1</devid></body>", 0, "old", "D1"},
-      {"no devid", "<body><model>M7</model></body>", 0, "M7", "old"},
-      {"model cut to 31", "<body><model>" + std::string(40, 'm') + "</model></body>", 0,
-       "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "old"},
-      {"no body", "<root><model>M7</model></root>", -1, "old", "old"},
-  };
-  for (const AnswerCase& c : answers) {
-    SCOPED_TRACE(c.name);
-    Owned<KGMCUGetManuFacByIDResponse> m(NewResponseOf<KGMCUGetManuFacByIDResponse>(1031));
-    std::strcpy(m->model, "old");
-    std::strcpy(m->devid, "old");
-    int r = DecodeText(*m, ResponseText("cuGetManuFacByID", c.xml));
-    if (c.result == 0) {
-      EXPECT_GT(r, 0);
-    } else {
-      EXPECT_EQ(c.result, r);
-    }
-    EXPECT_STREQ(c.model, m->model);
-    EXPECT_STREQ(c.devid, m->devid);
-  }
-
-  // The bare answers wait for the rest of a body below 8192.
-  for (uint32_t op : {1030u, 1029u, 2002u, 2003u}) {
-    SCOPED_TRACE(op);
-    Owned<> m(NewFromRow(op, false));
-    EXPECT_EQ(-2, DecodeText(*m, ResponseText("cuGetDevTree", std::string(40, 't'), 100)));
-    EXPECT_GT(DecodeText(*m, ResponseText("cuGetDevTree", std::string(100, 't'))), 0);
-  }
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

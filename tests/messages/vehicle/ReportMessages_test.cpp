@@ -69,61 +69,59 @@ TEST(ReportMessages, Golden) {
   for (const GoldenCase& c : cases) RunGolden(c);
 }
 
+OrgRecord& Org(KGMMessage& m) { return *static_cast<KGMCUOrgMessageRequest&>(m).org; }
+
 TEST(ReportMessages, Decode) {
-  Owned<KGMCUOrgMessageRequest> org(NewRequestOf<KGMCUOrgMessageRequest>(1028));
-  EXPECT_GT(DecodeText(*org, RequestText("cuOrgMessage", kOrgBody)), 0);
-  EXPECT_EQ(1u, org->regionOpt);
-  EXPECT_EQ(2u, org->op);
-  EXPECT_EQ(10u, org->org->parentId);
-  EXPECT_EQ(11u, org->org->id);
-  EXPECT_STREQ("North", org->org->name);
-  EXPECT_STREQ("1", org->org->type);
-  EXPECT_STREQ("0101", org->org->encode);
-  EXPECT_STREQ("", org->org->mem);
-  EXPECT_STREQ("01", org->org->parentencode);
-  EXPECT_STREQ("3", org->org->coding);
-  EXPECT_GT(DecodeText(*org, RequestText("cuOrgMessage", "mem=" + std::string(500, 'm') + "&name=" +
-                                                             std::string(70, 'n') + "&lastencode=" +
-                                                             std::string(40, 'l'))),
-            0);
-  EXPECT_EQ(std::string(399, 'm'), org->org->mem);
-  EXPECT_EQ(std::string(63, 'n'), org->org->name);
-  EXPECT_EQ(std::string(31, 'l'), org->org->lastencode);
-  EXPECT_EQ(-1, DecodeText(*org, RequestText("cuOrgMessage", "op=9", 30)));
-  EXPECT_EQ(2u, org->op);
-
-  Owned<KGMCUOperationReportRequest> report(NewRequestOf<KGMCUOperationReportRequest>(1026));
-  EXPECT_GT(DecodeText(*report, RequestText("cuOperationReport", "userId=3&ip=1.2.3.4&message=" + std::string(2000, 'x'))), 0);
-  EXPECT_EQ(3u, report->userId);
-  EXPECT_STREQ("1.2.3.4", report->ip);
-  EXPECT_EQ(std::string(1023, 'x'), report->message);
-
-  // The bare requests wait for a body below 8192 and take a large one
-  // from the bytes kept; the IVS answer needs every byte.
-  struct Case {
-    uint32_t op;
-    bool request;
-    long declared;
-    int result;  // 0: the byte count
+  const std::string body40(40, 'b');
+  const DecodeCase cases[] = {
+      {"organisation record", 1028, true, RequestText("cuOrgMessage", kOrgBody), kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_EQ(1u, static_cast<KGMCUOrgMessageRequest&>(m).regionOpt);
+         EXPECT_EQ(2u, static_cast<KGMCUOrgMessageRequest&>(m).op);
+         const OrgRecord& o = Org(m);
+         EXPECT_EQ(10u, o.parentId);
+         EXPECT_EQ(11u, o.id);
+         EXPECT_STREQ("North", o.name);
+         EXPECT_STREQ("1", o.type);
+         EXPECT_STREQ("0101", o.encode);
+         EXPECT_STREQ("", o.mem);
+         EXPECT_STREQ("01", o.parentencode);
+         EXPECT_STREQ("3", o.coding);
+       }},
+      {"organisation texts cut to their widths", 1028, true,
+       RequestText("cuOrgMessage", "mem=" + std::string(500, 'm') + "&name=" + std::string(70, 'n') +
+                                       "&lastencode=" + std::string(40, 'l')),
+       kDecoded,
+       [](KGMMessage& m) {
+         EXPECT_EQ(std::string(399, 'm'), Org(m).mem);
+         EXPECT_EQ(std::string(63, 'n'), Org(m).name);
+         EXPECT_EQ(std::string(31, 'l'), Org(m).lastencode);
+       }},
+      {"organisation: short body", 1028, true, RequestText("cuOrgMessage", "op=9", 30), -1,
+       [](KGMMessage& m) { EXPECT_EQ(0u, static_cast<KGMCUOrgMessageRequest&>(m).op); }},
+      {"operation report", 1026, true,
+       RequestText("cuOperationReport", "userId=3&ip=1.2.3.4&message=" + std::string(2000, 'x')), kDecoded,
+       [](KGMMessage& m) {
+         auto& r = static_cast<KGMCUOperationReportRequest&>(m);
+         EXPECT_EQ(3u, r.userId);
+         EXPECT_STREQ("1.2.3.4", r.ip);
+         EXPECT_EQ(std::string(1023, 'x'), r.message);
+       }},
+      // The bare requests wait for a body below 8192 and take a large one
+      // from the bytes kept; the IVS answer needs every byte.
+      {"device change: incomplete", 1027, true, RequestText("cuDeviceModifyMessage", body40, 100), -2, nullptr},
+      {"device change: large", 1027, true, RequestText("cuDeviceModifyMessage", body40, 9000), kDecoded, nullptr},
+      {"IVS alarm: incomplete", 352, true, RequestText("cuIVSAlarmWithPic", body40, 100), -2, nullptr},
+      {"IVS alarm: large", 352, true, RequestText("cuIVSAlarmWithPic", body40, 9000), kDecoded, nullptr},
+      {"IVS answer: incomplete", 352, false, ResponseText("cuIVSAlarmWithPic", body40, 100), -1, nullptr},
+      {"IVS answer: incomplete above 8192", 352, false, ResponseText("cuIVSAlarmWithPic", body40, 9000), -1,
+       nullptr},
+      {"IVS answer", 352, false, ResponseText("cuIVSAlarmWithPic", body40), kDecoded, nullptr},
+      {"report answer needs useless", 1026, false, ResponseText("cuOperationReport", "<body/>"), -1, nullptr},
+      {"organisation answer", 1028, false, ResponseText("cuOrgMessage", XmlBody({{"useless", ""}})), kDecoded,
+       nullptr},
   };
-  const Case cases[] = {
-      {1027, true, 100, -2}, {1027, true, 9000, 0}, {352, true, 100, -2},
-      {352, true, 9000, 0},  {352, false, 100, -1}, {352, false, 9000, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.op) + (c.request ? " request " : " answer ") + std::to_string(c.declared));
-    Owned<> m(NewFromRow(c.op, c.request));
-    const std::string body(40, 'b');
-    int r = DecodeText(*m, c.request ? RequestText("cuIVSAlarmWithPic", body, c.declared)
-                                     : ResponseText("cuIVSAlarmWithPic", body, c.declared));
-    if (c.result == 0) {
-      EXPECT_GT(r, 0);
-    } else {
-      EXPECT_EQ(c.result, r);
-    }
-  }
-  Owned<> answer(NewFromRow(1026, false));
-  EXPECT_EQ(-1, DecodeText(*answer, ResponseText("cuOperationReport", "<body/>")));
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace

@@ -92,42 +92,34 @@ TEST(WebCascadeMessages, EveryPostHasItsPath) {
   }
 }
 
-TEST(WebCascadeMessages, Decode) {
-  struct Case {
-    const char* name;
-    std::string body;
-    long declared;
-    int result;  // 0: the byte count
-    const char* resultText;
-  };
-  const Case cases[] = {
-      {"short reply", "ok", -1, 0, "ok"},
-      {"long reply keeps 15", std::string(40, 'r'), -1, 0, "rrrrrrrrrrrrrrr"},
-      {"incomplete", "ok", 50, -1, ""},
-  };
-  for (uint32_t op : {360u, 365u, 368u}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(op) + " " + c.name);
-      Owned<KGMWebResultResponse> m(NewResponseOf<KGMWebResultResponse>(op));
-      int r = DecodeText(*m, ResponseText("addAllOrganization", c.body, c.declared));
-      if (c.result == 0) {
-        EXPECT_GT(r, 0);
-      } else {
-        EXPECT_EQ(c.result, r);
-      }
-      EXPECT_STREQ(c.resultText, m->resultText);
-    }
-  }
-  Owned<> linked(NewFromRow(2016, false));
-  EXPECT_EQ(-1, DecodeText(*linked, ResponseText("webLinkedResource", "ok", 9000)));
-  EXPECT_GT(DecodeText(*linked, ResponseText("webLinkedResource", "ok")), 0);
+std::function<void(KGMMessage&)> Result(const char* expected) {
+  return [expected](KGMMessage& m) { EXPECT_STREQ(expected, static_cast<KGMWebResultResponse&>(m).resultText); };
+}
 
-  // A received post keeps its form in the body and reads no field.
-  Owned<KGMWebDeleteDeviceRequest> post(NewRequestOf<KGMWebDeleteDeviceRequest>(367));
-  EXPECT_GT(DecodeText(*post, RequestText("deleteDevice", "domainId=2&sessionId=5&deviceCode=A1")), 0);
-  EXPECT_STREQ("domainId=2&sessionId=5&deviceCode=A1", post->body);
-  EXPECT_EQ(0u, post->domainId);
-  EXPECT_EQ(-1, DecodeText(*post, RequestText("deleteDevice", "x", 9000)));
+TEST(WebCascadeMessages, Decode) {
+  const DecodeCase cases[] = {
+      {"short reply", 360, false, ResponseText("addAllOrganization", "ok"), kDecoded, Result("ok")},
+      {"long reply keeps 15", 365, false, ResponseText("deleteOrganization", std::string(40, 'r')), kDecoded,
+       Result("rrrrrrrrrrrrrrr")},
+      {"reply stops at a NUL", 368, false, ResponseText("changeChannelOwer", std::string("ab\0cd", 5)), kDecoded,
+       Result("ab")},
+      {"incomplete reply", 368, false, ResponseText("changeChannelOwer", "ok", 50), -1, Result("")},
+      {"linked resource: incomplete, also above 8192", 2016, false, ResponseText("webLinkedResource", "ok", 9000),
+       -1, nullptr},
+      {"linked resource", 2016, false, ResponseText("webLinkedResource", "ok"), kDecoded, nullptr},
+      // A received post keeps its form in the body and reads no field.
+      {"post keeps its form", 367, true,
+       RequestText("deleteDevice", "domainId=2&sessionId=5&deviceCode=A1"), kDecoded,
+       [](KGMMessage& m) {
+         auto& r = static_cast<KGMWebDeleteDeviceRequest&>(m);
+         EXPECT_STREQ("domainId=2&sessionId=5&deviceCode=A1", r.body);
+         EXPECT_EQ(0u, r.domainId);
+         EXPECT_STREQ("", r.deviceCode);
+       }},
+      {"post: incomplete", 367, true, RequestText("deleteDevice", "x", 9000), -1, nullptr},
+      {"sender's post: incomplete", 363, true, RequestText("addDevice", "x", 50), -1, nullptr},
+  };
+  for (const DecodeCase& c : cases) RunDecode(c);
 }
 
 }  // namespace
