@@ -393,6 +393,17 @@ int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
   return message.HTTPCommon::Encode();
 }
 
+int FormEncodeAnswer(KGMMessage& message, const FormSpec& spec) {
+  if (!FormEncodeBody(message, spec)) return -1;
+  HTTPCommon& http = message.Http();
+  http.contentType = spec.contentType;
+  if (spec.contentTypeText) {
+    SafeSnprintf(http.contentTypeText, sizeof(http.contentTypeText), "%s", spec.contentTypeText);
+  }
+  http.contentLength = static_cast<int32_t>(std::strlen(http.body));
+  return http.HTTPCommon::Encode();
+}
+
 void FormWalk(const char* body, int tokenBufferSize, FormTokenVisitor visit, void* context) {
   if (!body || !visit) return;
   char buffer[kMaxScratch];
@@ -412,6 +423,13 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
   if (spec.style == FormStyle::UrlHelper) {
     UrlHelperDecodeBody(message, spec, body);
     return;
+  }
+  // A collected field is 0 unless the body names it.
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if ((field.flags & kFieldCollected) && !(field.flags & kFieldEncodeOnly)) {
+      StoreFieldValue(message, field, "0");
+    }
   }
   FieldFinder finder(spec);
   WalkTokens(body, spec.tokenBufferSize,
