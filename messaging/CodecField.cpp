@@ -10,11 +10,6 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
   out[0] = '\0';
   if (!field.access) return 0;
   void* p = field.access(&message);
-  if ((field.flags & kFieldLow32) && (field.kind == FieldKind::U64 || field.kind == FieldKind::I64)) {
-    uint64_t bits;
-    std::memcpy(&bits, p, sizeof(bits));
-    return SafeSnprintf(out, size, "%u", static_cast<unsigned>(static_cast<uint32_t>(bits)));
-  }
   switch (field.kind) {
     case FieldKind::U8: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint8_t*>(p)));
     case FieldKind::U16: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint16_t*>(p)));
@@ -26,8 +21,15 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::Bool: return SafeSnprintf(out, size, "%u", *static_cast<bool*>(p) ? 1u : 0u);
     case FieldKind::U64:
+      if (field.flags & kFieldLow32) {
+        return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(*static_cast<uint64_t*>(p)));
+      }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
+      if (field.flags & kFieldLow32) {
+        return SafeSnprintf(out, size, "%u",
+                            static_cast<uint32_t>(static_cast<uint64_t>(*static_cast<int64_t*>(p))));
+      }
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
     case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
     case FieldKind::Float:
@@ -105,9 +107,12 @@ int64_t PlainDigits(const char* value, int maxDigits) {
 
 void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
   if (!p || !value) return;
-  if ((flags & kFieldLow32) && (kind == FieldKind::U64 || kind == FieldKind::I64)) {
-    const uint64_t bits = QZ_StrToUL32(value, nullptr, 10);
-    std::memcpy(p, &bits, sizeof(bits));
+  if (kind == FieldKind::U64 && (flags & kFieldLow32)) {
+    *static_cast<uint64_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+    return;
+  }
+  if (kind == FieldKind::I64 && (flags & kFieldLow32)) {
+    *static_cast<int64_t*>(p) = static_cast<int64_t>(QZ_StrToUL32(value, nullptr, 10));
     return;
   }
   if (kind == FieldKind::Bool) {

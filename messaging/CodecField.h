@@ -19,8 +19,8 @@
 // (-56 travels as 4294967240), read back as u32 keeping the low bits;
 // bool -> "%u" of 0 or 1, true when the number read is not 0;
 // int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
-// double and float -> "%f" (float read by strtod and narrowed);
-// char[N] -> text of at most N - 1 characters;
+// double and float -> "%f" (float read by strtod and narrowed); char[N] ->
+// text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
 //
@@ -76,9 +76,10 @@ enum FieldFlags : uint32_t {
   // Form decode: the field is 0 unless the body carries its key (it is
   // zeroed when the walk starts, before any pair is stored).
   kFieldCollected = 1u << 8,
-  // A 64-bit field of which only the low 32 bits travel: written "%u" of
-  // those bits, read as an unsigned 32-bit decimal and zero-extended.
+  // A 64-bit field that travels as its low 32 bits ("%u"), read back as an
+  // unsigned 32-bit decimal (saturating) and zero-extended.
   kFieldLow32 = 1u << 9,
+  kFieldU64AsU32 = kFieldLow32,
 };
 
 struct CodecField {
@@ -108,10 +109,10 @@ constexpr FieldKind KindOf() {
     return FieldKind::String;
   } else if constexpr (std::is_same_v<T, double>) {
     return FieldKind::Double;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return FieldKind::Bool;
   } else if constexpr (std::is_same_v<T, float>) {
     return FieldKind::Float;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return FieldKind::Bool;
   } else {
     static_assert(std::is_integral_v<T>, "unsupported field type");
     if constexpr (std::is_unsigned_v<T>) {

@@ -8,15 +8,7 @@ using R = KGMCUDpAlarmRequest;
 
 // Wire order. Received image paths keep up to their full 1023 characters.
 const CodecField KGMCUDpAlarmRequest::kFields[] = {
-    Field<&R::type>("type"),
-    Field<&R::status>("status"),
-    Field<&R::channelno>("channelno"),
-    Field<&R::alarmLevel>("alarmLevel"),
-    Field<&R::alarmTime>("alarmTime"),
-    Field<&R::devtype>("devtype"),
-    Field<&R::id>("id"),
-    Field<&R::ptsIp>("ptsIp"),
-    Field<&R::ptsIpy>("ptsIpy"),
+    EAS_CU_ALARM_HEAD_FIELDS,
     Field<&R::carNumColor>("carNumColor"),
     Field<&R::carColor>("carColor"),
     Field<&R::logo>("logo"),

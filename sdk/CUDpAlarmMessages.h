@@ -11,19 +11,41 @@
 
 constexpr uint32_t kOperationCUDpAlarm = 202;
 
-class KGMCUDpAlarmRequest : public KGMMessageRequest {
+// The alarm head that every vehicle alarm body begins with: this alarm
+// and the wanted-vehicle alarm ("cuWantedAlarm") share its members and
+// its nine pairs, in the same order, formats and widths.
+class KGMCUAlarmHeadRequest : public KGMMessageRequest {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t channelno = 0;
   char id[64] = {};
   uint32_t type = 0;
   uint8_t status = 0;
   char ptsIp[64] = {};
   char ptsIpy[64] = {};
+  uint32_t alarmLevel = 0;
+  uint32_t alarmTime = 0;
+  uint32_t devtype = 0;
+};
+
+// The head's pairs in wire order, for the front of a field table.
+#define EAS_CU_ALARM_HEAD_FIELDS                         \
+  Field<&KGMCUAlarmHeadRequest::type>("type"),           \
+      Field<&KGMCUAlarmHeadRequest::status>("status"),   \
+      Field<&KGMCUAlarmHeadRequest::channelno>("channelno"), \
+      Field<&KGMCUAlarmHeadRequest::alarmLevel>("alarmLevel"), \
+      Field<&KGMCUAlarmHeadRequest::alarmTime>("alarmTime"), \
+      Field<&KGMCUAlarmHeadRequest::devtype>("devtype"), \
+      Field<&KGMCUAlarmHeadRequest::id>("id"),           \
+      Field<&KGMCUAlarmHeadRequest::ptsIp>("ptsIp"),     \
+      Field<&KGMCUAlarmHeadRequest::ptsIpy>("ptsIpy")
+
+class KGMCUDpAlarmRequest : public KGMCUAlarmHeadRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, kSpec, text, length);
+  }
+
   uint32_t carNumColor = 0;
   uint32_t carColor = 0;
   uint32_t logo = 0;
@@ -37,9 +59,6 @@ class KGMCUDpAlarmRequest : public KGMMessageRequest {
   uint32_t picGroupStoreID = 0;
   uint32_t isNeedStore = 1;
   uint32_t isStored = 0;
-  uint32_t alarmLevel = 0;
-  uint32_t alarmTime = 0;
-  uint32_t devtype = 0;
   char message[4096] = {};
   uint32_t picPort = 0;
   uint32_t picPorty = 0;

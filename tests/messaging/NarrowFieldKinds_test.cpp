@@ -23,7 +23,7 @@ class NarrowSample : public KGMMessageResponse {
 
 const CodecField kSmall = Field<&NarrowSample::small>("small");
 const CodecField kMedium = Field<&NarrowSample::medium>("medium");
-const CodecField kLow32 = Field<&NarrowSample::low32>("low32", kFieldLow32);
+const CodecField kLow32 = Field<&NarrowSample::low32>("low32", kFieldU64AsU32);
 const CodecField kWide = Field<&NarrowSample::low32>("wide");
 
 std::string Format(NarrowSample& m, const CodecField& f) {
