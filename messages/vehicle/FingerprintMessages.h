@@ -7,17 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
-class KGMGetDactylogramRequest : public KGMMessageRequest {
+class KGMGetDactylogramRequest : public FormRequest<KGMGetDactylogramRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   std::string rid;
   std::string did;
 
@@ -25,13 +18,8 @@ class KGMGetDactylogramRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMGetDactylogramResponse : public KGMMessageResponse {
+class KGMGetDactylogramResponse : public XmlMessage<KGMGetDactylogramResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   std::string str;
 
   static const CodecField kFields[];

@@ -171,8 +171,3 @@ int KGMDeleteItcDeviceRequest::Encode() { return EncodeNumericIdParam(*this, id)
 int KGMDeleteItcDeviceRequest::Decode(const char* text, uint32_t length) {
   return DecodeNumericIdParam(*this, text, length, id);
 }
-
-int KGMDeleteItcDeviceResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMDeleteItcDeviceResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 constexpr int kItcChannelCount = 64;
 
@@ -58,10 +58,6 @@ class KGMDeleteItcDeviceRequest : public KGMMessageRequest {
   uint32_t id = 0;
 };
 
-class KGMDeleteItcDeviceResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMDeleteItcDeviceResponse : public UselessResponse {};
 
 #endif  // MESSAGES_VEHICLE_ITCDEVICEMESSAGES_H

@@ -134,21 +134,6 @@ int KGMCUGetOrgByIDRequest::Decode(const char* text, uint32_t length) {
   });
 }
 
-int KGMCUGetOrgByIDResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUGetOrgByIDResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCUGetDeviceByChannelIDRequest::Encode() { return EncodeOperationUrlForm(*this); }
-int KGMCUGetDeviceByChannelIDRequest::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}
-
-int KGMCUGetDeviceByChannelIDResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUGetDeviceByChannelIDResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 namespace {
 
 constexpr int kDeviceTreePair = 9728;
@@ -247,8 +232,3 @@ const CodecField KGMCUGetOrgTreeRequest::kFields[] = {
     Field<&OrgTree::reserved>("reserved", kFieldLast),
 };
 const FormSpec KGMCUGetOrgTreeRequest::kSpec = MakeFormSpec(OrgTree::kFields, 256, 256, false);
-
-int KGMCUTreeAnswer::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUTreeAnswer::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // Unit kind "OP_CLIENT", which four lookup and report objects start with.
 constexpr uint32_t kUnitOpClient = 7;
@@ -32,13 +30,8 @@ class KGMCUGetManuFacByIDRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetManuFacByIDResponse : public KGMMessageResponse {
+class KGMCUGetManuFacByIDResponse : public XmlMessage<KGMCUGetManuFacByIDResponse> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   char devid[64] = {};
   char model[32] = {};
 
@@ -67,31 +60,24 @@ class KGMCUGetOrgByIDRequest : public KGMMessageRequest {
 };
 
 // Holds what a receiver may put beside the bare answer; no codec fills it.
-class KGMCUGetOrgByIDResponse : public KGMMessageResponse {
+class KGMCUGetOrgByIDResponse : public FrameOnlyResponse {
  public:
   KGMCUGetOrgByIDResponse() { unit = kUnitOpClient; }
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   DataBlock ownedBuffers;
   std::vector<std::string> records;
 };
 
 // Sends the form text the sender placed in the body.
-class KGMCUGetDeviceByChannelIDRequest : public KGMMessageRequest {
+class KGMCUGetDeviceByChannelIDRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrlForm, &DecodeRequireBody> {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   char textA[100] = {};
   char textB[100] = {};
 };
 
-class KGMCUGetDeviceByChannelIDResponse : public KGMMessageResponse {
+class KGMCUGetDeviceByChannelIDResponse : public FrameOnlyResponse {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   std::map<std::string, uint64_t> entries;
 };
 
@@ -108,13 +94,8 @@ class KGMCUGetDeviceTreeRequest : public KGMMessageRequest {
   char devid[kDeviceTreeIds][64] = {};
 };
 
-class KGMCUGetOrgTreeRequest : public KGMMessageRequest {
+class KGMCUGetOrgTreeRequest : public FormRequest<KGMCUGetOrgTreeRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t id = 0;
   uint32_t type = 0;
   int32_t subType = 0;
@@ -128,11 +109,7 @@ class KGMCUGetOrgTreeRequest : public KGMMessageRequest {
 };
 
 // The tree answers: bare HTTP text.
-class KGMCUTreeAnswer : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUTreeAnswer : public FrameOnlyResponse {};
 class KGMCUGetDeviceTreeResponse : public KGMCUTreeAnswer {};
 class KGMCUGetOrgTreeResponse : public KGMCUTreeAnswer {};
 

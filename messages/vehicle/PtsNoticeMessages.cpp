@@ -15,11 +15,6 @@ const CodecField KGMFUNRegDevCompleteRequest::kFields[] = {
 const FormSpec KGMFUNRegDevCompleteRequest::kSpec =
     MakeFormSpec(KGMFUNRegDevCompleteRequest::kFields, 4224, 4224, true);
 
-int KGMSaveDomainFileRequest::Encode() { return EncodeOperationUrl(*this); }
-int KGMSaveDomainFileRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 // The relay and the way configuration append behind the body's text.
 const CodecField CPtsRtpToPtsReq::kFields[] = {
     Field<&CPtsRtpToPtsReq::cameraid>("cameraid"),
@@ -41,18 +36,3 @@ const CodecField KGM_FUN_WayRequest::kFields[] = {
     Field<&KGM_FUN_WayRequest::way>("way", kFieldLast),
 };
 const FormSpec KGM_FUN_WayRequest::kSpec = MakeFormSpec(KGM_FUN_WayRequest::kFields, 8320, 8320, false);
-
-int KGM_NotifyPoliceSurveryRequest::Encode() { return EncodeEmptyBody(*this); }
-int KGM_NotifyPoliceSurveryRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGM_NotifyPoliceSurveryResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGM_NotifyPoliceSurveryResponse::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMFUNPtsNoticeAnswer::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMFUNPtsNoticeAnswer::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

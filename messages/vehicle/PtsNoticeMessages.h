@@ -9,9 +9,7 @@
 #include <cstdint>
 
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
-#include "messaging/XmlCodec.h"
+#include "messaging/MessageShapes.h"
 
 // Shape of the form requests below: Encode and Decode by the class's pair table.
 #define EAS_PTS_FORM_SLOTS                                              \
@@ -35,11 +33,8 @@ class KGMFUNRegDevCompleteRequest : public KGMMessageRequest {
 };
 
 // The sender places the whole body; no codec reads the fields.
-class KGMSaveDomainFileRequest : public KGMMessageRequest {
+class KGMSaveDomainFileRequest : public PlacedBodyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t numberA = 0;
   uint32_t numberB = 0;
   uint32_t numberC = 0;
@@ -58,13 +53,8 @@ class CPtsRtpToPtsReq : public KGMMessageRequest {
   char alias[64] = {};
 };
 
-class CPtsRtpToPtsRes : public KGMMessageResponse {
+class CPtsRtpToPtsRes : public XmlMessage<CPtsRtpToPtsRes> {
  public:
-  int Encode() override { return XmlEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return XmlDecode(*this, kSpec, text, length);
-  }
-
   uint32_t result = 0;
   char cameraid[64] = {};
 
@@ -81,27 +71,17 @@ class KGM_FUN_WayRequest : public KGMMessageRequest {
 };
 
 // Goes out with an empty body; no codec reads the fields.
-class KGM_NotifyPoliceSurveryRequest : public KGMMessageRequest {
+class KGM_NotifyPoliceSurveryRequest
+    : public SharedBodyMessage<KGMMessageRequest, &EncodeEmptyBody, &DecodeCheckLength> {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t numberA = 0;
   DataBlock ownedBuffers;
 };
 
-class KGM_NotifyPoliceSurveryResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGM_NotifyPoliceSurveryResponse : public FrameOnlyResponse {};
 
 // The answers without data: <body><useless/></body>.
-class KGMFUNPtsNoticeAnswer : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMFUNPtsNoticeAnswer : public UselessResponse {};
 class KGMFUNPtsWorkNotifyResponse : public KGMFUNPtsNoticeAnswer {};
 class KGMFUNRegDevCompleteResponse : public KGMFUNPtsNoticeAnswer {};
 class KGMSaveDomainFileResponse : public KGMFUNPtsNoticeAnswer {};

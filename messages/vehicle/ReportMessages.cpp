@@ -119,23 +119,3 @@ const CodecField KGMCUOperationReportRequest::kFields[] = {
 };
 const FormSpec KGMCUOperationReportRequest::kSpec =
     MakeFormSpec(Report::kFields, kReportPair, kReportToken, false);
-
-int KGMCUDeviceModifyMessageRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMCUDeviceModifyMessageRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMIvsAlarmWithPicRequest::Encode() { return EncodeFinishOnly(*this); }
-int KGMIvsAlarmWithPicRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
-int KGMCUReportAnswer::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUReportAnswer::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
-int KGMIvsAlarmWithPicResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMIvsAlarmWithPicResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

@@ -11,10 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
 #include "messages/vehicle/OrganisationMessages.h"
+#include "messaging/DataBlock.h"
+#include "messaging/MessageShapes.h"
 
 // The organisation record of "cuOrgMessage".
 struct OrgRecord {
@@ -40,13 +39,8 @@ class KGMCUOrgMessageRequest : public KGMMessageRequest {
   uint32_t op = 0;
 };
 
-class KGMCUOperationReportRequest : public KGMMessageRequest {
+class KGMCUOperationReportRequest : public FormRequest<KGMCUOperationReportRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t userId = 0;
   char username[64] = {};
   char ip[64] = {};
@@ -66,11 +60,9 @@ struct DeviceModifyEntry {
   uint32_t value = 0;
 };
 
-class KGMCUDeviceModifyMessageRequest : public KGMMessageRequest {
+class KGMCUDeviceModifyMessageRequest : public FrameOnlyRequest {
  public:
   KGMCUDeviceModifyMessageRequest() { unit = kUnitOpClient; }
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
 
   std::unique_ptr<uint8_t[]> data;
   uint32_t dataLength = 0;
@@ -79,11 +71,8 @@ class KGMCUDeviceModifyMessageRequest : public KGMMessageRequest {
   uint32_t count = 0;
 };
 
-class KGMIvsAlarmWithPicRequest : public KGMMessageRequest {
+class KGMIvsAlarmWithPicRequest : public FrameOnlyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   uint32_t alarmType = 0;
   char cameraId[64] = {};
   uint32_t alarmTime = 0;
@@ -100,19 +89,11 @@ class KGMIvsAlarmWithPicRequest : public KGMMessageRequest {
 
 // The answers of the organisation, operation and device-change reports:
 // <body><useless/></body>.
-class KGMCUReportAnswer : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUReportAnswer : public UselessResponse {};
 class KGMCUOrgMessageResponse : public KGMCUReportAnswer {};
 class KGMCUOperationReportResponse : public KGMCUReportAnswer {};
 class KGMCUDeviceModifyMessageResponse : public KGMCUReportAnswer {};
 
-class KGMIvsAlarmWithPicResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMIvsAlarmWithPicResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_VEHICLE_REPORTMESSAGES_H

@@ -2,11 +2,6 @@
 
 #include "messaging/SharedCodecs.h"
 
-int KGMFUNBatchSurveyRequest::Encode() { return EncodeOperationUrl(*this); }
-int KGMFUNBatchSurveyRequest::Decode(const char* text, uint32_t length) {
-  return DecodeCheckLength(*this, text, length);
-}
-
 // One pair ending in "&".
 const CodecField KGMFUNSurveyCompleteRequest::kFields[] = {
     Field<&KGMFUNSurveyCompleteRequest::surComplete>("surComplete"),
@@ -55,8 +50,3 @@ const FormSpec KGMFUNSingleSurveyRequest<W, T>::kSpec =
 
 template class KGMFUNSingleSurveyRequest<128, 256>;
 template class KGMFUNSingleSurveyRequest<256, 5128>;
-
-int KGMFUNSurveyAnswer::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMFUNSurveyAnswer::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

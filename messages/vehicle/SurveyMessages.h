@@ -8,28 +8,19 @@
 #include <cstdint>
 
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // The sender places the whole body; no codec reads the fields.
-class KGMFUNBatchSurveyRequest : public KGMMessageRequest {
+class KGMFUNBatchSurveyRequest : public PlacedBodyRequest {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
   char textA[30] = {};
   uint32_t numberA = 0;
   uint32_t numberB = 0;
   DataBlock ownedBuffers;
 };
 
-class KGMFUNSurveyCompleteRequest : public KGMMessageRequest {
+class KGMFUNSurveyCompleteRequest : public FormRequest<KGMFUNSurveyCompleteRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint32_t surComplete = 0;
 
   static const CodecField kFields[];
@@ -93,11 +84,7 @@ extern template class KGMFUNSingleSurveyRequest<128, 256>;
 extern template class KGMFUNSingleSurveyRequest<256, 5128>;
 
 // The four answers: <body><useless/></body>.
-class KGMFUNSurveyAnswer : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMFUNSurveyAnswer : public UselessResponse {};
 class KGMFUNBatchSurveyResponse : public KGMFUNSurveyAnswer {};
 class KGMFUNSurveyCompleteResponse : public KGMFUNSurveyAnswer {};
 class KGMFUNSingleSurAddResponse : public KGMFUNSurveyAnswer {};

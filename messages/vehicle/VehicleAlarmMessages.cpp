@@ -82,13 +82,3 @@ const CodecField KGMCUMfAlarmRequest::kFields[] = {
     Field<&Mf::message>("message", kFieldLast),
 };
 const FormSpec KGMCUMfAlarmRequest::kSpec = MakeFormSpec(Mf::kFields, 4224, 4224, true);
-
-int KGMCUWantedAlarmResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUWantedAlarmResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}
-
-int KGMCUMfAlarmResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUMfAlarmResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

@@ -5,19 +5,13 @@
 
 #include <cstdint>
 
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 #include "sdk/CUDpAlarmMessages.h"
 
 // Begins with the alarm head of "cuDpAlarm" (channelno, id, type, status,
 // ptsIp, ptsIpy, alarmLevel, alarmTime, devtype).
-class KGMCUWantedAlarmRequest : public KGMCUAlarmHeadRequest {
+class KGMCUWantedAlarmRequest : public FormRequest<KGMCUWantedAlarmRequest, KGMCUAlarmHeadRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char surveyId[64] = {};
   char optOrg[256] = {};
   char captureOrg[128] = {};
@@ -68,19 +62,10 @@ class KGMCUWantedAlarmRequest : public KGMCUAlarmHeadRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUWantedAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUWantedAlarmResponse : public UselessResponse {};
 
-class KGMCUMfAlarmRequest : public KGMMessageRequest {
+class KGMCUMfAlarmRequest : public FormRequest<KGMCUMfAlarmRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   uint8_t channelno = 0;
   char id[64] = {};
   uint8_t type = 0;
@@ -97,10 +82,6 @@ class KGMCUMfAlarmRequest : public KGMMessageRequest {
   static const FormSpec kSpec;
 };
 
-class KGMCUMfAlarmResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUMfAlarmResponse : public UselessResponse {};
 
 #endif  // MESSAGES_VEHICLE_VEHICLEALARMMESSAGES_H

@@ -128,8 +128,3 @@ int KGMCUStopCarInfoRequest::Encode() { return EncodeSessionUselessParam(*this, 
 int KGMCUStopCarInfoRequest::Decode(const char* text, uint32_t length) {
   return DecodeSessionParam(*this, text, length, session);
 }
-
-int KGMCUStopCarInfoResponse::Encode() { return EncodeXmlUselessResponse(*this); }
-int KGMCUStopCarInfoResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlEmptyResponse(*this, text, length);
-}

@@ -6,16 +6,10 @@
 
 #include <cstdint>
 
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
-class KGMCUCarInfoRequest : public KGMMessageRequest {
+class KGMCUCarInfoRequest : public FormRequest<KGMCUCarInfoRequest> {
  public:
-  int Encode() override { return FormEncode(*this, kSpec); }
-  int Decode(const char* text, uint32_t length) override {
-    return FormDecode(*this, kSpec, text, length);
-  }
-
   char cameraid[64] = {};
   uint32_t type = 0;
   uint32_t streamtype = 0;
@@ -56,10 +50,6 @@ class KGMCUStopCarInfoRequest : public KGMMessageRequest {
   uint32_t session = 0;
 };
 
-class KGMCUStopCarInfoResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMCUStopCarInfoResponse : public UselessResponse {};
 
 #endif  // MESSAGES_VEHICLE_VEHICLESESSIONMESSAGES_H

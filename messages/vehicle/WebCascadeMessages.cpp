@@ -60,8 +60,3 @@ int KGMWebResultResponse::Encode() { return EncodeFinishOnly(*this); }
 int KGMWebResultResponse::Decode(const char* text, uint32_t length) {
   return DecodeWebResult(*this, text, length, resultText);
 }
-
-int KGMWebLinkedResourceResponse::Encode() { return EncodeFinishOnly(*this); }
-int KGMWebLinkedResourceResponse::Decode(const char* text, uint32_t length) {
-  return DecodeRequireBody(*this, text, length);
-}

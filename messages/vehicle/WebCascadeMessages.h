@@ -10,8 +10,7 @@
 #include <cstdint>
 
 #include "messaging/DataBlock.h"
-#include "messaging/FormCodec.h"
-#include "messaging/KGMMessage.h"
+#include "messaging/MessageShapes.h"
 
 // Every post: the request decode only frames the text (the form stays in
 // the body).
@@ -113,10 +112,6 @@ class KGMWebModifyDeviceResponse : public KGMWebResultResponse {};
 class KGMWebDeleteDeviceResponse : public KGMWebResultResponse {};
 class KGMWebChangeChnOwerResponse : public KGMWebResultResponse {};
 
-class KGMWebLinkedResourceResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-};
+class KGMWebLinkedResourceResponse : public CompleteFrameResponse {};
 
 #endif  // MESSAGES_VEHICLE_WEBCASCADEMESSAGES_H
