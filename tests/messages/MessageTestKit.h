@@ -286,6 +286,22 @@ inline void RunDecode(const DecodeCase& c) {
   if (c.check) c.check(*m);
 }
 
+// As RunDecode, but `expect` kDecoded accepts any positive byte count.
+constexpr int kDecoded = 0;
+inline void RunDecodeAnyCount(const DecodeCase& c) {
+  SCOPED_TRACE(c.name);
+  Owned<> m(NewFromRow(c.operation, c.request));
+  ASSERT_TRUE(m);
+  if (c.before) c.before(*m);
+  const int r = DecodeText(*m, c.text);
+  if (c.expect == kDecoded) {
+    EXPECT_GT(r, 0);
+  } else {
+    EXPECT_EQ(c.expect, r);
+  }
+  if (c.check) c.check(*m);
+}
+
 // The field `T::*member` of a message known to be a T.
 template <typename T>
 inline T& As(KGMMessage& m) {

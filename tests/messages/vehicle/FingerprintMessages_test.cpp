@@ -4,11 +4,11 @@
 #include <string>
 
 #include "messages/vehicle/FingerprintMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 TEST(FingerprintMessages, Golden) {
   const GoldenCase cases[] = {
@@ -64,7 +64,7 @@ TEST(FingerprintMessages, Decode) {
        Str("")},
       {"malformed", 2000, false, ResponseText("GetDactylogram", "<body><str>x</body>"), -1, Str("")},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 // A text too long for the 8192-byte body is not sent.
@@ -78,7 +78,7 @@ TEST(FingerprintMessages, AnswerTooLongForTheBodyIsRefused) {
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 // A rid too long for its 383-character pair keeps its "&", so "did"
 // still arrives as its own key instead of inside the rid.

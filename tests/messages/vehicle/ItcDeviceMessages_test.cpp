@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/vehicle/ItcDeviceMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 // The body of a new request: every list written whole, empty texts and
 // zero numbers included.
@@ -116,7 +116,7 @@ TEST(ItcDeviceMessages, Decode) {
       {"delete answer", 205, false, ResponseText("fundelItcDevice", XmlBody({{"useless", ""}})), kDecoded,
        nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 // With channelnum 2 the text still carries all 64 entries, so reading it

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "messages/vehicle/OrganisationMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const char kOctet[] = "application/octet-stream";
 
@@ -239,14 +239,14 @@ TEST(OrganisationMessages, Decode) {
       {"device by channel: incomplete", 1029, true, RequestText("cuGetDeviceByChannelID", "x", 9000), -1,
        nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 // A code too long for its 255-character pair keeps its "&", so the time
 // pair behind it still arrives.

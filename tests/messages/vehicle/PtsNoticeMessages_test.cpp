@@ -7,11 +7,11 @@
 #include <string>
 
 #include "messages/vehicle/PtsNoticeMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 TEST(PtsNoticeMessages, Golden) {
   const std::string way(4095, 'w');
@@ -124,7 +124,7 @@ TEST(PtsNoticeMessages, Decode) {
        Relay(9, "old"), OldRelay},
       {"way answer needs useless", 213, false, ResponseText("funConfigWay", "<body/>"), -1, nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "messages/vehicle/ReportMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const char kOrgBody[] =
     "regionOpt=1&op=2&parentId=10&id=11&name=North&type=1&encode=0101&mem=&lastencode=&"
@@ -121,7 +121,7 @@ TEST(ReportMessages, Decode) {
       {"organisation answer", 1028, false, ResponseText("cuOrgMessage", XmlBody({{"useless", ""}})), kDecoded,
        nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "messages/vehicle/SurveyMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const char kNewEntry[] =
     "optSurvet=&surveyId=0&optOrg=&captureOrg=&opteUser=&optAlart=0&optLevel=0&optState=0&"
@@ -108,7 +108,7 @@ TEST(SurveyMessages, Decode) {
       {"answer needs useless", 209, false, ResponseText("funSingleSurAdd", "<body/>"), -1, nullptr},
       {"answer", 209, false, ResponseText("funSingleSurAdd", XmlBody({{"useless", ""}})), kDecoded, nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/vehicle/VehicleAlarmMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const char kNewWantedAlarm[] =
     "type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&ptsIp=&ptsIpy=&"
@@ -168,7 +168,7 @@ TEST(VehicleAlarmMessages, Decode) {
       {"wanted answer", 203, false, ResponseText("cuWantedAlarm", XmlBody({{"useless", "ok"}})), kDecoded,
        [](KGMMessage& m) { EXPECT_STREQ("ok", m.useless); }},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace

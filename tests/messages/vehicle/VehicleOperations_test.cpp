@@ -14,11 +14,11 @@
 #include "messages/vehicle/WebCascadeMessages.h"
 #include "messages/vehicle/ReportMessages.h"
 #include "messages/vehicle/SurveyMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const uint32_t kVehicleIds[] = {200, 201, 203, 204, 205, 206, 207, 208, 209, 210, 211, 213,
                                 216, 217, 218, 352, 360, 361, 362, 363, 364, 365, 366, 367,

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "messages/vehicle/VehicleSessionMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 void Address(KGMMessage& m) {
   auto& r = static_cast<KGMMessageRequest&>(m);
@@ -189,7 +189,7 @@ TEST(VehicleSessionMessages, Decode) {
       {"answer: malformed", 200, false, ResponseText("cuStartCarInfo", "<body><port>1</body>"), -1, nullptr},
       {"stop answer needs useless", 201, false, ResponseText("cuStopCarInfo", "<body></body>"), -1, nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace

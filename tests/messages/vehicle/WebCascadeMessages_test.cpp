@@ -6,11 +6,11 @@
 #include <string>
 
 #include "messages/vehicle/WebCascadeMessages.h"
-#include "tests/messages/vehicle/VehicleTestSupport.h"
+#include "tests/messages/MessageTestKit.h"
 
 namespace {
 
-using namespace vehicle_test;
+using namespace msgtest;
 
 const char kFormType[] = "application/x-www-form-urlencoded;charset=UTF-8";
 
@@ -119,7 +119,7 @@ TEST(WebCascadeMessages, Decode) {
       {"post: incomplete", 367, true, RequestText("deleteDevice", "x", 9000), -1, nullptr},
       {"sender's post: incomplete", 363, true, RequestText("addDevice", "x", 50), -1, nullptr},
   };
-  for (const DecodeCase& c : cases) RunDecode(c);
+  for (const DecodeCase& c : cases) RunDecodeAnyCount(c);
 }
 
 }  // namespace
