@@ -262,6 +262,40 @@ inline std::vector<std::string> Headers(size_t contentLength, const std::string&
   return h;
 }
 
+// How a decode table reads its expected result.
+enum class DecodeExpect {
+  Exactly,   // the result is the number given
+  Whole,     // the length of the whole text
+  AnyCount,  // any positive byte count
+};
+
+// The core of every decode table: the row's new object, `before`, Decode
+// of `text`, the result, then `check`.
+inline void CheckDecoded(uint32_t operation, bool request, const std::string& text,
+                         DecodeExpect kind, int expect,
+                         const std::function<void(KGMMessage&)>& before,
+                         const std::function<void(KGMMessage&)>& check) {
+  Owned<> m(NewFromRow(operation, request));
+  ASSERT_TRUE(m);
+  if (before) before(*m);
+  const int r = DecodeText(*m, text);
+  switch (kind) {
+    case DecodeExpect::Exactly: EXPECT_EQ(expect, r); break;
+    case DecodeExpect::Whole: EXPECT_EQ(static_cast<int>(text.size()), r); break;
+    case DecodeExpect::AnyCount: EXPECT_GT(r, 0); break;
+  }
+  if (check) check(*m);
+}
+// `expect`, or `kind` when it equals `marker`.
+inline DecodeExpect ExpectOf(int expect, int marker, DecodeExpect kind) {
+  return expect == marker ? kind : DecodeExpect::Exactly;
+}
+// A step by pointer as a step by reference.
+inline std::function<void(KGMMessage&)> ByRef(const std::function<void(KGMMessage*)>& step) {
+  if (!step) return nullptr;
+  return [step](KGMMessage& m) { step(&m); };
+}
+
 // One decode case: a fresh object from the row (changed by `before` when
 // given) decodes `text` with `expect` as its result (kWhole: the length of
 // the whole text), then `check` looks at its fields.
@@ -278,28 +312,16 @@ struct DecodeCase {
 
 inline void RunDecode(const DecodeCase& c) {
   SCOPED_TRACE(c.name);
-  Owned<> m(NewFromRow(c.operation, c.request));
-  ASSERT_TRUE(m);
-  if (c.before) c.before(*m);
-  const int expect = c.expect == kWhole ? static_cast<int>(c.text.size()) : c.expect;
-  EXPECT_EQ(expect, DecodeText(*m, c.text));
-  if (c.check) c.check(*m);
+  CheckDecoded(c.operation, c.request, c.text, ExpectOf(c.expect, kWhole, DecodeExpect::Whole),
+               c.expect, c.before, c.check);
 }
 
 // As RunDecode, but `expect` kDecoded accepts any positive byte count.
 constexpr int kDecoded = 0;
 inline void RunDecodeAnyCount(const DecodeCase& c) {
   SCOPED_TRACE(c.name);
-  Owned<> m(NewFromRow(c.operation, c.request));
-  ASSERT_TRUE(m);
-  if (c.before) c.before(*m);
-  const int r = DecodeText(*m, c.text);
-  if (c.expect == kDecoded) {
-    EXPECT_GT(r, 0);
-  } else {
-    EXPECT_EQ(c.expect, r);
-  }
-  if (c.check) c.check(*m);
+  CheckDecoded(c.operation, c.request, c.text,
+               ExpectOf(c.expect, kDecoded, DecodeExpect::AnyCount), c.expect, c.before, c.check);
 }
 
 // The field `T::*member` of a message known to be a T.
@@ -358,9 +380,9 @@ inline GoldenCase BareGolden(const char* title, uint32_t operation, bool request
 namespace whole_is_one {
 using DecodeRow = DecodeCase;
 inline void CheckDecode(const DecodeRow& row) {
-  DecodeCase c = row;
-  if (c.expect == 1) c.expect = kWhole;
-  RunDecode(c);
+  SCOPED_TRACE(row.name);
+  CheckDecoded(row.operation, row.request, row.text, ExpectOf(row.expect, 1, DecodeExpect::Whole),
+               row.expect, row.before, row.check);
 }
 }  // namespace whole_is_one
 
@@ -453,12 +475,9 @@ inline void CheckDecodes(const DecodeCase* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const DecodeCase& c = rows[i];
     SCOPED_TRACE(c.name);
-    Owned<KGMMessage> m(NewFromRow(c.operation, c.request));
-    ASSERT_NE(nullptr, m.get());
-    if (c.before) c.before(m.get());
-    const int r = DecodeText(*m, c.text);
-    EXPECT_EQ(c.expected == kWhole ? static_cast<int>(c.text.size()) : c.expected, r);
-    if (c.check) c.check(m.get());
+    CheckDecoded(c.operation, c.request, c.text,
+                 ExpectOf(c.expected, kWhole, DecodeExpect::Whole), c.expected, ByRef(c.before),
+                 ByRef(c.check));
   }
 }
 
@@ -567,16 +586,9 @@ struct DecodeCase {
 
 inline void RunDecode(const DecodeCase& c) {
   SCOPED_TRACE(c.name);
-  Owned<> m(NewFromRow(c.operation, c.request));
-  ASSERT_NE(m.p, nullptr);
-  if (c.preset) c.preset(m.p);
-  int r = DecodeText(*m, c.text);
-  if (c.expect == kConsumed) {
-    EXPECT_GT(r, 0);
-  } else {
-    EXPECT_EQ(c.expect, r);
-  }
-  if (c.check) c.check(m.p);
+  CheckDecoded(c.operation, c.request, c.text,
+               ExpectOf(c.expect, kConsumed, DecodeExpect::AnyCount), c.expect, ByRef(c.preset),
+               ByRef(c.check));
 }
 
 inline std::string Repeat(char c, size_t n) { return std::string(n, c); }
@@ -668,12 +680,9 @@ struct DecodeRow {
 inline void CheckDecode(const DecodeRow& row) {
   SCOPED_TRACE(std::string(row.name) + (row.request ? " request: " : " answer: ") +
                row.body.substr(0, 120));
-  Owned<KGMMessage> m(NewFromRow(row.operation, row.request));
-  ASSERT_TRUE(m);
-  std::string text = Received(row.request, row.name, row.body, row.contentLength);
-  int r = DecodeText(*m, text);
-  EXPECT_EQ(row.result == 0 ? static_cast<int>(text.size()) : row.result, r);
-  if (row.check) row.check(*m);
+  CheckDecoded(row.operation, row.request,
+               Received(row.request, row.name, row.body, row.contentLength),
+               ExpectOf(row.result, 0, DecodeExpect::Whole), row.result, nullptr, row.check);
 }
 }  // namespace round_trip
 
@@ -749,12 +758,8 @@ struct DecodeCase {
 
 inline void CheckDecode(const DecodeCase& c) {
   SCOPED_TRACE(c.name);
-  Owned<> m(Create(c.op, c.response));
-  ASSERT_NE(nullptr, m.p);
-  if (c.before) c.before(*m.p);
-  int r = DecodeText(*m.p, c.text);
-  EXPECT_EQ(c.result == kWhole ? static_cast<int>(c.text.size()) : c.result, r);
-  if (c.check) c.check(*m.p);
+  CheckDecoded(c.op, !c.response, c.text, ExpectOf(c.result, kWhole, DecodeExpect::Whole),
+               c.result, c.before, c.check);
 }
 }  // namespace response_rows
 
@@ -837,17 +842,11 @@ inline void RunDecodes(const Decoded* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Decoded& d = rows[i];
     SCOPED_TRACE(d.name);
-    Owned<KGMMessage> m(d.operation, d.request);
-    ASSERT_NE(nullptr, m.p);
-    if (d.setup != nullptr) d.setup(m.p);
-    const std::string text = Received(d.operation, d.request, d.body, d.contentLength);
-    int r = DecodeText(*m.p, text);
-    if (d.result == kWhole) {
-      EXPECT_EQ(static_cast<int>(text.size()), r);
-    } else {
-      EXPECT_EQ(d.result, r);
-    }
-    if (d.check != nullptr) d.check(m.p);
+    CheckDecoded(d.operation, d.request,
+                 Received(d.operation, d.request, d.body, d.contentLength),
+                 ExpectOf(d.result, kWhole, DecodeExpect::Whole), d.result,
+                 ByRef(d.setup != nullptr ? std::function<void(KGMMessage*)>(d.setup) : nullptr),
+                 ByRef(d.check != nullptr ? std::function<void(KGMMessage*)>(d.check) : nullptr));
   }
 }
 
