@@ -87,6 +87,17 @@ inline void SetDestination(KGMMessage& m, const char* host, uint16_t port) {
   }
 }
 
+// The row's new object, a request sent to `host`:`port` (host null: as
+// made), then `setup`; null when the row makes none.
+inline KGMMessage* SetUpFromRow(uint32_t operation, bool request, const char* host, uint16_t port,
+                                const std::function<void(KGMMessage&)>& setup) {
+  KGMMessage* m = NewFromRow(operation, request);
+  if (m == nullptr) return nullptr;
+  if (host != nullptr) SetDestination(*m, host, port);
+  if (setup) setup(*m);
+  return m;
+}
+
 // The text the last Encode built.
 inline std::string EncodedText(KGMMessage& m) {
   HTTPCommon& http = m.Http();
@@ -241,9 +252,8 @@ struct GoldenCase {
 
 inline void RunGolden(const GoldenCase& c) {
   SCOPED_TRACE(c.name);
-  Owned<> m(NewFromRow(c.operation, c.request));
+  Owned<> m(SetUpFromRow(c.operation, c.request, nullptr, 0, c.setup));
   ASSERT_TRUE(m);
-  if (c.setup) c.setup(*m);
   Encoded e = EncodeAndSplit(*m);
   EXPECT_EQ(0, e.result);
   EXPECT_EQ(c.startLine, e.startLine);
@@ -440,10 +450,8 @@ inline void CheckGoldens(const Golden* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Golden& g = rows[i];
     SCOPED_TRACE(g.name);
-    Owned<KGMMessage> m(NewFromRow(g.operation, g.request));
+    Owned<KGMMessage> m(SetUpFromRow(g.operation, g.request, "10.0.0.2", 9000, ByRef(g.setup)));
     ASSERT_NE(nullptr, m.get());
-    SetDestination(*m, "10.0.0.2", 9000);
-    if (g.setup) g.setup(m.get());
     Encoded e = EncodeParts(m.get());
     ASSERT_EQ(0, e.result);
     EXPECT_EQ(g.startLine, e.startLine);
@@ -532,10 +540,7 @@ inline Wire Split(const KGMMessage& message) {
 // The request object of `operation` with destination h:8080, or the
 // response object, after `setup`.
 inline KGMMessage* Prepared(uint32_t operation, bool request, const Step& setup) {
-  KGMMessage* m = NewFromRow(operation, request);
-  if (m != nullptr && request) SetDestination(*m, "h", 8080);
-  if (m != nullptr && setup) setup(m);
-  return m;
+  return SetUpFromRow(operation, request, "h", 8080, ByRef(setup));
 }
 
 struct GoldenCase {
@@ -648,9 +653,8 @@ struct GoldenRow {
 
 inline void CheckGolden(const GoldenRow& row) {
   SCOPED_TRACE(std::string(row.name) + (row.request ? " request" : " answer"));
-  Owned<KGMMessage> m(NewFromRow(row.operation, row.request));
+  Owned<KGMMessage> m(SetUpFromRow(row.operation, row.request, nullptr, 0, row.setup));
   ASSERT_TRUE(m);
-  if (row.setup) row.setup(*m);
   std::string expected = ExpectedText(row.request, row.name, row.body, row.contentType);
   std::string text = EncodeToText(*m);
   EXPECT_EQ(expected, text);
@@ -718,10 +722,8 @@ struct Golden {
 
 inline void CheckGolden(const Golden& g) {
   SCOPED_TRACE(g.name);
-  Owned<> m(Create(g.op, g.response));
+  Owned<> m(SetUpFromRow(g.op, !g.response, "h", 7, g.setup));
   ASSERT_NE(nullptr, m.p);
-  SetDestination(*m.p);
-  if (g.setup) g.setup(*m.p);
   ASSERT_EQ(0, m->Encode());
   const std::string text = EncodedText(*m.p);
   const size_t blank = text.find("\r\n\r\n");
@@ -806,9 +808,10 @@ inline void RunGoldens(const Golden* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Golden& g = rows[i];
     SCOPED_TRACE(g.name);
-    Owned<KGMMessage> m(g.operation, g.request);
+    Owned<KGMMessage> m(SetUpFromRow(
+        g.operation, g.request, nullptr, 0,
+        ByRef(g.setup != nullptr ? std::function<void(KGMMessage*)>(g.setup) : nullptr)));
     ASSERT_NE(nullptr, m.p);
-    if (g.setup != nullptr) g.setup(m.p);
     ASSERT_EQ(0, m->Encode());
     std::string start = g.startLine.empty() ? (g.request ? PostLine(g.operation) : kOkLine)
                                             : g.startLine;
