@@ -259,11 +259,14 @@ bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...) {
   int n = SafeVsnprintf(scratch, kMaxScratch, format, ap);
   va_end(ap);
   if (n > size - 1) {
+    // The separator that ends the format ("&" between pairs; ",", "|" or
+    // ";" between list items) survives the cut.
     const size_t formatLength = format ? std::strlen(format) : 0;
-    const bool endsWithAmp = formatLength > 0 && format[formatLength - 1] == '&';
+    const char last = formatLength > 0 ? format[formatLength - 1] : '\0';
+    const bool separator = last == '&' || last == ',' || last == '|' || last == ';';
     n = size - 1;
     scratch[n] = '\0';
-    if (endsWithAmp) scratch[n - 1] = '&';
+    if (separator) scratch[n - 1] = last;
     const char* eq = std::strchr(scratch, '=');
     const int keyLength = eq ? static_cast<int>(eq - scratch) : 0;
     QZ_LOG(LOG_WARNING, "form pair \"%.*s\" cut to %d characters", keyLength, scratch, n);

@@ -190,9 +190,9 @@ bool FormAppend(char* body, const char* piece);
 
 // Formats `format` into a scratch of `pairBufferSize` bytes and appends it
 // by FormAppend. A pair longer than pairBufferSize - 1 is cut there; when
-// the format ends in "&" the cut keeps that "&" (the value loses one more
-// character), so the next key never runs into the value. A cut is logged
-// with the pair's key.
+// the format ends in a separator ("&", or a list's ",", "|" or ";") the
+// cut keeps it (the value loses one more character), so the next key or
+// item never runs into the value. A cut is logged with the pair's key.
 bool FormAppendPair(char* body, int pairBufferSize, const char* format, ...)
     QZ_PRINTF_LIKE(3, 4);
 

@@ -28,7 +28,6 @@
 class KGMMessage;
 class KGMMessageRequest;
 class KeyValueXml;
-class XmlHelper;
 
 // ---- Finishing bodies (no field work) ------------------------------------
 
@@ -120,10 +119,6 @@ inline int EncodeKeyValueXmlRequest(KGMMessageRequest& message, const KeyValueXm
 }
 // As EncodeKeyValueXmlBody without a URL.
 int EncodeKeyValueXmlResponse(KGMMessage& message, const KeyValueXml& document);
-// The XmlHelper document saved into the body (declaration, tab indent),
-// Content-Length its length, content type 1, the HTTP text; no URL. -1
-// (nothing sent) when the document does not fit the body whole.
-int EncodeXmlHelperBody(KGMMessage& message, XmlHelper& document);
 
 // ---- Decoders without field work ------------------------------------------
 

@@ -405,3 +405,26 @@ TEST(FormCodecTest, UnsafeValuesAndHostsAreNotSent) {
   EXPECT_EQ(-1, EncodeSessionParam(id, 1));
   EXPECT_EQ(0, id.encodedLength);
 }
+
+TEST(FormCodecTest, CutPiecesKeepTheirSeparator) {
+  const struct {
+    const char* format;
+    const char* expected;  // pair buffer of 8: at most 7 characters
+  } cases[] = {
+      {"%s=%s&", "k=vvvv&"},
+      {"%s=%s,", "k=vvvv,"},
+      {"%s=%s|", "k=vvvv|"},
+      {"%s=%s;", "k=vvvv;"},
+      {"%s=%s", "k=vvvvv"},  // a last pair has nothing to keep
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    char body[kHttpBodyCapacity + 1] = "";
+    EXPECT_TRUE(FormAppendPair(body, 8, c.format, "k", "vvvvvvvvvv"));
+    EXPECT_STREQ(c.expected, body);
+  }
+  // Exactly fitting pairs are not touched.
+  char body[kHttpBodyCapacity + 1] = "";
+  FormAppendPair(body, 8, "%s=%s&", "k", "vvvv");
+  EXPECT_STREQ("k=vvvv&", body);
+}
