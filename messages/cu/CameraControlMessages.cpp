@@ -10,7 +10,7 @@ const FormSpec KGMCUDeviceStatusRequest::kSpec =
 
 const CodecField KGMCUCameraOperationRequest::kFields[] = {
     Field<&KGMCUCameraOperationRequest::clientid>("clientid"),
-    Field<&KGMCUCameraOperationRequest::operation>("operation"),
+    Field<&KGMCUCameraOperationRequest::operationCode>("operation"),
     Field<&KGMCUCameraOperationRequest::id>("id"),
     Field<&KGMCUCameraOperationRequest::cameraid>("cameraid"),
     Field<&KGMCUCameraOperationRequest::channelno>("channelno"),

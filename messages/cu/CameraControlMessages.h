@@ -28,7 +28,7 @@ class KGMCUCameraOperationRequest : public FormRequest<KGMCUCameraOperationReque
  public:
   uint32_t clientid = 0;
   char id[64] = {};
-  uint8_t operation = 0;
+  uint8_t operationCode = 0;  // wire key "operation"; `operation` is the message's id
   uint8_t type = 0;
   uint8_t step = 0;
   uint32_t channelno = 0;
