@@ -92,9 +92,11 @@ const OperationCreators kCuOperations[] = {
     EAS_OPERATION_ROW(135, KGMCUDoorProgramRequest, KGMCUDoorProgramResponse),
     EAS_OPERATION_ROW(140, KGMCUQueryVideoTagTypeRequest, KGMCUQueryVideoTagTypeResponse),
     EAS_OPERATION_ROW(159, KGMCUCheckUdiskIdRequest, KGMCUCheckUdiskIdResponse),
-    EAS_OPERATION_ROW(164, KGMCUSetDoorAuthRequest, KGMCUSetDoorAuthResponse),
+    // The door-rule answers of 164 and 166 are made without an operation
+    // id; one made for a received request takes the request's.
+    {164, &NewRequest<164, KGMCUSetDoorAuthRequest>, &NewResponse<0, KGMCUSetDoorAuthResponse>},
     EAS_OPERATION_ROW(165, KGMCUGetDoorAuthRequest, KGMCUGetDoorAuthResponse),
-    EAS_OPERATION_ROW(166, KGMCUDelDoorAuthRequest, KGMCUDelDoorAuthResponse),
+    {166, &NewRequest<166, KGMCUDelDoorAuthRequest>, &NewResponse<0, KGMCUDelDoorAuthResponse>},
     EAS_OPERATION_ROW(168, KGMCUAlarmTypeQueryRequest, KGMCUAlarmTypeQueryResponse),
     EAS_OPERATION_ROW(169, KGMCUDatetimeTemplateQueryRequest, KGMCUDatetimeTemplateQueryResponse),
     EAS_OPERATION_ROW(171, KGMCUQueryAlarmCountRequest, KGMCUQueryAlarmCountResponse),

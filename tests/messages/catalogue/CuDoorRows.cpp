@@ -5,9 +5,9 @@ namespace {
 
 const CatalogueRow kCuDoorRows[] = {
     {135, "cuDoorProgram", "KGMCUDoorProgramRequest", "KGMCUDoorProgramResponse", 135, 135, METHOD_POST},
-    {164, "cuSetDoorAuth", "KGMCUSetDoorAuthRequest", "KGMCUSetDoorAuthResponse", 164, 164, METHOD_POST},
+    {164, "cuSetDoorAuth", "KGMCUSetDoorAuthRequest", "KGMCUSetDoorAuthResponse", 164, 0, METHOD_POST},
     {165, "cuGetDoorAuth", "KGMCUGetDoorAuthRequest", "KGMCUGetDoorAuthResponse", 165, 165, METHOD_POST},
-    {166, "cuDelDoorAuth", "KGMCUDelDoorAuthRequest", "KGMCUDelDoorAuthResponse", 166, 166, METHOD_POST},
+    {166, "cuDelDoorAuth", "KGMCUDelDoorAuthRequest", "KGMCUDelDoorAuthResponse", 166, 0, METHOD_POST},
 };
 EAS_CATALOGUE_ROWS(kCuDoorRows);
 
