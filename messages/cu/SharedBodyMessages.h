@@ -14,7 +14,7 @@
 #include "messaging/SharedCodecs.h"
 
 // The answer whose "useless" element is optional.
-using OptionalUselessResponse =
+using CuOptionalUselessResponse =
     SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyBody>;
 
 class KGMCULogoutRequest : public KGMMessageRequest {
@@ -27,7 +27,7 @@ class KGMCULogoutRequest : public KGMMessageRequest {
   uint32_t id = 0;  // the unit logging out
 };
 
-class KGMCULogoutResponse : public OptionalUselessResponse {};
+class KGMCULogoutResponse : public CuOptionalUselessResponse {};
 
 class KGMCUStopPlayBackRequest : public KGMMessageRequest {
  public:
@@ -39,7 +39,7 @@ class KGMCUStopPlayBackRequest : public KGMMessageRequest {
   uint32_t session = 0;  // the playback session
 };
 
-class KGMCUStopPlayBackResponse : public OptionalUselessResponse {};
+class KGMCUStopPlayBackResponse : public CuOptionalUselessResponse {};
 
 class KGMCUCancelGrantRequest : public KGMMessageRequest {
  public:
