@@ -19,11 +19,21 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
     case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
+    case FieldKind::Bool: return SafeSnprintf(out, size, "%u", *static_cast<bool*>(p) ? 1u : 0u);
     case FieldKind::U64:
+      if (field.flags & kFieldLow32) {
+        return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(*static_cast<uint64_t*>(p)));
+      }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
+      if (field.flags & kFieldLow32) {
+        return SafeSnprintf(out, size, "%u",
+                            static_cast<uint32_t>(static_cast<uint64_t>(*static_cast<int64_t*>(p))));
+      }
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
     case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
+    case FieldKind::Float:
+      return SafeSnprintf(out, size, "%f", static_cast<double>(*static_cast<float*>(p)));
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
@@ -97,8 +107,20 @@ int64_t PlainDigits(const char* value, int maxDigits) {
 
 void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
   if (!p || !value) return;
-  if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
-      kind != FieldKind::Literal) {
+  if (kind == FieldKind::U64 && (flags & kFieldLow32)) {
+    *static_cast<uint64_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+    return;
+  }
+  if (kind == FieldKind::I64 && (flags & kFieldLow32)) {
+    *static_cast<int64_t*>(p) = static_cast<int64_t>(QZ_StrToUL32(value, nullptr, 10));
+    return;
+  }
+  if (kind == FieldKind::Bool) {
+    *static_cast<bool*>(p) = QZ_StrToUL32(value, nullptr, 10) != 0;
+    return;
+  }
+  if (kind != FieldKind::Double && kind != FieldKind::Float && kind != FieldKind::Text &&
+      kind != FieldKind::String && kind != FieldKind::Literal) {
     const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
     const int64_t v = PlainDigits(value, wide ? 18 : 9);
     if (v >= 0) {
@@ -132,7 +154,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       *static_cast<int16_t*>(p) =
           static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
       break;
-    case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
+    case FieldKind::U32:
+      if (flags & kFieldI32AsI64) {
+        *static_cast<uint32_t*>(p) =
+            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10)));
+      } else {
+        *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+      }
+      break;
     case FieldKind::I32:
       if (flags & kFieldI32AsU32) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
@@ -146,6 +175,9 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
+    case FieldKind::Float:
+      *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
+      break;
     case FieldKind::Text:
       if (width > 0) {
         char* out = static_cast<char*>(p);
@@ -154,6 +186,7 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       }
       break;
     case FieldKind::String: static_cast<std::string*>(p)->assign(value); break;
+    case FieldKind::Bool:  // handled above
     case FieldKind::Literal: break;
   }
 }
