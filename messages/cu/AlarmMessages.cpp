@@ -1,7 +1,5 @@
 #include "messages/cu/AlarmMessages.h"
 
-#include <cstdlib>
-
 #include "messaging/ItemList.h"
 
 // Wire order differs from the declaration order; the message closes the
