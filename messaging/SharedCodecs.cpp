@@ -14,7 +14,6 @@
 #include "messaging/KeyValueXml.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlCodec.h"
-#include "messaging/XmlHelper.h"
 
 namespace {
 
@@ -479,15 +478,6 @@ int EncodeKeyValueXmlBody(KGMMessageRequest& message, const KeyValueXml& documen
 
 int EncodeKeyValueXmlResponse(KGMMessage& message, const KeyValueXml& document) {
   return EncodeKeyValueDocument(message, document);
-}
-
-int EncodeXmlHelperBody(KGMMessage& message, XmlHelper& document) {
-  HTTPCommon& http = message.Http();
-  const int n = document.SaveWhole(http.body, kHttpBodyCapacity);
-  if (n < 0) return -1;
-  http.contentLength = n;
-  http.contentType = CONTENT_TYPE_XML;
-  return http.Encode();
 }
 
 int DecodeXmlPtzResponse(KGMMessage& message, const char* text, uint32_t length,

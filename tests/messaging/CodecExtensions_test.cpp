@@ -278,21 +278,19 @@ TEST(DecodeGuardTest, NothingThrownLeavesADecode) {
   EXPECT_EQ(-1, GuardedDecode("other", []() -> int { throw 3; }));
 }
 
-TEST(XmlHelperBodyTest, ADocumentThatDoesNotFitIsNotSent) {
+TEST(XmlHelperBodyTest, ADocumentThatDoesNotFitIsNotSaved) {
   PlainRequest r;
   XmlHelper small;
   small.SetInt("status", -2);
-  ASSERT_EQ(0, EncodeXmlHelperBody(r, small));
+  ASSERT_GT(small.SaveWhole(r.body, kHttpBodyCapacity), 0);
   EXPECT_STREQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>-2</status>\n</body>\n",
                r.body);
-  EXPECT_EQ(static_cast<int>(std::strlen(r.body)), r.contentLength);
-  EXPECT_EQ(CONTENT_TYPE_XML, r.contentType);
 
   XmlHelper big;
   big.SetString("flag", std::string(9000, 'f').c_str());
   PlainRequest refused;
-  EXPECT_EQ(-1, EncodeXmlHelperBody(refused, big));
-  EXPECT_EQ(0, refused.encodedLength);
+  std::strcpy(refused.body, "x");
+  EXPECT_EQ(-1, big.SaveWhole(refused.body, kHttpBodyCapacity));
   EXPECT_STREQ("", refused.body);
 
   // Exactly the capacity less one still fits; one byte more does not.
