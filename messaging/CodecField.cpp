@@ -13,6 +13,10 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
   switch (field.kind) {
     case FieldKind::U8: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint8_t*>(p)));
     case FieldKind::U16: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint16_t*>(p)));
+    case FieldKind::I8:
+      return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int8_t*>(p))));
+    case FieldKind::I16:
+      return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
     case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::U64:
@@ -20,9 +24,6 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::I64:
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
     case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
-    case FieldKind::I16:
-      return SafeSnprintf(out, size, "%u",
-                          static_cast<unsigned>(static_cast<int32_t>(*static_cast<int16_t*>(p))));
     case FieldKind::Float:
       return SafeSnprintf(out, size, "%f", static_cast<double>(*static_cast<float*>(p)));
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
@@ -106,11 +107,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       switch (kind) {
         case FieldKind::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); return;
         case FieldKind::U16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); return;
+        case FieldKind::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(static_cast<uint8_t>(v)); return;
+        case FieldKind::I16:
+          *static_cast<int16_t*>(p) = static_cast<int16_t>(static_cast<uint16_t>(v));
+          return;
         case FieldKind::U32: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); return;
         case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return;
         case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return;
         case FieldKind::I64: *static_cast<int64_t*>(p) = v; return;
-        case FieldKind::I16: *static_cast<int16_t*>(p) = static_cast<int16_t>(v & 0xFFFF); return;
         default: break;
       }
     }
@@ -121,6 +125,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       break;
     case FieldKind::U16:
       *static_cast<uint16_t*>(p) = static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10));
+      break;
+    case FieldKind::I8:
+      *static_cast<int8_t*>(p) =
+          static_cast<int8_t>(static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10)));
+      break;
+    case FieldKind::I16:
+      *static_cast<int16_t*>(p) =
+          static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
       break;
     case FieldKind::U32:
       if (flags & kFieldI32AsI64) {
@@ -143,10 +155,6 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
-    case FieldKind::I16:
-      *static_cast<int16_t*>(p) =
-          static_cast<int16_t>(QZ_StrToUL32(value, nullptr, 10) & 0xFFFFu);
-      break;
     case FieldKind::Float:
       *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
       break;

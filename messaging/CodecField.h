@@ -15,10 +15,11 @@
 //
 // Member types and their kinds: uint8_t, uint16_t, uint32_t (and unsigned
 // long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
-// bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
-// int16_t -> the sign-widened value as "%u" (-2 as 4294967294), read back
-// as the low 16 bits of an unsigned decimal; double and float -> "%f"
-// (float read by strtod and narrowed); char[N] -> text of at most N - 1 characters;
+// bits); int8_t, int16_t -> their sign-widened 32-bit pattern as "%u"
+// (-56 travels as 4294967240), read back as u32 keeping the low bits;
+// int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
+// double and float -> "%f" (float read by strtod and narrowed);
+// char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
 //
@@ -41,11 +42,12 @@ enum class FieldKind : uint8_t {
   I32,
   U64,
   I64,
+  I8,   // int8_t: written as its sign-widened 32-bit pattern ("%u"), read as u32, low 8 bits kept
+  I16,  // int16_t: likewise with the low 16 bits
   Double,
   Text,     // char[N]
   String,   // std::string
   Literal,  // a fixed piece of form text (no member)
-  I16,      // int16_t: written sign-widened as "%u", read as strtoul's low 16 bits
   Float,    // float: written widened to double by "%f", read by strtod
 };
 
@@ -69,6 +71,9 @@ enum FieldFlags : uint32_t {
   // An int32_t or uint32_t field decoded as signed 64-bit decimal, low 32
   // bits kept (5000000000 reads as 705032704).
   kFieldI32AsI64 = 1u << 7,
+  // Form decode: the field is 0 unless the body carries its key (it is
+  // zeroed when the walk starts, before any pair is stored).
+  kFieldCollected = 1u << 8,
 };
 
 struct CodecField {
@@ -108,9 +113,8 @@ constexpr FieldKind KindOf() {
       else if constexpr (sizeof(T) == 4) return FieldKind::U32;
       else return FieldKind::U64;
     } else {
-      static_assert(sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8,
-                    "signed fields are 16, 32 or 64 bits");
-      if constexpr (sizeof(T) == 2) return FieldKind::I16;
+      if constexpr (sizeof(T) == 1) return FieldKind::I8;
+      else if constexpr (sizeof(T) == 2) return FieldKind::I16;
       else if constexpr (sizeof(T) == 4) return FieldKind::I32;
       else return FieldKind::I64;
     }
