@@ -109,10 +109,14 @@ class Harness {
                         << text;
     EXPECT_EQ(static_cast<int>(text.size()), consumed);
     EXPECT_EQ(ClassOf(storedId, request), ClassName(*parsed));
-    // A message stored under an operation that no family registered parses
-    // back as an unknown packet, which keeps no operation id.
-    const bool unknown = std::strncmp(ClassOf(storedId, request), "KGMUnknownPacket", 16) == 0;
-    EXPECT_EQ(unknown ? 0u : storedId, parsed->operation);
+    // A preset naming an operation that no family of this build registers
+    // parses back as an unknown packet, which keeps no operation id and has
+    // no fields to compare.
+    if (std::strncmp(ClassOf(storedId, request), "KGMUnknownPacket", 16) == 0 && storedId != 0) {
+      EXPECT_EQ(0u, parsed->operation);
+      return;
+    }
+    EXPECT_EQ(storedId, parsed->operation);
 
     bool again = false;
     const std::string second = Encoded(*parsed, &again);
