@@ -1,0 +1,83 @@
+// The management family's rows of the operation table.
+#include "messaging/MessageCreators.h"
+#include "messaging/OperationTable.h"
+
+#include "messages/management/DomainMessages.h"
+#include "messages/management/FieldlessManagementMessages.h"
+#include "messages/management/MenuRightMessages.h"
+#include "messages/management/NewsMessages.h"
+#include "messages/management/OptionMessages.h"
+#include "messages/management/PatrolMessages.h"
+#include "messages/management/RecordStatusMessages.h"
+#include "messages/management/ServerManagementMessages.h"
+#include "messages/management/SharingMessages.h"
+#include "messages/management/UserChannelWebMessages.h"
+
+namespace {
+
+// The id of "cuGetRecordStatus": the record-status-plus answers are
+// created under it, as the other record-status answers are.
+constexpr uint32_t kRecordStatusAnswer = 157;
+
+const OperationCreators kManagementOperations[] = {
+    // Server management, patrol, menu rights, options, record status plus,
+    // sharing, news, domains and web linked-device and user-channel posts.
+    EAS_OPERATION_ROW(2014, KGMDoorOvertimeRuleRequest, KGMDoorOvertimeRuleResponse),
+    EAS_OPERATION_ROW(2015, KGMCUGetMenuRightRequest, KGMCUGetMenuRightResponse),
+    EAS_OPERATION_ROW(2017, KGMWebAddAllLinkedDeviceRequest, KGMWebAddAllLinkedDeviceResponse),
+    EAS_OPERATION_ROW(2018, KGMWebAddLinkedDeviceRequest, KGMWebAddLinkedDeviceResponse),
+    EAS_OPERATION_ROW(2019, KGMWebModifyLinkedDeviceRequest, KGMWebModifyLinkedDeviceResponse),
+    EAS_OPERATION_ROW(2020, KGMWebDeleteLinkedDeviceRequest, KGMWebDeleteLinkedDeviceResponse),
+    EAS_OPERATION_ROW(2021, KGMCUResetDeviceRequest, KGMCUResetDeviceResponse),
+    EAS_OPERATION_ROW(2022, KGMCUGetDeviceTreeExRequest, KGMCUGetDeviceTreeExResponse),
+    EAS_OPERATION_ROW(2023, KGMOptionRequest, KGMOptionResponse),
+    EAS_OPERATION_ROW(2024, KGMGetServerDescRequest, KGMGetServerDescResponse),
+    EAS_OPERATION_ROW(2025, KGMGetServersStatusRequest, KGMGetServersStatusResponse),
+    EAS_OPERATION_ROW(2026, KGMReportServerStatusRequest, KGMReportServerStatusResponse),
+    EAS_OPERATION_ROW(2027, KGMRestartServerRequest, KGMRestartServerResponse),
+    EAS_OPERATION_ROW(2028, KGMFunGetServerListRequest, KGMFunGetServerListResponse),
+    EAS_OPERATION_ROW(2029, KGMAlarmRecordExtendRequest, KGMAlarmRecordExtendResponse),
+    EAS_OPERATION_ROW(2030, KGMCUPatrolPersonRequest, KGMCUPatrolPersonResponse),
+    EAS_OPERATION_ROW(2031, KGMCUPatrolAddressRequest, KGMCUPatrolAddressResponse),
+    EAS_OPERATION_ROW(2032, KGMCUPatrolEventRequest, KGMCUPatrolEventResponse),
+    EAS_OPERATION_ROW(2033, KGMCUPatrolStickRequest, KGMCUPatrolStickResponse),
+    EAS_OPERATION_ROW(2034, KGMCUPatrolAddressGroupsRequest, KGMCUPatrolAddressGroupsResponse),
+    EAS_OPERATION_ROW(2035, KGMCUPatrolMapGroupsRequest, KGMCUPatrolMapGroupsResponse),
+    EAS_OPERATION_ROW(2036, KGMCUPatrolLinePlanRequest, KGMCUPatrolLinePlanResponse),
+    EAS_OPERATION_ROW(2037, KGMCUPatrolRecordRequest, KGMCUPatrolRecordResponse),
+    EAS_OPERATION_ROW(2038, KGMCUPatrolLineRequest, KGMCUPatrolLineResponse),
+    EAS_OPERATION_ROW(2039, KGMCUPatrolCallRecordRequest, KGMCUPatrolCallRecordResponse),
+    EAS_OPERATION_ROW(2040, KGMWebPatrolMsgUpdateRequest, KGMWebPatrolMsgUpdateResponse),
+    EAS_OPERATION_ROW(2041, KGMSafeLoginRequest, KGMSafeLoginResponse),
+    EAS_OPERATION_ROW(2042, KGMSaveMCaliInfoRequest, KGMSaveMCaliInfoResponse),
+    EAS_OPERATION_ROW(2043, KGMLoadMCaliInfoRequest, KGMLoadMCaliInfoResponse),
+    EAS_OPERATION_ROW(2044, KGMMCaliInfoNotifyRequest, KGMMCaliInfoNotifyResponse),
+    {2045, &NewRequest<2045, KGMCUGetRecordStatusPlusRequest>,
+     &NewResponse<kRecordStatusAnswer, KGMCUGetRecordStatusPlusResponse>},
+    {2046, &NewRequest<2046, KGMFunGetRecordStatusPlusRequest>,
+     &NewResponse<kRecordStatusAnswer, KGMFunGetRecordStatusPlusResponse>},
+    EAS_OPERATION_ROW(2047, KGMCUUserStatRequest, KGMCUUserStatResponse),
+    EAS_OPERATION_ROW(2048, KGMCUShareVideoRequest, KGMCUShareVideoResponse),
+    EAS_OPERATION_ROW(2049, KGMFunShareVideoRequest, KGMFunShareVideoResponse),
+    EAS_OPERATION_ROW(2050, KGMAppAlarmRequest, KGMAppAlarmResponse),
+    EAS_OPERATION_ROW(2051, KGMCU_NotifyRelationRequest, KGMCU_NotifyRelationResponse),
+    EAS_OPERATION_ROW(2052, KGMCU_GetUserCameraIdRequest, KGMCU_GetUserCameraIdResponse),
+    EAS_OPERATION_ROW(2053, KGMCUToCURequest, KGMCUToCUResponse),
+    EAS_OPERATION_ROW(2054, KGMCU_TalkLogRequest, KGMCU_TalkLogResponse),
+    EAS_OPERATION_ROW(2055, KGMCU_VideoShareRequest, KGMCU_VideoShareResponse),
+    EAS_OPERATION_ROW(2056, KGMCU_GetMenuToolRequest, KGMCU_GetMenuToolResponse),
+    EAS_OPERATION_ROW(2057, KGMCU_GetNewsRequest, KGMCU_GetNewsResponse),
+    EAS_OPERATION_ROW(2058, KGMCU_NotifyNewsRequestRequest, KGMCU_NotifyNewsRequestResponse),
+    EAS_OPERATION_ROW(2059, KGMOilFieldInfoRequest, KGMOilFieldInfoResponse),
+    EAS_OPERATION_ROW(2060, KGMShareRtspUrlRequest, KGMShareRtspUrlResponse),
+    EAS_OPERATION_ROW(2061, KGMWeb_AddAllUserChnRequest, KGMWeb_AddAllUserChnResponse),
+    EAS_OPERATION_ROW(2062, KGMWeb_AddUserChnRequest, KGMWeb_AddUserChnResponse),
+    EAS_OPERATION_ROW(2063, KGMWeb_ModifyUserChnRequest, KGMWeb_ModifyUserChnResponse),
+    EAS_OPERATION_ROW(2064, KGMWeb_DeleteUserChnRequest, KGMWeb_DeleteUserChnResponse),
+    EAS_OPERATION_ROW(2065, KGMUploadPictureRequest, KGMUploadPictureResponse),
+    EAS_OPERATION_ROW(2066, KGMCUGetAllDomainInfoRequest, KGMCUGetAllDomainInfoResponse),
+    EAS_OPERATION_ROW(2067, KGMCU_NotifyDomainStatusRequest, KGMCU_NotifyDomainStatusResponse),
+};
+EAS_REGISTER_OPERATIONS(kManagementOperations);
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "messages/management/ServerManagementMessages.h"
+
+#include "messaging/SharedCodecs.h"
+#include "messaging/UrlHelper.h"
+
+using ResetRequest = KGMCUResetDeviceRequest;
+
+const CodecField KGMCUResetDeviceRequest::kFields[] = {
+    Field<&ResetRequest::id>("id"),
+    Field<&ResetRequest::channelno>("channelno"),
+    Field<&ResetRequest::command>("command", kFieldLast),
+};
+const FormSpec KGMCUResetDeviceRequest::kSpec = MakeFormSpec(ResetRequest::kFields, 128, 128, false);
+
+int KGMCUResetDeviceResponse::Encode() { return EncodeXmlUselessResponse(*this); }
+int KGMCUResetDeviceResponse::Decode(const char* text, uint32_t length) {
+  return DecodeXmlEmptyBody(*this, text, length);
+}
+
+namespace {
+
+// URL, the UrlHelper text over the body, content type 5, the HTTP text.
+// -1, with the message untouched, when the helper refused a value (a
+// domainID holding "&" or "=").
+int FinishServerForm(KGMMessageRequest& message, UrlHelper& helper) {
+  char text[kHttpBodyCapacity];
+  const int n = helper.Save(text, sizeof(text));
+  if (n < 0 || !BuildOperationUrl(message)) return -1;
+  std::memcpy(message.body, text, static_cast<size_t>(n) + 1);
+  message.contentLength = n;
+  message.contentType = CONTENT_TYPE_OCTET_STREAM;
+  return message.HTTPCommon::Encode();
+}
+
+}  // namespace
+
+int ServerCodeRequest::Encode() {
+  UrlHelper helper;
+  helper.SetInt("serverCode", static_cast<int32_t>(serverCode));
+  helper.SetInt("serverType", static_cast<int32_t>(serverType));
+  helper.SetString("domainID", domainID.CStr());
+  return FinishServerForm(*this, helper);
+}
+
+int ServerCodeRequest::Decode(const char* text, uint32_t length) {
+  int r = DecodeCheckLength(*this, text, length);
+  if (r < 0) return r;
+  UrlHelper helper;
+  helper.Parse(body);
+  serverType = helper.GetUInt("serverType");
+  serverCode = helper.GetUInt("serverCode");
+  domainID = helper.GetString("domainID").c_str();
+  return r;
+}
+
+int KGMGetServersStatusRequest::Encode() {
+  UrlHelper helper;
+  helper.SetInt("level", static_cast<int32_t>(level));
+  helper.SetString("domainID", domainID.CStr());
+  return FinishServerForm(*this, helper);
+}
+
+int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
+  int r = DecodeCheckLength(*this, text, length);
+  if (r < 0) return r;
+  UrlHelper helper;
+  helper.Parse(body);
+  level = helper.GetUInt("level");
+  domainID = helper.GetString("domainID").c_str();
+  return r;
+}
+
+int KGMFunGetServerListRequest::Encode() { return EncodeServerListTypeParam(*this, type); }
+int KGMFunGetServerListRequest::Decode(const char* text, uint32_t length) {
+  return DecodeServerListTypeParam(*this, text, length, type);
+}
+
+int BareManagementResponse::Encode() { return EncodeFinishOnly(*this); }
+int BareManagementResponse::Decode(const char* text, uint32_t length) {
+  return DecodeCheckLength(*this, text, length);
+}

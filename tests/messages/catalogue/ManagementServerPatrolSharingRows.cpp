@@ -1,0 +1,68 @@
+// Rows of the management operations 2014 to 2067 (server management,
+// patrol, menu rights, options, record status plus, sharing, news, domains,
+// web linked-device and user-channel posts), typed from their operation
+// descriptions.
+#include "messages/catalogue/CatalogueRows.h"
+
+namespace {
+
+const CatalogueRow kManagementServerPatrolSharingRows[] = {
+    {2014, "doorOvertimeRule", "KGMDoorOvertimeRuleRequest", "KGMDoorOvertimeRuleResponse", 2014, 2014, METHOD_POST},
+    {2015, "getMenuRight", "KGMCUGetMenuRightRequest", "KGMCUGetMenuRightResponse", 2015, 2015, METHOD_POST},
+    {2017, "webAddAllLinkedDev", "KGMWebAddAllLinkedDeviceRequest", "KGMWebAddAllLinkedDeviceResponse", 2017, 2017, METHOD_POST},
+    {2018, "webAddLinkedDev", "KGMWebAddLinkedDeviceRequest", "KGMWebAddLinkedDeviceResponse", 2018, 2018, METHOD_POST},
+    {2019, "webModifyLinkedDev", "KGMWebModifyLinkedDeviceRequest", "KGMWebModifyLinkedDeviceResponse", 2019, 2019, METHOD_POST},
+    {2020, "webDeleteLinkedDev", "KGMWebDeleteLinkedDeviceRequest", "KGMWebDeleteLinkedDeviceResponse", 2020, 2020, METHOD_POST},
+    {2021, "cuResetDevice", "KGMCUResetDeviceRequest", "KGMCUResetDeviceResponse", 2021, 2021, METHOD_POST},
+    {2022, "cuGetDevTreeEx", "KGMCUGetDeviceTreeExRequest", "KGMCUGetDeviceTreeExResponse", 2022, 2022, METHOD_POST},
+    {2023, "cuOption", "KGMOptionRequest", "KGMOptionResponse", 2023, 2023, METHOD_POST},
+    {2024, "GetServerDesc", "KGMGetServerDescRequest", "KGMGetServerDescResponse", 2024, 2024, METHOD_POST},
+    {2025, "GetServersStatus", "KGMGetServersStatusRequest", "KGMGetServersStatusResponse", 2025, 2025, METHOD_POST},
+    {2026, "ReportServerStatus", "KGMReportServerStatusRequest", "KGMReportServerStatusResponse", 2026, 2026, METHOD_POST},
+    {2027, "RestartServer", "KGMRestartServerRequest", "KGMRestartServerResponse", 2027, 2027, METHOD_POST},
+    {2028, "GetRedirectServerList", "KGMFunGetServerListRequest", "KGMFunGetServerListResponse", 2028, 2028, METHOD_POST},
+    {2029, "AlarmRecordExtend", "KGMAlarmRecordExtendRequest", "KGMAlarmRecordExtendResponse", 2029, 2029, METHOD_POST},
+    {2030, "cuPatrolPerson", "KGMCUPatrolPersonRequest", "KGMCUPatrolPersonResponse", 2030, 2030, METHOD_POST},
+    {2031, "cuPatrolAddress", "KGMCUPatrolAddressRequest", "KGMCUPatrolAddressResponse", 2031, 2031, METHOD_POST},
+    {2032, "cuPatrolEvent", "KGMCUPatrolEventRequest", "KGMCUPatrolEventResponse", 2032, 2032, METHOD_POST},
+    {2033, "cuPatrolStick", "KGMCUPatrolStickRequest", "KGMCUPatrolStickResponse", 2033, 2033, METHOD_POST},
+    {2034, "cuPatrolAddressGroups", "KGMCUPatrolAddressGroupsRequest", "KGMCUPatrolAddressGroupsResponse", 2034, 2034, METHOD_POST},
+    {2035, "cuPatrolMapGroups", "KGMCUPatrolMapGroupsRequest", "KGMCUPatrolMapGroupsResponse", 2035, 2035, METHOD_POST},
+    {2036, "cuPatrolLinePlan", "KGMCUPatrolLinePlanRequest", "KGMCUPatrolLinePlanResponse", 2036, 2036, METHOD_POST},
+    {2037, "cuPatrolRecord", "KGMCUPatrolRecordRequest", "KGMCUPatrolRecordResponse", 2037, 2037, METHOD_POST},
+    {2038, "cuPatrolLine", "KGMCUPatrolLineRequest", "KGMCUPatrolLineResponse", 2038, 2038, METHOD_POST},
+    {2039, "cuPatrolCallRecord", "KGMCUPatrolCallRecordRequest", "KGMCUPatrolCallRecordResponse", 2039, 2039, METHOD_POST},
+    {2040, "cuPatrolMsgUpdate", "KGMWebPatrolMsgUpdateRequest", "KGMWebPatrolMsgUpdateResponse", 2040, 2040, METHOD_POST},
+    {2041, "SafeLogin", "KGMSafeLoginRequest", "KGMSafeLoginResponse", 2041, 2041, METHOD_POST},
+    {2042, "SaveMCaliInfo", "KGMSaveMCaliInfoRequest", "KGMSaveMCaliInfoResponse", 2042, 2042, METHOD_POST},
+    {2043, "LoadMCaliInfo", "KGMLoadMCaliInfoRequest", "KGMLoadMCaliInfoResponse", 2043, 2043, METHOD_POST},
+    {2044, "MCaliInfoNotify", "KGMMCaliInfoNotifyRequest", "KGMMCaliInfoNotifyResponse", 2044, 2044, METHOD_POST},
+    // The record-status-plus answers are created under "cuGetRecordStatus" (157),
+    // as every record-status answer is.
+    {2045, "cuGetRecordStatusPlus", "KGMCUGetRecordStatusPlusRequest", "KGMCUGetRecordStatusPlusResponse", 2045, 157, METHOD_POST},
+    {2046, "funGetRecordStatusPlus", "KGMFunGetRecordStatusPlusRequest", "KGMFunGetRecordStatusPlusResponse", 2046, 157, METHOD_POST},
+    {2047, "userStat", "KGMCUUserStatRequest", "KGMCUUserStatResponse", 2047, 2047, METHOD_POST},
+    {2048, "shareVideo", "KGMCUShareVideoRequest", "KGMCUShareVideoResponse", 2048, 2048, METHOD_POST},
+    {2049, "funShareVideo", "KGMFunShareVideoRequest", "KGMFunShareVideoResponse", 2049, 2049, METHOD_POST},
+    {2050, "AppAlarm", "KGMAppAlarmRequest", "KGMAppAlarmResponse", 2050, 2050, METHOD_POST},
+    {2051, "CU_NotifyRelation", "KGMCU_NotifyRelationRequest", "KGMCU_NotifyRelationResponse", 2051, 2051, METHOD_POST},
+    {2052, "CU_GetUserCameraId", "KGMCU_GetUserCameraIdRequest", "KGMCU_GetUserCameraIdResponse", 2052, 2052, METHOD_POST},
+    {2053, "CU_CUToCU", "KGMCUToCURequest", "KGMCUToCUResponse", 2053, 2053, METHOD_POST},
+    {2054, "CU_TalkLog", "KGMCU_TalkLogRequest", "KGMCU_TalkLogResponse", 2054, 2054, METHOD_POST},
+    {2055, "CU_VideoShare", "KGMCU_VideoShareRequest", "KGMCU_VideoShareResponse", 2055, 2055, METHOD_POST},
+    {2056, "CU_GetMenuTool", "KGMCU_GetMenuToolRequest", "KGMCU_GetMenuToolResponse", 2056, 2056, METHOD_POST},
+    {2057, "CU_GetNews", "KGMCU_GetNewsRequest", "KGMCU_GetNewsResponse", 2057, 2057, METHOD_POST},
+    {2058, "CU_NotifyNewsRequest", "KGMCU_NotifyNewsRequestRequest", "KGMCU_NotifyNewsRequestResponse", 2058, 2058, METHOD_POST},
+    {2059, "OilFieldInfoRequest", "KGMOilFieldInfoRequest", "KGMOilFieldInfoResponse", 2059, 2059, METHOD_POST},
+    {2060, "ShareRtspUrl", "KGMShareRtspUrlRequest", "KGMShareRtspUrlResponse", 2060, 2060, METHOD_POST},
+    {2061, "Web_AddAllUserChn", "KGMWeb_AddAllUserChnRequest", "KGMWeb_AddAllUserChnResponse", 2061, 2061, METHOD_POST},
+    {2062, "Web_AddUserChn", "KGMWeb_AddUserChnRequest", "KGMWeb_AddUserChnResponse", 2062, 2062, METHOD_POST},
+    {2063, "Web_ModifyUserChn", "KGMWeb_ModifyUserChnRequest", "KGMWeb_ModifyUserChnResponse", 2063, 2063, METHOD_POST},
+    {2064, "Web_DeleteUserChn", "KGMWeb_DeleteUserChnRequest", "KGMWeb_DeleteUserChnResponse", 2064, 2064, METHOD_POST},
+    {2065, "UploadPicture", "KGMUploadPictureRequest", "KGMUploadPictureResponse", 2065, 2065, METHOD_POST},
+    {2066, "CUGetAllDomainInfo", "KGMCUGetAllDomainInfoRequest", "KGMCUGetAllDomainInfoResponse", 2066, 2066, METHOD_POST},
+    {2067, "CU_NotifyDomainStatus", "KGMCU_NotifyDomainStatusRequest", "KGMCU_NotifyDomainStatusResponse", 2067, 2067, METHOD_POST},
+};
+EAS_CATALOGUE_ROWS(kManagementServerPatrolSharingRows);
+
+}  // namespace
