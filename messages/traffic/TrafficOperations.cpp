@@ -2,7 +2,9 @@
 #include "messaging/MessageCreators.h"
 #include "messaging/OperationTable.h"
 
+#include "messages/management/MenuRightMessages.h"
 #include "messages/traffic/ChannelQueryMessages.h"
+#include "messages/traffic/MenuRightExMessages.h"
 #include "messages/traffic/ClientUserMessages.h"
 #include "messages/traffic/FiberNetMessages.h"
 #include "messages/traffic/InterrogationCaseRecordMessages.h"
@@ -100,6 +102,8 @@ const OperationCreators kTrafficRows[] = {
     EAS_OPERATION_ROW(2204, KGMCUPatrolTaskRequest, KGMCUPatrolTaskResponse),
     EAS_OPERATION_ROW(2205, KGMCUGetPeopleCountRequest, KGMCUGetPeopleCountResponse),
     EAS_OPERATION_ROW(2206, KGMCUReportPeopleCountRequest, KGMCUReportPeopleCountResponse),
+    // The request is the management family's user-id form.
+    EAS_OPERATION_ROW(2207, KGMCUGetMenuRightExRequest, KGMCUGetMenuRightExResponse),
     EAS_OPERATION_ROW(2208, KGMCUGetMeterStatusRequest, KGMCUGetMeterStatusResponse),
     EAS_OPERATION_ROW(2209, KGMQueryPlatformFlowRequest, KGMQueryPlatformFlowResponse),
     EAS_OPERATION_ROW(2211, KGMCUStartGetMeterStatusRequest, KGMCUStartGetMeterStatusResponse),

@@ -20,6 +20,8 @@ const CatalogueRow kTrafficJsonRows[] = {
     {2204, "CU_PATROLTASK", "KGMCUPatrolTaskRequest", "KGMCUPatrolTaskResponse", 2204, 2204, METHOD_POST},
     {2205, "cuGetPeopleCount", "KGMCUGetPeopleCountRequest", "KGMCUGetPeopleCountResponse", 2205, 2205, METHOD_POST},
     {2206, "cuReportPeopleCount", "KGMCUReportPeopleCountRequest", "KGMCUReportPeopleCountResponse", 2206, 2206, METHOD_POST},
+    {2207, "getMenuRightEx", "KGMCUGetMenuRightExRequest", "KGMCUGetMenuRightExResponse", 2207,
+     2207, METHOD_POST},
     {2208, "cuGetMeterStatus", "KGMCUGetMeterStatusRequest", "KGMCUGetMeterStatusResponse", 2208, 2208, METHOD_POST},
     {2209, "queryPlatformFlow", "KGMQueryPlatformFlowRequest", "KGMQueryPlatformFlowResponse", 2209, 2209, METHOD_POST},
     {2211, "cuStartGetMeterStatus", "KGMCUStartGetMeterStatusRequest", "KGMCUStartGetMeterStatusResponse", 2211, 2211, METHOD_POST},
