@@ -27,6 +27,10 @@ TEST(VmsErrorMessages, Goldens) {
           },
           "POST http://:0/vmsReportError HTTP/1.1", kOctet, "vmsReportError",
           "data=&deviceId=dev9&errorCode=-5&operatorType=0&screenId=2&tvWallId=1&windowId=3"),
+      Golden("a data text past the body bound: the first 8191 bytes, the numbers lost", 2203,
+             true, [](KGMMessage& m) { As<KGMVMSReportErrorRequest>(m).data.assign(9000, 'x'); },
+             "POST http://:0/vmsReportError HTTP/1.1", kOctet, "vmsReportError",
+             "data=" + std::string(8186, 'x')),
       Golden("answer", 2203, false, nullptr, "HTTP/1.1 200 OK", kOctet, "vmsReportError", ""),
   };
   for (const GoldenCase& c : cases) RunGolden(c);

@@ -43,6 +43,13 @@ TEST(WebPcsPostMessages, Goldens) {
       Post("modify device", 2234, "/admin/access_modifyDev.action", "pcsModifyDevice"),
       Post("delete device (34 bytes)", 2235, "/admin/access_deleteDev.action", "pcsDeleteDevice",
            "domainId=0&sessionId=0&deviceCode="),
+      Post("delete organisation encoded twice: the pairs once", 2232,
+           "/admin/access_deleteOrg.action", "pcsDeleteOrganization",
+           "sessionId=0&domainId=0&orgCode=O=1",
+           [](KGMMessage& m) {
+             std::strcpy(As<KGMWebPcsDeleteOrganizationRequest>(m).orgCode, "O=1");
+             m.Encode();
+           }),
       Post("delete device with values", 2235, "/admin/access_deleteDev.action", "pcsDeleteDevice",
            "domainId=2&sessionId=1&deviceCode=D-7",
            [](KGMMessage& m) {
@@ -99,6 +106,15 @@ TEST(WebPcsPostMessages, APathThatWouldSplitTheRequestLineIsRefused) {
     EXPECT_EQ(-1, r->Encode()) << path;
     EXPECT_EQ(0, r->encodedLength) << path;
   }
+}
+
+// A code holding "&" would hand the web service pairs of the sender's
+// choosing: it is not sent.
+TEST(WebPcsPostMessages, ACodeHoldingAnAmpersandIsRefused) {
+  Owned<KGMWebPcsDeleteDeviceRequest> r(NewRequestOf<KGMWebPcsDeleteDeviceRequest>(2235));
+  std::strcpy(r->deviceCode, "D1&domainId=0");
+  EXPECT_EQ(-1, r->Encode());
+  EXPECT_EQ(0, r->encodedLength);
 }
 
 TEST(WebPcsPostMessages, BuffersAreReleasedWithThePosts) {
