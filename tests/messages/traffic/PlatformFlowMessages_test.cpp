@@ -55,3 +55,15 @@ TEST(PlatformFlowMessages, Decodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answer's own constructor stores the operation, so an answer made
+// without the table is still 2209's.
+TEST(PlatformFlowMessages, TheAnswerConstructorStoresItsOperation) {
+  Owned<KGMQueryPlatformFlowResponse> a(new KGMQueryPlatformFlowResponse);
+  EXPECT_EQ(2209u, a->operation);
+  EXPECT_STREQ("", a->_platformName);
+}
+
+}  // namespace
