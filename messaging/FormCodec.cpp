@@ -446,8 +446,12 @@ int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint
     int r = http.Decode(text, length);
     if (r < 0) return kDecodeError;
     if (http.bodyLength < http.contentLength) {
-      if (!spec.lenient) return kDecodeError;
-      if (http.contentLength < kHttpBodyCapacity) return kDecodeIncomplete;
+      const bool large = http.contentLength >= kHttpBodyCapacity;
+      if (spec.lenient) {
+        if (!large) return kDecodeIncomplete;
+      } else if (!spec.keepLargeBody || !large) {
+        return kDecodeError;
+      }
     }
     FormDecodeBody(message, spec, http.body);
     return r;
