@@ -147,7 +147,9 @@ TEST(JsonTransportMessages, BinaryPartsOwnTheirBuffersAlone) {
     ASSERT_TRUE(request && answer);
     for (int i = 0; i < 20; ++i) {  // the vector reallocates several times
       JsonBinaryPart part;
-      if (i % 3 != 0) ASSERT_TRUE(part.Assign("0123456789", 10));  // every third null
+      if (i % 3 != 0) {  // every third stays null
+        ASSERT_TRUE(part.Assign("0123456789", 10));
+      }
       request->binaryParts.push_back(std::move(part));
     }
     answer->binaryParts.emplace_back();
