@@ -29,10 +29,15 @@
 // "http://<host>:<port>/<operation name>".
 //
 // The byte rules the engine keeps (every class relies on them):
-//  - encode: each pair is formatted into S bytes (cut at S - 1, so a cut
-//    middle pair loses its "&"); every piece is appended only while the
-//    body is shorter than 8191 characters and is cut so that the body
-//    never exceeds 8191; Content-Length is the body length.
+//  - encode: each pair is formatted into S bytes (cut at S - 1; a cut
+//    middle pair keeps its "&", its value losing one more character);
+//    every piece is appended only while the body is shorter than 8191
+//    characters and is cut so that the body never exceeds 8191;
+//    Content-Length is the body length. The pairs go behind the text the
+//    sender put into the body first; encoding again rewrites them there,
+//    so it gives the same text (FormBeginPairs). A text value holding "&"
+//    is refused, and so is a URL host or path with a blank, CR or LF:
+//    Encode returns -1 and nothing is sent.
 //  - decode: -1 when the HTTP text does not parse or the body is shorter
 //    than Content-Length; the body (text up to its first NUL) is walked
 //    token by token: the next "&" at a positive distance ends a token (cut
@@ -44,8 +49,11 @@
 //    ignored.
 //
 // Classes whose body is partly bespoke use the building blocks below
-// (FormAppend, FormAppendPair, BuildOperationUrl, FormWalk) and keep the
-// same rules.
+// (FormBeginPairs, FormAppend, FormAppendPair, FormTextIsSafe,
+// BuildOperationUrl, BuildHostPathUrl, FormWalk) and keep the same rules.
+// Bodies through a UrlHelper (MakeUrlHelperFormSpec), lenient decodes
+// (FormSpec::lenient) and web-administration posts (MakeWebPostSpec,
+// EncodeWebPost) are modes of the same engine.
 #ifndef MESSAGING_FORMCODEC_H
 #define MESSAGING_FORMCODEC_H
 

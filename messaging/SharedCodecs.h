@@ -13,8 +13,9 @@
 //     return DecodeXmlSessionResponse(*this, t, n, session_);
 //   }
 //
-// Encoders return 0, or -1 when the message must not be sent (an XML body
-// that did not fit, or a head plus inline body beyond the head buffer).
+// Encoders return 0, or -1 when the message must not be sent (an XML or
+// key-value body that did not fit, a head plus inline body beyond the head
+// buffer, a form text value holding "&", a host with a blank, CR or LF).
 // Decoders return the bytes consumed (the result of HTTPCommon::Decode:
 // head plus body bytes kept), -1 (broken, or required body incomplete) or
 // -2 (body below 8192 bytes not complete yet).

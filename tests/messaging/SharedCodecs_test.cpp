@@ -378,3 +378,69 @@ TEST(SharedCodecsDecode, CompletenessAround8192) {
     }
   }
 }
+
+TEST(SharedCodecsDecode, GrantChannelsAndPlaybackAnswer) {
+  // Channel strings: '0' clears, anything else sets; flags past the value
+  // keep theirs; alarmChannel takes at most 256 characters.
+  GrantRequest q;
+  q.alarmChannel[2] = 1;
+  q.alarmChannel[5] = 1;
+  q.ptzChannel[2047] = 1;
+  std::string text = RequestText("alarmChannel=1x0&ptzChannel=" + std::string(2048, '0') +
+                                 "&configChannel=" + std::string(300, '1') +
+                                 "&level=300&reserved=-1&id=" + std::string(70, 'i') +
+                                 "&alarmChannel=" + std::string(300, '1').replace(0, 3, "1x0"));
+  ASSERT_EQ(static_cast<int>(text.size()),
+            q.Decode(text.data(), static_cast<uint32_t>(text.size())));
+  EXPECT_EQ(1, q.alarmChannel[0]);
+  EXPECT_EQ(1, q.alarmChannel[1]);
+  EXPECT_EQ(0, q.alarmChannel[2]);
+  EXPECT_EQ(1, q.alarmChannel[255]);
+  EXPECT_EQ(0, q.ptzChannel[2047]);
+  EXPECT_EQ(1, q.configChannel[299]);
+  EXPECT_EQ(0, q.configChannel[300]);
+  EXPECT_EQ(44, q.level);
+  EXPECT_EQ(4294967295u, q.reserved);
+  EXPECT_EQ(std::string(63, 'i'), q.id);
+  // A short body changes nothing.
+  GrantRequest untouched;
+  text = RequestText("level=3", 50);
+  EXPECT_EQ(-1, untouched.Decode(text.data(), static_cast<uint32_t>(text.size())));
+  EXPECT_EQ(0, untouched.level);
+  // "&" in the id is not sent.
+  std::strcpy(untouched.id, "a&level=9");
+  EXPECT_EQ(-1, untouched.Encode());
+
+  // The playback answer: four required elements read token, url, prot,
+  // session; a missing one stops the decode with what was read before.
+  const struct {
+    const char* what;
+    std::string children;
+    int result;
+    uint32_t session, token;
+    unsigned prot;
+    const char* url;
+  } cases[] = {
+      {"all four", "  <session>7</session>\n  <prot>258</prot>\n  <url>rtsp://a</url>\n"
+                   "  <token>9</token>\n", 1, 7, 9, 2, "rtsp://a"},
+      {"no session", "  <prot>1</prot>\n  <url>u</url>\n  <token>9</token>\n", -1, 5, 9, 1, "u"},
+      {"no token", "  <session>7</session>\n  <prot>1</prot>\n  <url>u</url>\n", -1, 5, 5, 5, "old"},
+      {"empty url keeps the text", "  <session>7</session>\n  <prot>1</prot>\n  <url></url>\n"
+                                   "  <token>9</token>\n", 1, 7, 9, 1, "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleResponse r;
+    char url[1024] = "old";
+    uint32_t session = 5, token = 5;
+    uint8_t prot = 5;
+    const std::string t = ResponseText(XmlBody(c.children));
+    const int got = DecodeXmlPlaybackResponse(r, t.data(), static_cast<uint32_t>(t.size()), url,
+                                              session, prot, token);
+    EXPECT_EQ(c.result > 0 ? static_cast<int>(t.size()) : c.result, got);
+    EXPECT_EQ(c.session, session);
+    EXPECT_EQ(c.token, token);
+    EXPECT_EQ(c.prot, prot);
+    EXPECT_STREQ(c.url, url);
+  }
+}
