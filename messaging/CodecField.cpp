@@ -13,6 +13,10 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
   switch (field.kind) {
     case FieldKind::U8: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint8_t*>(p)));
     case FieldKind::U16: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint16_t*>(p)));
+    case FieldKind::I8:
+      return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int8_t*>(p))));
+    case FieldKind::I16:
+      return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
     case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::U64:
@@ -101,6 +105,10 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       switch (kind) {
         case FieldKind::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); return;
         case FieldKind::U16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); return;
+        case FieldKind::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(static_cast<uint8_t>(v)); return;
+        case FieldKind::I16:
+          *static_cast<int16_t*>(p) = static_cast<int16_t>(static_cast<uint16_t>(v));
+          return;
         case FieldKind::U32: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); return;
         case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return;
         case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return;
@@ -115,6 +123,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       break;
     case FieldKind::U16:
       *static_cast<uint16_t*>(p) = static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10));
+      break;
+    case FieldKind::I8:
+      *static_cast<int8_t*>(p) =
+          static_cast<int8_t>(static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10)));
+      break;
+    case FieldKind::I16:
+      *static_cast<int16_t*>(p) =
+          static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
       break;
     case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
     case FieldKind::I32:

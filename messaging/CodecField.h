@@ -15,7 +15,9 @@
 //
 // Member types and their kinds: uint8_t, uint16_t, uint32_t (and unsigned
 // long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
-// bits); int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
+// bits); int8_t, int16_t -> their sign-widened 32-bit pattern as "%u"
+// (-56 travels as 4294967240), read back as u32 keeping the low bits;
+// int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
 // double -> "%f"; char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
@@ -39,6 +41,8 @@ enum class FieldKind : uint8_t {
   I32,
   U64,
   I64,
+  I8,   // int8_t: written as its sign-widened 32-bit pattern ("%u"), read as u32, low 8 bits kept
+  I16,  // int16_t: likewise with the low 16 bits
   Double,
   Text,     // char[N]
   String,   // std::string
@@ -64,6 +68,9 @@ enum FieldFlags : uint32_t {
   kFieldI32AsU32 = 1u << 6,
   // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
   kFieldI32AsI64 = 1u << 7,
+  // Form decode: the field is 0 unless the body carries its key (it is
+  // zeroed when the walk starts, before any pair is stored).
+  kFieldCollected = 1u << 8,
 };
 
 struct CodecField {
@@ -101,8 +108,9 @@ constexpr FieldKind KindOf() {
       else if constexpr (sizeof(T) == 4) return FieldKind::U32;
       else return FieldKind::U64;
     } else {
-      static_assert(sizeof(T) == 4 || sizeof(T) == 8, "signed fields are 32 or 64 bits");
-      if constexpr (sizeof(T) == 4) return FieldKind::I32;
+      if constexpr (sizeof(T) == 1) return FieldKind::I8;
+      else if constexpr (sizeof(T) == 2) return FieldKind::I16;
+      else if constexpr (sizeof(T) == 4) return FieldKind::I32;
       else return FieldKind::I64;
     }
   }

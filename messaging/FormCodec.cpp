@@ -413,6 +413,13 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
     UrlHelperDecodeBody(message, spec, body);
     return;
   }
+  // A collected field is 0 unless the body names it.
+  for (size_t i = 0; i < spec.count; ++i) {
+    const CodecField& field = spec.fields[i];
+    if ((field.flags & kFieldCollected) && !(field.flags & kFieldEncodeOnly)) {
+      StoreFieldValue(message, field, "0");
+    }
+  }
   FieldFinder finder(spec);
   WalkTokens(body, spec.tokenBufferSize,
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,

@@ -1,0 +1,67 @@
+// Bases that give a message class its Encode and Decode when the class's
+// whole body is a table (form pairs, XML elements) or a shared body, so a
+// catalogue class is only its members and, for the table shapes, its
+// field table and spec:
+//
+//   class KGMCUExampleRequest : public FormRequest<KGMCUExampleRequest> {
+//    public:
+//     uint32_t id = 0;
+//     static const CodecField kFields[];
+//     static const FormSpec kSpec;
+//   };
+//   class KGMCUExampleResponse : public UselessResponse {};
+//
+// The classes still derive from KGMMessageRequest or KGMMessageResponse
+// (through these bases) and may override either slot where one direction
+// of their body is bespoke.
+#ifndef MESSAGING_MESSAGESHAPES_H
+#define MESSAGING_MESSAGESHAPES_H
+
+#include <cstdint>
+
+#include "messaging/FormCodec.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/SharedCodecs.h"
+#include "messaging/XmlCodec.h"
+
+// Encode and Decode are the given shared bodies.
+template <class Base, auto EncodeBody, auto DecodeBody>
+class SharedBodyMessage : public Base {
+ public:
+  int Encode() override { return EncodeBody(*this); }
+  int Decode(const char* text, uint32_t length) override { return DecodeBody(*this, text, length); }
+};
+
+// The XML answer with the one element "useless".
+using UselessResponse =
+    SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
+using UselessRequest =
+    SharedBodyMessage<KGMMessageRequest, &EncodeXmlUselessResponse, &DecodeXmlEmptyResponse>;
+// Only the HTTP text is finished from what the sender filled in; decode
+// checks the framing (-2 while a body under 8192 bytes is incomplete).
+using FrameOnlyRequest = SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeCheckLength>;
+using FrameOnlyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeFinishOnly, &DecodeCheckLength>;
+// An XML body the sender placed (content type 1); framing checked on decode.
+using XmlBodyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLength>;
+
+// Form pairs by `Derived::kSpec`.
+template <class Derived, class Base = KGMMessageRequest>
+class FormRequest : public Base {
+ public:
+  int Encode() override { return FormEncode(*this, Derived::kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, Derived::kSpec, text, length);
+  }
+};
+
+// XML elements by `Derived::kSpec`.
+template <class Derived, class Base = KGMMessageResponse>
+class XmlMessage : public Base {
+ public:
+  int Encode() override { return XmlEncode(*this, Derived::kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return XmlDecode(*this, Derived::kSpec, text, length);
+  }
+};
+
+#endif  // MESSAGING_MESSAGESHAPES_H
