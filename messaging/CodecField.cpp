@@ -19,7 +19,11 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
     case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
+    case FieldKind::Bool: return SafeSnprintf(out, size, "%u", *static_cast<bool*>(p) ? 1u : 0u);
     case FieldKind::U64:
+      if (field.flags & kFieldLow32) {
+        return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(*static_cast<uint64_t*>(p)));
+      }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
@@ -97,6 +101,14 @@ int64_t PlainDigits(const char* value, int maxDigits) {
 
 void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
   if (!p || !value) return;
+  if (kind == FieldKind::U64 && (flags & kFieldLow32)) {
+    *static_cast<uint64_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+    return;
+  }
+  if (kind == FieldKind::Bool) {
+    *static_cast<bool*>(p) = QZ_StrToUL32(value, nullptr, 10) != 0;
+    return;
+  }
   if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
       kind != FieldKind::Literal) {
     const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
@@ -154,6 +166,7 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       }
       break;
     case FieldKind::String: static_cast<std::string*>(p)->assign(value); break;
+    case FieldKind::Bool:  // handled above
     case FieldKind::Literal: break;
   }
 }

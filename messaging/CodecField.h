@@ -17,6 +17,7 @@
 // long of 4 bytes) -> unsigned 32-bit decimal ("%u"; u8/u16 keep the low
 // bits); int8_t, int16_t -> their sign-widened 32-bit pattern as "%u"
 // (-56 travels as 4294967240), read back as u32 keeping the low bits;
+// bool -> "%u" of 0 or 1, true when the number read is not 0;
 // int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
 // double -> "%f"; char[N] -> text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
@@ -43,6 +44,7 @@ enum class FieldKind : uint8_t {
   I64,
   I8,   // int8_t: written as its sign-widened 32-bit pattern ("%u"), read as u32, low 8 bits kept
   I16,  // int16_t: likewise with the low 16 bits
+  Bool, // bool: "%u" of 0 or 1, read as u32 and true when not 0
   Double,
   Text,     // char[N]
   String,   // std::string
@@ -71,6 +73,9 @@ enum FieldFlags : uint32_t {
   // Form decode: the field is 0 unless the body carries its key (it is
   // zeroed when the walk starts, before any pair is stored).
   kFieldCollected = 1u << 8,
+  // A 64-bit unsigned field that travels as its low 32 bits ("%u"), read
+  // back as an unsigned 32-bit decimal (saturating) and zero-extended.
+  kFieldLow32 = 1u << 9,
 };
 
 struct CodecField {
@@ -100,8 +105,10 @@ constexpr FieldKind KindOf() {
     return FieldKind::String;
   } else if constexpr (std::is_same_v<T, double>) {
     return FieldKind::Double;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return FieldKind::Bool;
   } else {
-    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>, "unsupported field type");
+    static_assert(std::is_integral_v<T>, "unsupported field type");
     if constexpr (std::is_unsigned_v<T>) {
       if constexpr (sizeof(T) == 1) return FieldKind::U8;
       else if constexpr (sizeof(T) == 2) return FieldKind::U16;

@@ -393,6 +393,17 @@ int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
   return message.HTTPCommon::Encode();
 }
 
+int FormEncodeAnswer(KGMMessage& message, const FormSpec& spec) {
+  if (!FormEncodeBody(message, spec)) return -1;
+  HTTPCommon& http = message.Http();
+  http.contentType = spec.contentType;
+  if (spec.contentTypeText) {
+    SafeSnprintf(http.contentTypeText, sizeof(http.contentTypeText), "%s", spec.contentTypeText);
+  }
+  http.contentLength = static_cast<int32_t>(std::strlen(http.body));
+  return http.HTTPCommon::Encode();
+}
+
 void FormWalk(const char* body, int tokenBufferSize, FormTokenVisitor visit, void* context) {
   if (!body || !visit) return;
   char buffer[kMaxScratch];

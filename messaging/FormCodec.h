@@ -173,6 +173,11 @@ int EncodeWebPost(KGMMessageRequest& message, const char* path);
 // holds "&" or the URL's host or path holds a blank, CR or LF.
 int FormEncode(KGMMessageRequest& message, const FormSpec& spec);
 
+// Encodes an answer whose body is a form by `spec`: no URL; body,
+// content type, Content-Length, then HTTPCommon::Encode. 0, or -1 with
+// nothing encoded when a text value holds "&".
+int FormEncodeAnswer(KGMMessage& message, const FormSpec& spec);
+
 // Only the pairs of `spec` appended to the message's body (cleared first
 // when `spec.clearBody` is set, else behind FormBeginPairs); no URL, no
 // header work. False (body unchanged) when a text value holds "&".

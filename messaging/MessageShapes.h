@@ -41,6 +41,11 @@ using UselessRequest =
 // checks the framing (-2 while a body under 8192 bytes is incomplete).
 using FrameOnlyRequest = SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeCheckLength>;
 using FrameOnlyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeFinishOnly, &DecodeCheckLength>;
+// The same, but any short body is -1 (whatever Content-Length says).
+using CompleteFrameRequest =
+    SharedBodyMessage<KGMMessageRequest, &EncodeFinishOnly, &DecodeRequireBody>;
+using CompleteFrameResponse =
+    SharedBodyMessage<KGMMessageResponse, &EncodeFinishOnly, &DecodeRequireBody>;
 // An XML body the sender placed (content type 1); framing checked on decode.
 using XmlBodyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLength>;
 
@@ -49,6 +54,16 @@ template <class Derived, class Base = KGMMessageRequest>
 class FormRequest : public Base {
  public:
   int Encode() override { return FormEncode(*this, Derived::kSpec); }
+  int Decode(const char* text, uint32_t length) override {
+    return FormDecode(*this, Derived::kSpec, text, length);
+  }
+};
+
+// A form answer by `Derived::kSpec` (no URL).
+template <class Derived, class Base = KGMMessageResponse>
+class FormResponse : public Base {
+ public:
+  int Encode() override { return FormEncodeAnswer(*this, Derived::kSpec); }
   int Decode(const char* text, uint32_t length) override {
     return FormDecode(*this, Derived::kSpec, text, length);
   }

@@ -1,7 +1,5 @@
 #include "messages/vehicle/ClientNoticeMessages.h"
 
-#include <cstring>
-
 using N = KGMCUOptNotifyRequest;
 const CodecField N::kFields[] = {
     Literal("userId="), Field<&N::userId>("userId", kFieldDirect), Literal("&"),
@@ -41,19 +39,9 @@ const CodecField A::kFields[] = {
     Field<&A::userpsw>("userpsw"),
     Field<&A::picType>("picType", kFieldLast | kFieldCollected),
 };
-const FormSpec A::kSpec = MakeFormSpec(A::kFields, 256, 512, false);
+const FormSpec A::kSpec = [] {
+  FormSpec spec = MakeFormSpec(A::kFields, 256, 512, false);
+  spec.lenient = true;
+  return spec;
+}();
 
-// A form body in an answer: no URL.
-int KGMCUQueryFTPConfigResponse::Encode() {
-  if (!FormEncodeBody(*this, kSpec)) return -1;
-  contentType = 5;
-  contentLength = static_cast<int32_t>(std::strlen(body));
-  return HTTPCommon::Encode();
-}
-
-int KGMCUQueryFTPConfigResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeCheckLength(*this, text, length);
-  if (r < 0) return r;
-  FormDecodeBody(*this, kSpec, body);
-  return r;
-}

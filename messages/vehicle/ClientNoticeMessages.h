@@ -53,10 +53,8 @@ class KGMCUQueryFTPConfigRequest : public FormRequest<KGMCUQueryFTPConfigRequest
 };
 
 // A form answer: no URL; -2 while a body under 8192 bytes is incomplete.
-class KGMCUQueryFTPConfigResponse : public KGMMessageResponse {
+class KGMCUQueryFTPConfigResponse : public FormResponse<KGMCUQueryFTPConfigResponse> {
  public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
   uint32_t picType = 0;
   char url[1024] = {};
   char username[64] = {};
