@@ -63,6 +63,10 @@ const char* UrlHelper::Value(const char* name) const {
   return it != entries_.end() ? it->second.CStr() : "";
 }
 
+bool UrlHelper::Has(const char* name) const {
+  return name != nullptr && entries_.find(name) != entries_.end();
+}
+
 int32_t UrlHelper::GetInt(const char* name) { return QZ_StrToL32(Value(name)); }
 
 int64_t UrlHelper::GetInt64(const char* name) { return std::strtoll(Value(name), nullptr, 10); }

@@ -53,6 +53,8 @@ class UrlHelper : public MessageHelper {
   virtual uint32_t GetUInt(const char* name);
   virtual TextBuf GetTextBuf(const char* name);
   uint64_t GetUInt64(const char* name);
+  // True when the parsed text named `name` (nothing is entered).
+  bool Has(const char* name) const;
 
  private:
   // Byte-wise name order, as strcmp; finds by plain text too.
