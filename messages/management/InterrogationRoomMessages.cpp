@@ -1,9 +1,6 @@
 #include "messages/management/InterrogationRoomMessages.h"
 
-#include <string>
-
-#include "QZ_API/QZ_Text.h"
-#include "messaging/CXmlDoc.h"
+#include "messaging/ItemList.h"
 
 using Groups = KGMCUGetInterrogationUserGroupsRequest;
 const CodecField Groups::kFields[] = {
@@ -58,86 +55,71 @@ const FormSpec Sync::kSpec = InterrogationFormSpec(Sync::kFields, 128, 128, true
 
 namespace {
 
-// The item's text `item`, at most `keep` characters, into `out`.
-template <size_t N>
-void ReadText(CXmlDoc& doc, const char* item, char (&out)[N], size_t keep = N - 1) {
-  const std::string text = doc.getString(item);
-  SafeSnprintf(out, static_cast<int>(keep + 1 <= N ? keep + 1 : N), "%s", text.c_str());
+// Numbers go out signed and are read back unsigned: the same 32 bits.
+using Room = InterrogationRoomInfo;
+const ItemField kRoomFields[] = {
+    Item<&Room::interrogationRoomId>("interrogationRoomId", ItemKind::Int),
+    Item<&Room::interrogationRoomName>("interrogationRoomName"),
+    Item<&Room::interrogationClientIP>("interrogationClientIP"),
+    Item<&Room::deviceId>("deviceId"),
+    Item<&Room::devIP>("devIP"),
+    Item<&Room::devPort>("devPort", ItemKind::Int),
+    Item<&Room::hostLoginName>("hostLoginName"),
+    Item<&Room::hostLoginPSW>("hostLoginPSW"),
+    Item<&Room::isOnline>("isOnline", ItemKind::Int),
+};
+const ItemField kRoomReadFields[] = {
+    Item<&Room::interrogationRoomId>("interrogationRoomId"),
+    Item<&Room::interrogationRoomName>("interrogationRoomName"),
+    Item<&Room::interrogationClientIP>("interrogationClientIP"),
+    Item<&Room::deviceId>("deviceId"),
+    Item<&Room::devIP>("devIP"),
+    Item<&Room::devPort>("devPort"),
+    Item<&Room::hostLoginName>("hostLoginName"),
+    Item<&Room::hostLoginPSW>("hostLoginPSW"),
+    Item<&Room::isOnline>("isOnline"),
+};
+
+// The text `field` read into one byte fewer than its array: the readers
+// of the online-user list keep 30 characters of their 32-byte texts,
+// which peers rely on.
+constexpr ItemField KeepOneFewer(ItemField field) {
+  field.size -= 1;
+  return field;
 }
+
+using User = OnlineUserInfo;
+const ItemField kUserFields[] = {
+    Item<&User::userName>("userName"),
+    Item<&User::ip>("ip"),
+    Item<&User::roomName>("roomName"),
+    Item<&User::roomId>("roomId"),
+    Item<&User::status>("status", ItemKind::Int),
+};
+const ItemField kUserReadFields[] = {
+    KeepOneFewer(Item<&User::userName>("userName")),
+    KeepOneFewer(Item<&User::ip>("ip")),
+    KeepOneFewer(Item<&User::roomName>("roomName")),
+    KeepOneFewer(Item<&User::roomId>("roomId")),
+    Item<&User::status>("status"),
+};
 
 }  // namespace
 
 int KGMCULoginInterrogationResponse::WriteItems(CXmlDoc& doc) {
-  doc.newChild("InterrogationRoomList");
-  for (const InterrogationRoomInfo& room : InterrogationRoomList) {
-    doc.newChild("InterrogationRoomInfo");
-    doc.setInt("interrogationRoomId", static_cast<int32_t>(room.interrogationRoomId));
-    doc.set_string("interrogationRoomName", room.interrogationRoomName);
-    doc.set_string("interrogationClientIP", room.interrogationClientIP);
-    doc.set_string("deviceId", room.deviceId);
-    doc.set_string("devIP", room.devIP);
-    doc.setInt("devPort", static_cast<int32_t>(room.devPort));
-    doc.set_string("hostLoginName", room.hostLoginName);
-    doc.set_string("hostLoginPSW", room.hostLoginPSW);
-    doc.setInt("isOnline", static_cast<int32_t>(room.isOnline));
-    doc.popNode();
-  }
-  doc.popNode();
-  return 0;
+  return WriteItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo",
+                       InterrogationRoomList, kRoomReadFields);
 }
 
 int KGMCULoginInterrogationResponse::ReadItems(CXmlDoc& doc) {
-  doc.findChild("InterrogationRoomList");
-  doc.findChild("InterrogationRoomInfo");
-  do {
-    InterrogationRoomInfo room;
-    room.interrogationRoomId = doc.getUInt("interrogationRoomId");
-    ReadText(doc, "interrogationRoomName", room.interrogationRoomName);
-    ReadText(doc, "interrogationClientIP", room.interrogationClientIP);
-    ReadText(doc, "deviceId", room.deviceId);
-    ReadText(doc, "devIP", room.devIP);
-    room.devPort = doc.getUInt("devPort");
-    ReadText(doc, "hostLoginName", room.hostLoginName);
-    ReadText(doc, "hostLoginPSW", room.hostLoginPSW);
-    room.isOnline = doc.getUInt("isOnline");
-    InterrogationRoomList.push_back(room);
-  } while (doc.findNext("InterrogationRoomInfo"));
-  doc.popNode();
-  doc.popNode();
-  return 0;
+  return ReadItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo",
+                      InterrogationRoomList, kRoomReadFields);
 }
 
 int KGMCUNotifyAllResponse::WriteItems(CXmlDoc& doc) {
-  doc.newChild("OnlineUserList");
-  for (const OnlineUserInfo& user : OnlineUserList) {
-    doc.newChild("OnlineUserInfo");
-    doc.set_string("userName", user.userName);
-    doc.set_string("ip", user.ip);
-    doc.set_string("roomName", user.roomName);
-    doc.set_string("roomId", user.roomId);
-    doc.setInt("status", static_cast<int32_t>(user.status));
-    doc.popNode();
-  }
-  doc.popNode();
-  return 0;
+  return WriteItemList(doc, "OnlineUserList", "OnlineUserInfo", OnlineUserList, kUserFields);
 }
 
 int KGMCUNotifyAllResponse::ReadItems(CXmlDoc& doc) {
-  // The readers of this list keep one character fewer than the fields
-  // hold; peers rely on texts of at most 30 characters.
-  constexpr size_t kKeep = 30;
-  doc.findChild("OnlineUserList");
-  doc.findChild("OnlineUserInfo");
-  do {
-    OnlineUserInfo user;
-    ReadText(doc, "userName", user.userName, kKeep);
-    ReadText(doc, "ip", user.ip, kKeep);
-    ReadText(doc, "roomName", user.roomName, kKeep);
-    ReadText(doc, "roomId", user.roomId, kKeep);
-    user.status = doc.getUInt("status");
-    OnlineUserList.push_back(user);
-  } while (doc.findNext("OnlineUserInfo"));
-  doc.popNode();
-  doc.popNode();
-  return 0;
+  return ReadItemList(doc, "OnlineUserList", "OnlineUserInfo", OnlineUserList, kUserReadFields);
 }

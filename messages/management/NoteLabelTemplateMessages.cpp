@@ -1,9 +1,6 @@
 #include "messages/management/NoteLabelTemplateMessages.h"
 
-#include <string>
-
-#include "QZ_API/QZ_Text.h"
-#include "messaging/CXmlDoc.h"
+#include "messaging/ItemList.h"
 
 using Note = KGMCUDownLoadNoteRequest;
 const CodecField Note::kFields[] = {
@@ -57,32 +54,26 @@ const CodecField List::kFields[] = {
 };
 const FormSpec List::kSpec = InterrogationFormSpec(List::kFields, 128, 128, true);
 
+namespace {
+using Template = NoteTemplateInfo;
+const ItemField kTemplateFields[] = {
+    Item<&Template::id>("id", ItemKind::Int),
+    Item<&Template::templateName>("templateName"),
+    Item<&Template::templateType>("templateType"),
+};
+const ItemField kTemplateReadFields[] = {
+    Item<&Template::id>("id"),  // signed out, unsigned back: the same 32 bits
+    Item<&Template::templateName>("templateName"),
+    Item<&Template::templateType>("templateType"),
+};
+}  // namespace
+
 int KGMCUGetTemplateListResponse::WriteItems(CXmlDoc& doc) {
-  doc.newChild("NoteTemplateList");
-  for (const NoteTemplateInfo& item : NoteTemplateList) {
-    doc.newChild("NoteTemplateInfo");
-    doc.setInt("id", static_cast<int32_t>(item.id));
-    doc.set_string("templateName", item.templateName);
-    doc.set_string("templateType", item.templateType);
-    doc.popNode();
-  }
-  doc.popNode();
-  return 0;
+  return WriteItemList(doc, "NoteTemplateList", "NoteTemplateInfo", NoteTemplateList,
+                       kTemplateFields);
 }
 
 int KGMCUGetTemplateListResponse::ReadItems(CXmlDoc& doc) {
-  doc.findChild("NoteTemplateList");
-  doc.findChild("NoteTemplateInfo");
-  do {
-    NoteTemplateInfo item;
-    item.id = doc.getUInt("id");
-    SafeSnprintf(item.templateName, sizeof(item.templateName), "%s",
-                 doc.getString("templateName").c_str());
-    SafeSnprintf(item.templateType, sizeof(item.templateType), "%s",
-                 doc.getString("templateType").c_str());
-    NoteTemplateList.push_back(item);
-  } while (doc.findNext("NoteTemplateInfo"));
-  doc.popNode();
-  doc.popNode();
-  return 0;
+  return ReadItemList(doc, "NoteTemplateList", "NoteTemplateInfo", NoteTemplateList,
+                      kTemplateReadFields);
 }
