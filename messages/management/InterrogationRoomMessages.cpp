@@ -108,7 +108,7 @@ const ItemField kUserReadFields[] = {
 
 int KGMCULoginInterrogationResponse::WriteItems(CXmlDoc& doc) {
   return WriteItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo",
-                       InterrogationRoomList, kRoomReadFields);
+                       InterrogationRoomList, kRoomFields);
 }
 
 int KGMCULoginInterrogationResponse::ReadItems(CXmlDoc& doc) {
