@@ -148,3 +148,19 @@ TEST(UrlHelperTest, SettersAndParseRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Has tells a key the text named from one it did not, and enters nothing.
+TEST(UrlHelperTest, HasNamesOnlyParsedKeys) {
+  UrlHelper helper;
+  helper.Parse("a=1&b=&c");
+  EXPECT_TRUE(helper.Has("a"));
+  EXPECT_TRUE(helper.Has("b"));
+  EXPECT_FALSE(helper.Has("c"));
+  EXPECT_FALSE(helper.Has("d"));
+  EXPECT_FALSE(helper.Has(nullptr));
+  EXPECT_FALSE(helper.Has("d")) << "asking enters nothing";
+}
+
+}  // namespace
