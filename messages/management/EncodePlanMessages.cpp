@@ -4,8 +4,8 @@
 #include <cstring>
 #include <exception>
 
-#include "logging/LogPrint.h"
 #include "QZ_API/QZ_Text.h"
+#include "logging/LogPrint.h"
 #include "messaging/CXmlDoc.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/FormCodec.h"

@@ -11,8 +11,8 @@ const FormSpec Groups::kSpec = InterrogationFormSpec(Groups::kFields, 128, 128, 
 
 using Case = KGMCUGetSingleCaseInfoRequest;
 const CodecField Case::kFields[] = {
-    Field<&Case::m_roomId>("m_roomId"),     Field<&Case::m_iParam1>("m_iParam1"),
-    Field<&Case::m_iParam2>("m_iParam2"),   Field<&Case::m_strMsg1>("m_strMsg1"),
+    Field<&Case::m_roomId>("m_roomId"),   Field<&Case::m_iParam1>("m_iParam1"),
+    Field<&Case::m_iParam2>("m_iParam2"), Field<&Case::m_strMsg1>("m_strMsg1"),
     Field<&Case::m_strMsg2>("m_strMsg2"),
 };
 const FormSpec Case::kSpec = InterrogationFormSpec(Case::kFields, 256, 256, true);
@@ -22,7 +22,8 @@ const CodecField Seq::kFields[] = {
     Field<&Seq::m_dbOperator>("m_dbOperator"),
     Field<&Seq::m_caseId>("m_caseId"),
 };
-const FormSpec Seq::kSpec = InterrogationFormSpec(Seq::kFields, 256, 256, false, FormUrl::Operation);
+const FormSpec Seq::kSpec =
+    InterrogationFormSpec(Seq::kFields, 256, 256, false, FormUrl::Operation);
 
 using SeqAnswer = KGMCUInterrogationSeqResponse;
 const CodecField SeqAnswer::kFields[] = {
@@ -39,17 +40,16 @@ const FormSpec Login::kSpec = InterrogationFormSpec(Login::kFields, 128, 128, tr
 
 using Notify = KGMCUNotifyAllRequest;
 const CodecField Notify::kFields[] = {
-    Field<&Notify::m_userName>("m_userName"),   Field<&Notify::m_ip>("m_ip"),
-    Field<&Notify::m_roomName>("m_roomName"),   Field<&Notify::m_roomId>("m_roomId"),
+    Field<&Notify::m_userName>("m_userName"),         Field<&Notify::m_ip>("m_ip"),
+    Field<&Notify::m_roomName>("m_roomName"),         Field<&Notify::m_roomId>("m_roomId"),
     Field<&Notify::m_firstTimeAsk>("m_firstTimeAsk"), Field<&Notify::m_status>("m_status"),
 };
 const FormSpec Notify::kSpec = InterrogationFormSpec(Notify::kFields, 128, 128, true);
 
 using Sync = KGMCUSyncTimeRequest;
 const CodecField Sync::kFields[] = {
-    Field<&Sync::flag1>("flag1"),   Field<&Sync::userId>("userId"),
-    Field<&Sync::devid>("devid"),   Field<&Sync::devip>("devip"),
-    Field<&Sync::username>("username"),
+    Field<&Sync::flag1>("flag1"), Field<&Sync::userId>("userId"),     Field<&Sync::devid>("devid"),
+    Field<&Sync::devip>("devip"), Field<&Sync::username>("username"),
 };
 const FormSpec Sync::kSpec = InterrogationFormSpec(Sync::kFields, 128, 128, true);
 
@@ -107,13 +107,13 @@ const ItemField kUserReadFields[] = {
 }  // namespace
 
 int KGMCULoginInterrogationResponse::WriteItems(CXmlDoc& doc) {
-  return WriteItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo",
-                       InterrogationRoomList, kRoomFields);
+  return WriteItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo", InterrogationRoomList,
+                       kRoomFields);
 }
 
 int KGMCULoginInterrogationResponse::ReadItems(CXmlDoc& doc) {
-  return ReadItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo",
-                      InterrogationRoomList, kRoomReadFields);
+  return ReadItemList(doc, "InterrogationRoomList", "InterrogationRoomInfo", InterrogationRoomList,
+                      kRoomReadFields);
 }
 
 int KGMCUNotifyAllResponse::WriteItems(CXmlDoc& doc) {

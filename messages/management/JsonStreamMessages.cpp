@@ -2,10 +2,8 @@
 
 using Stream = KGMTransportJsonStreamRequest;
 const CodecField Stream::kFields[] = {
-    Field<&Stream::clientId>("clientId"),
-    Field<&Stream::channelId>("channelId"),
-    Field<&Stream::deviceId>("deviceId"),
-    Field<&Stream::cameraId>("cameraId"),
+    Field<&Stream::clientId>("clientId"), Field<&Stream::channelId>("channelId"),
+    Field<&Stream::deviceId>("deviceId"), Field<&Stream::cameraId>("cameraId"),
     Field<&Stream::content>("content"),
 };
 const FormSpec Stream::kSpec = MakeUrlHelperFormSpec(Stream::kFields);

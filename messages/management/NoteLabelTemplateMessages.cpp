@@ -13,8 +13,10 @@ const FormSpec Note::kSpec = InterrogationFormSpec(Note::kFields, 128, 256, true
 
 using General = KGMCUGeneralMessageRequest;
 const CodecField General::kFields[] = {
-    Field<&General::_iParam1>("_iParam1"), Field<&General::_iParam2>("_iParam2"),
-    Field<&General::_strMsg1>("_strMsg1"), Field<&General::_strMsg2>("_strMsg2"),
+    Field<&General::_iParam1>("_iParam1"),
+    Field<&General::_iParam2>("_iParam2"),
+    Field<&General::_strMsg1>("_strMsg1"),
+    Field<&General::_strMsg2>("_strMsg2"),
     Field<&General::_subType>("_subType", kFieldLast),
 };
 const FormSpec General::kSpec =
@@ -31,8 +33,10 @@ const XmlSpec GeneralAnswer::kSpec = MakeXmlSpec(GeneralAnswer::kFields);
 
 using Label = KGMCUGetInterrogateLabelInfoRequest;
 const CodecField Label::kFields[] = {
-    Field<&Label::m_iParam1>("m_iParam1"), Field<&Label::m_iParam2>("m_iParam2"),
-    Field<&Label::m_strMsg1>("m_strMsg1"), Field<&Label::m_strMsg2>("m_strMsg2"),
+    Field<&Label::m_iParam1>("m_iParam1"),
+    Field<&Label::m_iParam2>("m_iParam2"),
+    Field<&Label::m_strMsg1>("m_strMsg1"),
+    Field<&Label::m_strMsg2>("m_strMsg2"),
 };
 const FormSpec Label::kSpec = InterrogationFormSpec(Label::kFields, 256, 256, true);
 

@@ -1,11 +1,12 @@
 // The flow state and channel alarm-type rows, built from shared bodies.
+#include "messages/management/ChannelFlowMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/ChannelFlowMessages.h"
 
 using namespace msgtest;
 
@@ -13,9 +14,10 @@ namespace {
 
 TEST(ChannelFlowMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("flow state: the sender's XML behind the URL", 2117, true,
-             [](KGMMessage& m) { std::strcpy(m.Http().body, "<flow/>"); },
-             "POST http://:0/FlowState HTTP/1.1", "text/xml", "FlowState", "<flow/>"),
+      Golden(
+          "flow state: the sender's XML behind the URL", 2117, true,
+          [](KGMMessage& m) { std::strcpy(m.Http().body, "<flow/>"); },
+          "POST http://:0/FlowState HTTP/1.1", "text/xml", "FlowState", "<flow/>"),
       Golden("flow state answer: frame only", 2117, false, nullptr, "HTTP/1.1 200 OK", "",
              "FlowState", ""),
       Golden("alarm types: useless= alone", 2149, true, nullptr,

@@ -1,11 +1,12 @@
 // Client alarms, directory searches, versioned logins and scan beams.
+#include "messages/management/ClientAlarmMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/ClientAlarmMessages.h"
 
 using namespace msgtest;
 
@@ -26,38 +27,44 @@ void FillAlarm(KGMMessage& m) {
 
 TEST(ClientAlarmMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("directory search", 2105, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMCU_CMSDirSearchRequest>(m).szCoding, "A01"); },
-             "POST http://:0/CU_CMSDirSearch HTTP/1.1", kOctet, "CU_CMSDirSearch", "szCoding=A01"),
+      Golden(
+          "directory search", 2105, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMCU_CMSDirSearchRequest>(m).szCoding, "A01"); },
+          "POST http://:0/CU_CMSDirSearch HTTP/1.1", kOctet, "CU_CMSDirSearch", "szCoding=A01"),
       Golden("client alarm: texts first, channel fifth", 2106, true, FillAlarm,
              "POST http://:0/CU_ClientAlarm HTTP/1.1", kOctet, "CU_ClientAlarm",
              "deviceId=d1&messageData=m&type=2&status=1&channel=3&alarmTime=5&clientID=7"),
-      Golden("4294967295: signed except the alarm time", 2106, true,
-             [](KGMMessage& m) {
-               auto& a = As<KGMClientAlarmRequest>(m);
-               a.type = a.status = a.channel = a.alarmTime = a.clientID = 4294967295u;
-             },
-             "POST http://:0/CU_ClientAlarm HTTP/1.1", kOctet, "CU_ClientAlarm",
-             "deviceId=&messageData=&type=-1&status=-1&channel=-1&alarmTime=4294967295&"
-             "clientID=-1"),
-      Golden("versioned login", 2107, true,
-             [](KGMMessage& m) {
-               As<KGMLoginWithVersionRequest>(m).m_expires = 60;
-               std::strcpy(As<KGMLoginWithVersionRequest>(m).clientVersion, "1.0.2");
-             },
-             "POST http://:0/LoginWithVersion HTTP/1.1", kOctet, "LoginWithVersion",
-             "m_expires=60&m_param=0&clientVersion=1.0.2"),
-      Golden("its answer: no URL", 2107, false,
-             [](KGMMessage& m) { std::strcpy(As<KGMLoginWithVersionResponse>(m).respVersion, "2.1"); },
-             "HTTP/1.1 200 OK", kOctet, "LoginWithVersion", "respVersion=2.1"),
-      Golden("band info", 2109, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMGetScanBeamBandInfoRequest>(m).beamId, "b1"); },
-             "POST http://:0/GetScanBeamBandInfo HTTP/1.1", kOctet, "GetScanBeamBandInfo",
-             "beamId=b1"),
-      Golden("beam change", 2110, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMNotifyScanBeamChangeRequest>(m).beamId, "b1"); },
-             "POST http://:0/NotifyScanBeamChange HTTP/1.1", kOctet, "NotifyScanBeamChange",
-             "beamId=b1"),
+      Golden(
+          "4294967295: signed except the alarm time", 2106, true,
+          [](KGMMessage& m) {
+            auto& a = As<KGMClientAlarmRequest>(m);
+            a.type = a.status = a.channel = a.alarmTime = a.clientID = 4294967295u;
+          },
+          "POST http://:0/CU_ClientAlarm HTTP/1.1", kOctet, "CU_ClientAlarm",
+          "deviceId=&messageData=&type=-1&status=-1&channel=-1&alarmTime=4294967295&"
+          "clientID=-1"),
+      Golden(
+          "versioned login", 2107, true,
+          [](KGMMessage& m) {
+            As<KGMLoginWithVersionRequest>(m).m_expires = 60;
+            std::strcpy(As<KGMLoginWithVersionRequest>(m).clientVersion, "1.0.2");
+          },
+          "POST http://:0/LoginWithVersion HTTP/1.1", kOctet, "LoginWithVersion",
+          "m_expires=60&m_param=0&clientVersion=1.0.2"),
+      Golden(
+          "its answer: no URL", 2107, false,
+          [](KGMMessage& m) { std::strcpy(As<KGMLoginWithVersionResponse>(m).respVersion, "2.1"); },
+          "HTTP/1.1 200 OK", kOctet, "LoginWithVersion", "respVersion=2.1"),
+      Golden(
+          "band info", 2109, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMGetScanBeamBandInfoRequest>(m).beamId, "b1"); },
+          "POST http://:0/GetScanBeamBandInfo HTTP/1.1", kOctet, "GetScanBeamBandInfo",
+          "beamId=b1"),
+      Golden(
+          "beam change", 2110, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMNotifyScanBeamChangeRequest>(m).beamId, "b1"); },
+          "POST http://:0/NotifyScanBeamChange HTTP/1.1", kOctet, "NotifyScanBeamChange",
+          "beamId=b1"),
       Golden("band answer: frame only", 2109, false, nullptr, "HTTP/1.1 200 OK", "",
              "GetScanBeamBandInfo", ""),
   };
@@ -102,11 +109,13 @@ TEST(ClientAlarmMessages, Decodes) {
        }},
       {"beam of 100 kept whole for a change", 2110, true,
        RequestText("NotifyScanBeamChange", "beamId=" + beam100), kWhole,
-       [beam100](KGMMessage& m) { EXPECT_EQ(beam100, As<KGMNotifyScanBeamChangeRequest>(m).beamId); }},
+       [beam100](KGMMessage& m) {
+         EXPECT_EQ(beam100, As<KGMNotifyScanBeamChangeRequest>(m).beamId);
+       }},
       {"band answer still arriving", 2109, false, ResponseText("GetScanBeamBandInfo", "x", 100), -2,
        nullptr},
-      {"alarm answer with the same shortfall", 2106, false, ResponseText("CU_ClientAlarm", "x", 100),
-       -1, nullptr},
+      {"alarm answer with the same shortfall", 2106, false,
+       ResponseText("CU_ClientAlarm", "x", 100), -1, nullptr},
       {"short request", 2105, true, RequestText("CU_CMSDirSearch", "szCoding=A", 50), -1,
        [](KGMMessage& m) { EXPECT_STREQ("", As<KGMCU_CMSDirSearchRequest>(m).szCoding); }},
   };

@@ -1,11 +1,12 @@
 // Device state control, signs, disk information and disk commands.
+#include "messages/management/DeviceStateMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/DeviceStateMessages.h"
 
 using namespace msgtest;
 
@@ -17,16 +18,19 @@ TEST(DeviceStateMessages, Goldens) {
   const GoldenCase cases[] = {
       Golden("a fresh disk command", 2077, true, nullptr, "POST http://:0/CU_ControlDisk HTTP/1.1",
              kOctet, "CU_ControlDisk", "_deviceId=&_diskId=0&_cmd=0"),
-      Golden("state control over an earlier body: cleared", 2072, true,
-             [](KGMMessage& m) { std::strcpy(m.Http().body, "left=over&"); },
-             "POST http://:0/CU_ControlDevState HTTP/1.1", kOctet, "CU_ControlDevState",
-             "_deviceId=&_control=0"),
-      Golden("sign", 2073, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMCUAddSignRequest>(m)._deviceId, "d7"); },
-             "POST http://:0/CU_AddSign HTTP/1.1", kOctet, "CU_AddSign", "_deviceId=d7"),
-      Golden("disk information", 2076, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMCUGetDiskInfoRequest>(m)._deviceId, "d7"); },
-             "POST http://:0/CU_GetDiskInfo HTTP/1.1", kOctet, "CU_GetDiskInfo", "_deviceId=d7"),
+      Golden(
+          "state control over an earlier body: cleared", 2072, true,
+          [](KGMMessage& m) { std::strcpy(m.Http().body, "left=over&"); },
+          "POST http://:0/CU_ControlDevState HTTP/1.1", kOctet, "CU_ControlDevState",
+          "_deviceId=&_control=0"),
+      Golden(
+          "sign", 2073, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMCUAddSignRequest>(m)._deviceId, "d7"); },
+          "POST http://:0/CU_AddSign HTTP/1.1", kOctet, "CU_AddSign", "_deviceId=d7"),
+      Golden(
+          "disk information", 2076, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMCUGetDiskInfoRequest>(m)._deviceId, "d7"); },
+          "POST http://:0/CU_GetDiskInfo HTTP/1.1", kOctet, "CU_GetDiskInfo", "_deviceId=d7"),
       Golden("disk command answer: useless", 2077, false, nullptr, "HTTP/1.1 200 OK", "text/xml",
              "CU_ControlDisk", XmlBody({{"useless", ""}})),
       Golden("disk information answer: frame only", 2076, false, nullptr, "HTTP/1.1 200 OK", "",
@@ -44,7 +48,9 @@ TEST(DeviceStateMessages, Decodes) {
          EXPECT_EQ(std::string(63, 'd'), As<KGMCUControlDevStateRequest>(m)._deviceId);
        }},
       {"device of 100 keeps 63: sign", 2073, true, RequestText("CU_AddSign", device100), kWhole,
-       [](KGMMessage& m) { EXPECT_EQ(std::string(63, 'd'), As<KGMCUAddSignRequest>(m)._deviceId); }},
+       [](KGMMessage& m) {
+         EXPECT_EQ(std::string(63, 'd'), As<KGMCUAddSignRequest>(m)._deviceId);
+       }},
       {"device of 100 keeps 63: disk information", 2076, true,
        RequestText("CU_GetDiskInfo", device100), kWhole,
        [](KGMMessage& m) {

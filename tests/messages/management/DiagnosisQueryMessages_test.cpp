@@ -1,11 +1,12 @@
 // Diagnosis channel lists, report and result counts, pages and stops.
+#include "messages/management/DiagnosisQueryMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/DiagnosisQueryMessages.h"
 
 using namespace msgtest;
 
@@ -15,43 +16,49 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(DiagnosisQueryMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("report page", 2169, true,
-             [](KGMMessage& m) {
-               As<KGMCUGetDiagReportDataRequest>(m).querySession = 12;
-               As<KGMCUGetDiagReportDataRequest>(m).count = 50;
-             },
-             "POST http://:0/cuGetDiagReportData HTTP/1.1", kOctet, "cuGetDiagReportData",
-             "querySession=12&startIndex=0&count=50"),
-      Golden("stop", 2170, true,
-             [](KGMMessage& m) { As<KGMCUStopGetDiagReportRequest>(m).querySession = 17; },
-             "POST http://:0/cuStopGetDiagReport HTTP/1.1", kOctet, "cuStopGetDiagReport",
-             "querySession=17"),
-      Golden("stop of session -1", 2173, true,
-             [](KGMMessage& m) { As<KGMCUStopGetChnDiagResultRequest>(m).querySession = -1; },
-             "POST http://:0/cuStopGetChnDiagResult HTTP/1.1", kOctet, "cuStopGetChnDiagResult",
-             "querySession=-1"),
-      Golden("channel list", 2167, true,
-             [](KGMMessage& m) { As<KGMCUGetVqdChnListRequest>(m).orgCode = "org1"; },
-             "POST http://:0/cuGetVqdChnList HTTP/1.1", kOctet, "cuGetVqdChnList",
-             "orgCode=org1"),
-      Golden("result count: 64-bit dates as their low 32 bits, signed", 2171, true,
-             [](KGMMessage& m) {
-               auto& r = As<KGMCUGetChnDiagResultCountRequest>(m);
-               r.cameraId = "cam";
-               r.beginDate = 1700000000;
-               r.endDate = 0x1FFFFFFFFLL;
-             },
-             "POST http://:0/cuGetChnDiagResultCount HTTP/1.1", kOctet, "cuGetChnDiagResultCount",
-             "cameraId=cam&beginDate=1700000000&endDate=-1"),
-      Golden("count answer: no Content-Type", 2168, false,
-             [](KGMMessage& m) {
-               As<KGMCUGetDiagReportCountResponse>(m).count = 3;
-               As<KGMCUGetDiagReportCountResponse>(m).querySession = 4;
-             },
-             "HTTP/1.1 200 OK", "", "cuGetDiagReportCount", "count=3&querySession=4"),
-      Golden("report data answer: the sender's XML", 2169, false,
-             [](KGMMessage& m) { std::strcpy(m.Http().body, "<list/>"); }, "HTTP/1.1 200 OK",
-             "text/xml", "cuGetDiagReportData", "<list/>"),
+      Golden(
+          "report page", 2169, true,
+          [](KGMMessage& m) {
+            As<KGMCUGetDiagReportDataRequest>(m).querySession = 12;
+            As<KGMCUGetDiagReportDataRequest>(m).count = 50;
+          },
+          "POST http://:0/cuGetDiagReportData HTTP/1.1", kOctet, "cuGetDiagReportData",
+          "querySession=12&startIndex=0&count=50"),
+      Golden(
+          "stop", 2170, true,
+          [](KGMMessage& m) { As<KGMCUStopGetDiagReportRequest>(m).querySession = 17; },
+          "POST http://:0/cuStopGetDiagReport HTTP/1.1", kOctet, "cuStopGetDiagReport",
+          "querySession=17"),
+      Golden(
+          "stop of session -1", 2173, true,
+          [](KGMMessage& m) { As<KGMCUStopGetChnDiagResultRequest>(m).querySession = -1; },
+          "POST http://:0/cuStopGetChnDiagResult HTTP/1.1", kOctet, "cuStopGetChnDiagResult",
+          "querySession=-1"),
+      Golden(
+          "channel list", 2167, true,
+          [](KGMMessage& m) { As<KGMCUGetVqdChnListRequest>(m).orgCode = "org1"; },
+          "POST http://:0/cuGetVqdChnList HTTP/1.1", kOctet, "cuGetVqdChnList", "orgCode=org1"),
+      Golden(
+          "result count: 64-bit dates as their low 32 bits, signed", 2171, true,
+          [](KGMMessage& m) {
+            auto& r = As<KGMCUGetChnDiagResultCountRequest>(m);
+            r.cameraId = "cam";
+            r.beginDate = 1700000000;
+            r.endDate = 0x1FFFFFFFFLL;
+          },
+          "POST http://:0/cuGetChnDiagResultCount HTTP/1.1", kOctet, "cuGetChnDiagResultCount",
+          "cameraId=cam&beginDate=1700000000&endDate=-1"),
+      Golden(
+          "count answer: no Content-Type", 2168, false,
+          [](KGMMessage& m) {
+            As<KGMCUGetDiagReportCountResponse>(m).count = 3;
+            As<KGMCUGetDiagReportCountResponse>(m).querySession = 4;
+          },
+          "HTTP/1.1 200 OK", "", "cuGetDiagReportCount", "count=3&querySession=4"),
+      Golden(
+          "report data answer: the sender's XML", 2169, false,
+          [](KGMMessage& m) { std::strcpy(m.Http().body, "<list/>"); }, "HTTP/1.1 200 OK",
+          "text/xml", "cuGetDiagReportData", "<list/>"),
       Golden("channel list answer: frame only", 2167, false, nullptr, "HTTP/1.1 200 OK", "",
              "cuGetVqdChnList", ""),
       Golden("stop answer: frame only", 2170, false, nullptr, "HTTP/1.1 200 OK", "",
@@ -80,8 +87,7 @@ TEST(DiagnosisQueryMessages, Decodes) {
          EXPECT_EQ(20, r.count);
        }},
       {"a negative date widens with its sign", 2171, true,
-       RequestText("cuGetChnDiagResultCount", "beginDate=-1&endDate=1700000000&cameraId=c"),
-       kWhole,
+       RequestText("cuGetChnDiagResultCount", "beginDate=-1&endDate=1700000000&cameraId=c"), kWhole,
        [](KGMMessage& m) {
          auto& r = As<KGMCUGetChnDiagResultCountRequest>(m);
          EXPECT_EQ(-1, r.beginDate);

@@ -1,4 +1,6 @@
 // Burner information, burn control and disc state.
+#include "messages/management/DiscBurnerMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,16 +9,15 @@
 #include <vector>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/DiscBurnerMessages.h"
 
 using namespace msgtest;
 
 namespace {
 
 const char kOctet[] = "application/octet-stream";
-const char* const kCdKeys[] = {"_burnerId",   "_burnerState", "_romType",     "_operateType",
-                               "_processState", "_startTime", "_elapseTime",  "_totalSpace",
-                               "_remainSpace", "_burned",     "_channelMask", "_emMode",
+const char* const kCdKeys[] = {"_burnerId",     "_burnerState", "_romType",     "_operateType",
+                               "_processState", "_startTime",   "_elapseTime",  "_totalSpace",
+                               "_remainSpace",  "_burned",      "_channelMask", "_emMode",
                                "_emPack"};
 
 // The disc-state document with every element, `value` in each, less
@@ -35,17 +36,19 @@ TEST(DiscBurnerMessages, Goldens) {
              "POST http://:0/CU_ControlDevBurner HTTP/1.1", kOctet, "CU_ControlDevBurner",
              "_deviceId=&_controlType=0&_channelMask=0&_emMode=0&_emPack=0&_burntype=1&"
              "_startTime=0&_endTime=-1&_burnerMask=0"),
-      Golden("burner information", 2069, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMCUGetDevBurnerInfoRequest>(m)._deviceId, "dev1"); },
-             "POST http://:0/CU_GetDevBurnerInfo HTTP/1.1", kOctet, "CU_GetDevBurnerInfo",
-             "_deviceId=dev1"),
-      Golden("disc state request", 2070, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUGetDevBurnerCDStateRequest>(m)._deviceId, "dev1");
-               As<KGMCUGetDevBurnerCDStateRequest>(m)._burnerId = 2;
-             },
-             "POST http://:0/CU_GetDevBurnerCDState HTTP/1.1", kOctet, "CU_GetDevBurnerCDState",
-             "_deviceId=dev1&_burnerId=2"),
+      Golden(
+          "burner information", 2069, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMCUGetDevBurnerInfoRequest>(m)._deviceId, "dev1"); },
+          "POST http://:0/CU_GetDevBurnerInfo HTTP/1.1", kOctet, "CU_GetDevBurnerInfo",
+          "_deviceId=dev1"),
+      Golden(
+          "disc state request", 2070, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUGetDevBurnerCDStateRequest>(m)._deviceId, "dev1");
+            As<KGMCUGetDevBurnerCDStateRequest>(m)._burnerId = 2;
+          },
+          "POST http://:0/CU_GetDevBurnerCDState HTTP/1.1", kOctet, "CU_GetDevBurnerCDState",
+          "_deviceId=dev1&_burnerId=2"),
       Golden("a fresh disc state: thirteen zeros", 2070, false, nullptr, "HTTP/1.1 200 OK",
              "text/xml", "CU_GetDevBurnerCDState", CdStateBody("0")),
       Golden("set burner: frame only", 2068, true, nullptr, "POST  HTTP/1.1", "",
@@ -105,7 +108,8 @@ TEST(DiscBurnerMessages, Decodes) {
          EXPECT_EQ(6u, As<KGMCUGetDevBurnerCDStateResponse>(m)._emPack);
        },
        [](KGMMessage& m) { As<KGMCUGetDevBurnerCDStateResponse>(m)._burned = 11; }},
-      {"disc state not XML", 2070, false, ResponseText("CU_GetDevBurnerCDState", "<a"), -1, nullptr},
+      {"disc state not XML", 2070, false, ResponseText("CU_GetDevBurnerCDState", "<a"), -1,
+       nullptr},
       {"info answer still arriving", 2069, false, ResponseText("CU_GetDevBurnerInfo", "ab", 90), -2,
        nullptr},
       {"set burner request still arriving", 2068, true,

@@ -1,11 +1,12 @@
 // Encode plans: the form requests and the "EncodeInfo" answer document.
+#include "messages/management/EncodePlanMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/EncodePlanMessages.h"
 
 using namespace msgtest;
 
@@ -17,14 +18,17 @@ const char kOctet[] = "application/octet-stream";
 std::string PlanDocument(const std::string& count, const std::string& encodes,
                          const std::string& id = "d1") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<EncodeInfo>\n  <Encodes count=\"" + count +
-         "\">" + encodes + "</Encodes>\n  <CommEncode encode=\"H264\" />\n  <BitRate bit=\"-1\" />\n"
-         "  <DevId id=\"" + id + "\" />\n</EncodeInfo>\n";
+         "\">" + encodes +
+         "</Encodes>\n  <CommEncode encode=\"H264\" />\n  <BitRate bit=\"-1\" />\n"
+         "  <DevId id=\"" +
+         id + "\" />\n</EncodeInfo>\n";
 }
 
 TEST(EncodePlanMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("a fresh plan request", 2074, true, nullptr, "POST http://:0/CU_GetEncodePlan HTTP/1.1",
-             kOctet, "CU_GetEncodePlan", "_devId=&_channel=0&_expectTime=0&_capacity=0"),
+      Golden("a fresh plan request", 2074, true, nullptr,
+             "POST http://:0/CU_GetEncodePlan HTTP/1.1", kOctet, "CU_GetEncodePlan",
+             "_devId=&_channel=0&_expectTime=0&_capacity=0"),
       Golden("a fresh plan set", 2075, true, nullptr, "POST http://:0/CU_SetEncodePlan HTTP/1.1",
              kOctet, "CU_SetEncodePlan",
              "_devId=&_channel=0&_expectTime=0&_encodeType=&_bitRate=0"),
@@ -33,26 +37,26 @@ TEST(EncodePlanMessages, Goldens) {
              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<EncodeInfo>\n"
              "  <Encodes count=\"0\" />\n  <CommEncode encode=\"\" />\n  <BitRate bit=\"0\" />\n"
              "  <DevId id=\"\" />\n</EncodeInfo>\n"),
-      Golden("two encodes and a bit rate of -1", 2074, false,
-             [](KGMMessage& m) {
-               auto& a = As<KGMCUGetEncodePlanResponse>(m);
-               a.Encodes = {"H264", "H265"};
-               a.CommEncode = "H264";
-               a.BitRate = -1;
-               std::strcpy(a.DevId, "d1");
-             },
-             "HTTP/1.1 200 OK", "text/xml", "CU_GetEncodePlan",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<EncodeInfo>\n"
-             "  <Encodes count=\"2\">\n    <Encode type=\"H264\" />\n    <Encode type=\"H265\" />\n"
-             "  </Encodes>\n  <CommEncode encode=\"H264\" />\n  <BitRate bit=\"-1\" />\n"
-             "  <DevId id=\"d1\" />\n</EncodeInfo>\n"),
+      Golden(
+          "two encodes and a bit rate of -1", 2074, false,
+          [](KGMMessage& m) {
+            auto& a = As<KGMCUGetEncodePlanResponse>(m);
+            a.Encodes = {"H264", "H265"};
+            a.CommEncode = "H264";
+            a.BitRate = -1;
+            std::strcpy(a.DevId, "d1");
+          },
+          "HTTP/1.1 200 OK", "text/xml", "CU_GetEncodePlan",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<EncodeInfo>\n"
+          "  <Encodes count=\"2\">\n    <Encode type=\"H264\" />\n    <Encode type=\"H265\" />\n"
+          "  </Encodes>\n  <CommEncode encode=\"H264\" />\n  <BitRate bit=\"-1\" />\n"
+          "  <DevId id=\"d1\" />\n</EncodeInfo>\n"),
   };
   for (const GoldenCase& c : cases) RunGolden(c);
 }
 
 TEST(EncodePlanMessages, Decodes) {
-  const std::string three =
-      "<Encode type=\"a\"/><Encode type=\"b\"/><Encode type=\"c\"/>";
+  const std::string three = "<Encode type=\"a\"/><Encode type=\"b\"/><Encode type=\"c\"/>";
   const DecodeCase cases[] = {
       {"count 0 with three items reads none", 2074, false,
        ResponseText("CU_GetEncodePlan", PlanDocument("0", three)), kWhole,

@@ -1,11 +1,12 @@
 // Five-union lists, their key-value document and waste labels.
+#include "messages/management/FiveUnionMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/FiveUnionMessages.h"
 
 using namespace msgtest;
 
@@ -17,34 +18,39 @@ TEST(FiveUnionMessages, Goldens) {
   const GoldenCase cases[] = {
       Golden("a fresh abandon", 2111, true, nullptr, "POST http://:0/FiveUnionListAbandon HTTP/1.1",
              kOctet, "FiveUnionListAbandon", "Id=&domianInfo="),
-      Golden("abandon result", 2111, false,
-             [](KGMMessage& m) { As<KGMFiveUnionListAbandonResponse>(m).result = -3; },
-             "HTTP/1.1 200 OK", kOctet, "FiveUnionListAbandon", "result=-3"),
-      Golden("a fresh waste label query; begin -1", 2113, true,
-             [](KGMMessage& m) { As<KGMGetWasteLabelRequest>(m).beginTime = -1; },
-             "POST http://:0/GetWasteLabel HTTP/1.1", kOctet, "GetWasteLabel",
-             "code=0&beginTime=-1&endTime=0&scannerId=&formCode="),
-      Golden("five-union information", 2114, true,
-             [](KGMMessage& m) {
-               As<KGMGetFiveUnionInfoRequest>(m).code = 4;
-               As<KGMGetFiveUnionInfoRequest>(m).endTime = 5000000000LL;
-               std::strcpy(As<KGMGetFiveUnionInfoRequest>(m).formCode, "F1");
-             },
-             "POST http://:0/GetFiveUnionInfo HTTP/1.1", kOctet, "GetFiveUnionInfo",
-             "code=4&beginTime=0&endTime=5000000000&formCode=F1"),
-      Golden("list in: the document", 2112, true,
-             [](KGMMessage& m) {
-               As<KGMFiveUnionListInRequest>(m).keyValueDocument->rootName = "list";
-               As<KGMFiveUnionListInRequest>(m).keyValueDocument->entries["a"] = "1";
-             },
-             "POST http://:0/FiveUnionListIn HTTP/1.1", "text/xml", "FiveUnionListIn",
-             "<?xml version=\"1.0\"?>\n<list>\n\t<a>1</a>\n</list>\n"),
+      Golden(
+          "abandon result", 2111, false,
+          [](KGMMessage& m) { As<KGMFiveUnionListAbandonResponse>(m).result = -3; },
+          "HTTP/1.1 200 OK", kOctet, "FiveUnionListAbandon", "result=-3"),
+      Golden(
+          "a fresh waste label query; begin -1", 2113, true,
+          [](KGMMessage& m) { As<KGMGetWasteLabelRequest>(m).beginTime = -1; },
+          "POST http://:0/GetWasteLabel HTTP/1.1", kOctet, "GetWasteLabel",
+          "code=0&beginTime=-1&endTime=0&scannerId=&formCode="),
+      Golden(
+          "five-union information", 2114, true,
+          [](KGMMessage& m) {
+            As<KGMGetFiveUnionInfoRequest>(m).code = 4;
+            As<KGMGetFiveUnionInfoRequest>(m).endTime = 5000000000LL;
+            std::strcpy(As<KGMGetFiveUnionInfoRequest>(m).formCode, "F1");
+          },
+          "POST http://:0/GetFiveUnionInfo HTTP/1.1", kOctet, "GetFiveUnionInfo",
+          "code=4&beginTime=0&endTime=5000000000&formCode=F1"),
+      Golden(
+          "list in: the document", 2112, true,
+          [](KGMMessage& m) {
+            As<KGMFiveUnionListInRequest>(m).keyValueDocument->rootName = "list";
+            As<KGMFiveUnionListInRequest>(m).keyValueDocument->entries["a"] = "1";
+          },
+          "POST http://:0/FiveUnionListIn HTTP/1.1", "text/xml", "FiveUnionListIn",
+          "<?xml version=\"1.0\"?>\n<list>\n\t<a>1</a>\n</list>\n"),
       Golden("list in without a root name: empty body", 2112, true, nullptr,
              "POST http://:0/FiveUnionListIn HTTP/1.1", "text/xml", "FiveUnionListIn", ""),
-      Golden("list in status", 2112, false,
-             [](KGMMessage& m) { As<KGMFiveUnionListInResponse>(m).status = 7; }, "HTTP/1.1 200 OK",
-             "text/xml", "FiveUnionListIn",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>7</status>\n</body>\n"),
+      Golden(
+          "list in status", 2112, false,
+          [](KGMMessage& m) { As<KGMFiveUnionListInResponse>(m).status = 7; }, "HTTP/1.1 200 OK",
+          "text/xml", "FiveUnionListIn",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>7</status>\n</body>\n"),
       Golden("waste labels answer: frame only", 2113, false, nullptr, "HTTP/1.1 200 OK", "",
              "GetWasteLabel", ""),
   };

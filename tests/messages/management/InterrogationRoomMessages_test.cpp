@@ -1,11 +1,12 @@
 // Interrogation logins, rooms, online users, cases, sequences and time.
+#include "messages/management/InterrogationRoomMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/InterrogationRoomMessages.h"
 #include "messaging/CXmlDoc.h"
 
 using namespace msgtest;
@@ -16,55 +17,63 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(InterrogationRoomMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("user groups: POST behind a ?, closing &", 2082, true,
-             [](KGMMessage& m) {
-               As<KGMCUGetInterrogationUserGroupsRequest>(m).m_userId = 5;
-               As<KGMCUGetInterrogationUserGroupsRequest>(m).m_role = 2;
-             },
-             "POST http://:0/CU_GetInterrogationUserGroups? HTTP/1.1", kOctet,
-             "CU_GetInterrogationUserGroups", "m_userId=5&m_role=2&"),
-      Golden("single case: GET", 2083, true,
-             [](KGMMessage& m) { std::strcpy(As<KGMCUGetSingleCaseInfoRequest>(m).m_strMsg1, "s"); },
-             "GET http://:0/CU_GetSingleCaseInfo? HTTP/1.1", kOctet, "CU_GetSingleCaseInfo",
-             "m_roomId=0&m_iParam1=0&m_iParam2=0&m_strMsg1=s&m_strMsg2=&"),
-      Golden("sequence: no ?, operator first", 2084, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUInterrogationSeqRequest>(m).m_caseId, "C1");
-               As<KGMCUInterrogationSeqRequest>(m).m_dbOperator = 3;
-             },
-             "GET http://:0/CU_InterrogationSeq HTTP/1.1", kOctet, "CU_InterrogationSeq",
-             "m_dbOperator=3&m_caseId=C1&"),
-      Golden("a login name of 200 keeps its & after the cut", 2085, true,
-             [](KGMMessage& m) {
-               std::memset(As<KGMCULoginInterrogationRequest>(m).m_loginUserName, 'u', 200);
-             },
-             "GET http://:0/CU_LoginInterrogation? HTTP/1.1", kOctet, "CU_LoginInterrogation",
-             "m_loginUserName=" + std::string(110, 'u') + "&"),
-      Golden("notify all: first-time ask before status", 2089, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUNotifyAllRequest>(m).m_userName, "u");
-               As<KGMCUNotifyAllRequest>(m).m_status = 1;
-               As<KGMCUNotifyAllRequest>(m).m_firstTimeAsk = 2;
-             },
-             "POST http://:0/CU_NotifyAll? HTTP/1.1", kOctet, "CU_NotifyAll",
-             "m_userName=u&m_ip=&m_roomName=&m_roomId=&m_firstTimeAsk=2&m_status=1&"),
-      Golden("sync time", 2090, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUSyncTimeRequest>(m).devid, "d");
-               As<KGMCUSyncTimeRequest>(m).userId = 4;
-             },
-             "POST http://:0/CU_SyncTime? HTTP/1.1", kOctet, "CU_SyncTime",
-             "flag1=0&userId=4&devid=d&devip=&username=&"),
-      Golden("sequence answer", 2084, false,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUInterrogationSeqResponse>(m).m_caseId, "C1");
-               As<KGMCUInterrogationSeqResponse>(m).m_seq = 8;
-             },
-             "HTTP/1.1 200 OK", "text/xml", "CU_InterrogationSeq",
-             XmlBody({{"m_caseId", "C1"}, {"m_seq", "8"}})),
-      Golden("time answer", 2090, false,
-             [](KGMMessage& m) { As<KGMCUSyncTimeResponse>(m).time = 1700000000; },
-             "HTTP/1.1 200 OK", "text/xml", "CU_SyncTime", XmlBody({{"time", "1700000000"}})),
+      Golden(
+          "user groups: POST behind a ?, closing &", 2082, true,
+          [](KGMMessage& m) {
+            As<KGMCUGetInterrogationUserGroupsRequest>(m).m_userId = 5;
+            As<KGMCUGetInterrogationUserGroupsRequest>(m).m_role = 2;
+          },
+          "POST http://:0/CU_GetInterrogationUserGroups? HTTP/1.1", kOctet,
+          "CU_GetInterrogationUserGroups", "m_userId=5&m_role=2&"),
+      Golden(
+          "single case: GET", 2083, true,
+          [](KGMMessage& m) { std::strcpy(As<KGMCUGetSingleCaseInfoRequest>(m).m_strMsg1, "s"); },
+          "GET http://:0/CU_GetSingleCaseInfo? HTTP/1.1", kOctet, "CU_GetSingleCaseInfo",
+          "m_roomId=0&m_iParam1=0&m_iParam2=0&m_strMsg1=s&m_strMsg2=&"),
+      Golden(
+          "sequence: no ?, operator first", 2084, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUInterrogationSeqRequest>(m).m_caseId, "C1");
+            As<KGMCUInterrogationSeqRequest>(m).m_dbOperator = 3;
+          },
+          "GET http://:0/CU_InterrogationSeq HTTP/1.1", kOctet, "CU_InterrogationSeq",
+          "m_dbOperator=3&m_caseId=C1&"),
+      Golden(
+          "a login name of 200 keeps its & after the cut", 2085, true,
+          [](KGMMessage& m) {
+            std::memset(As<KGMCULoginInterrogationRequest>(m).m_loginUserName, 'u', 200);
+          },
+          "GET http://:0/CU_LoginInterrogation? HTTP/1.1", kOctet, "CU_LoginInterrogation",
+          "m_loginUserName=" + std::string(110, 'u') + "&"),
+      Golden(
+          "notify all: first-time ask before status", 2089, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUNotifyAllRequest>(m).m_userName, "u");
+            As<KGMCUNotifyAllRequest>(m).m_status = 1;
+            As<KGMCUNotifyAllRequest>(m).m_firstTimeAsk = 2;
+          },
+          "POST http://:0/CU_NotifyAll? HTTP/1.1", kOctet, "CU_NotifyAll",
+          "m_userName=u&m_ip=&m_roomName=&m_roomId=&m_firstTimeAsk=2&m_status=1&"),
+      Golden(
+          "sync time", 2090, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUSyncTimeRequest>(m).devid, "d");
+            As<KGMCUSyncTimeRequest>(m).userId = 4;
+          },
+          "POST http://:0/CU_SyncTime? HTTP/1.1", kOctet, "CU_SyncTime",
+          "flag1=0&userId=4&devid=d&devip=&username=&"),
+      Golden(
+          "sequence answer", 2084, false,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUInterrogationSeqResponse>(m).m_caseId, "C1");
+            As<KGMCUInterrogationSeqResponse>(m).m_seq = 8;
+          },
+          "HTTP/1.1 200 OK", "text/xml", "CU_InterrogationSeq",
+          XmlBody({{"m_caseId", "C1"}, {"m_seq", "8"}})),
+      Golden(
+          "time answer", 2090, false,
+          [](KGMMessage& m) { As<KGMCUSyncTimeResponse>(m).time = 1700000000; }, "HTTP/1.1 200 OK",
+          "text/xml", "CU_SyncTime", XmlBody({{"time", "1700000000"}})),
       Golden("room list answer: frame only", 2085, false, nullptr, "HTTP/1.1 200 OK", "",
              "CU_LoginInterrogation", ""),
   };

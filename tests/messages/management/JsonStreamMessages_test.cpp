@@ -1,11 +1,12 @@
 // The JSON stream carried as form text, and the power controller.
+#include "messages/management/JsonStreamMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/JsonStreamMessages.h"
 
 using namespace msgtest;
 
@@ -15,22 +16,24 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(JsonStreamMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("stream", 2125, true,
-             [](KGMMessage& m) {
-               auto& s = As<KGMTransportJsonStreamRequest>(m);
-               s.clientId = 3;
-               s.channelId = -2;
-               std::strcpy(s.deviceId, "d1");
-               std::strcpy(s.cameraId, "c1");
-               std::strcpy(s.content, "{}");
-             },
-             "POST http://:0/TransportJsonStream HTTP/1.1", kOctet, "TransportJsonStream",
-             "clientId=3&channelId=-2&deviceId=d1&cameraId=c1&content={}"),
-      Golden("stream answer", 2125, false,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMTransportJsonStreamResponse>(m).content, "{\"a\":1}");
-             },
-             "HTTP/1.1 200 OK", kOctet, "TransportJsonStream", "content={\"a\":1}"),
+      Golden(
+          "stream", 2125, true,
+          [](KGMMessage& m) {
+            auto& s = As<KGMTransportJsonStreamRequest>(m);
+            s.clientId = 3;
+            s.channelId = -2;
+            std::strcpy(s.deviceId, "d1");
+            std::strcpy(s.cameraId, "c1");
+            std::strcpy(s.content, "{}");
+          },
+          "POST http://:0/TransportJsonStream HTTP/1.1", kOctet, "TransportJsonStream",
+          "clientId=3&channelId=-2&deviceId=d1&cameraId=c1&content={}"),
+      Golden(
+          "stream answer", 2125, false,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMTransportJsonStreamResponse>(m).content, "{\"a\":1}");
+          },
+          "HTTP/1.1 200 OK", kOctet, "TransportJsonStream", "content={\"a\":1}"),
       Golden("power controller: the URL only", 2126, true, nullptr,
              "POST http://:0/GetPowerControlerInfo HTTP/1.1", "", "GetPowerControlerInfo", ""),
       Golden("power controller answer: frame only", 2126, false, nullptr, "HTTP/1.1 200 OK", "",

@@ -1,11 +1,12 @@
 // Interrogation notes, general messages, labels and note templates.
+#include "messages/management/NoteLabelTemplateMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/NoteLabelTemplateMessages.h"
 #include "messaging/CXmlDoc.h"
 
 using namespace msgtest;
@@ -16,48 +17,54 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(NoteLabelTemplateMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("download note: GET behind ?, no closing &", 2080, true,
-             [](KGMMessage& m) {
-               auto& n = As<KGMCUDownLoadNoteRequest>(m);
-               std::strcpy(n.m_caseID, "C1");
-               n.m_trialSeq = 3;
-               n.m_dbOperator = 2;
-               std::strcpy(n.m_CaseDepartment, "D");
-             },
-             "GET http://:0/CU_DownLoadNote? HTTP/1.1", kOctet, "CU_DownLoadNote",
-             "m_dbOperator=2&m_trialSeq=3&m_caseID=C1&m_CaseDepartment=D"),
-      Golden("general message: no ?, sub-type last", 2081, true,
-             [](KGMMessage& m) {
-               As<KGMCUGeneralMessageRequest>(m)._iParam1 = 1;
-               std::strcpy(As<KGMCUGeneralMessageRequest>(m)._strMsg2, "two");
-               As<KGMCUGeneralMessageRequest>(m)._subType = 6;
-             },
-             "POST http://:0/CU_GeneralMessage HTTP/1.1", kOctet, "CU_GeneralMessage",
-             "_iParam1=1&_iParam2=0&_strMsg1=&_strMsg2=two&_subType=6"),
-      Golden("label information ends in &", 2087, true,
-             [](KGMMessage& m) { As<KGMCUGetInterrogateLabelInfoRequest>(m).m_iParam2 = 9; },
-             "GET http://:0/CU_GetInterrogateLabelInfo? HTTP/1.1", kOctet,
-             "CU_GetInterrogateLabelInfo", "m_iParam1=0&m_iParam2=9&m_strMsg1=&m_strMsg2=&"),
-      Golden("template list ends in &", 2088, true,
-             [](KGMMessage& m) { As<KGMCUGetTemplateListRequest>(m).m_dbOperator = 1; },
-             "GET http://:0/CU_GetTemplateList? HTTP/1.1", kOctet, "CU_GetTemplateList",
-             "m_dbOperator=1&"),
+      Golden(
+          "download note: GET behind ?, no closing &", 2080, true,
+          [](KGMMessage& m) {
+            auto& n = As<KGMCUDownLoadNoteRequest>(m);
+            std::strcpy(n.m_caseID, "C1");
+            n.m_trialSeq = 3;
+            n.m_dbOperator = 2;
+            std::strcpy(n.m_CaseDepartment, "D");
+          },
+          "GET http://:0/CU_DownLoadNote? HTTP/1.1", kOctet, "CU_DownLoadNote",
+          "m_dbOperator=2&m_trialSeq=3&m_caseID=C1&m_CaseDepartment=D"),
+      Golden(
+          "general message: no ?, sub-type last", 2081, true,
+          [](KGMMessage& m) {
+            As<KGMCUGeneralMessageRequest>(m)._iParam1 = 1;
+            std::strcpy(As<KGMCUGeneralMessageRequest>(m)._strMsg2, "two");
+            As<KGMCUGeneralMessageRequest>(m)._subType = 6;
+          },
+          "POST http://:0/CU_GeneralMessage HTTP/1.1", kOctet, "CU_GeneralMessage",
+          "_iParam1=1&_iParam2=0&_strMsg1=&_strMsg2=two&_subType=6"),
+      Golden(
+          "label information ends in &", 2087, true,
+          [](KGMMessage& m) { As<KGMCUGetInterrogateLabelInfoRequest>(m).m_iParam2 = 9; },
+          "GET http://:0/CU_GetInterrogateLabelInfo? HTTP/1.1", kOctet,
+          "CU_GetInterrogateLabelInfo", "m_iParam1=0&m_iParam2=9&m_strMsg1=&m_strMsg2=&"),
+      Golden(
+          "template list ends in &", 2088, true,
+          [](KGMMessage& m) { As<KGMCUGetTemplateListRequest>(m).m_dbOperator = 1; },
+          "GET http://:0/CU_GetTemplateList? HTTP/1.1", kOctet, "CU_GetTemplateList",
+          "m_dbOperator=1&"),
       Golden("note template request: frame only, POST", 2086, true, nullptr, "POST  HTTP/1.1", "",
              "CU_NoteTemplate", ""),
-      Golden("note template answer, encoded twice", 2086, false,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCUNoteTemplateResponse>(m).m_templateType, "t");
-               std::strcpy(As<KGMCUNoteTemplateResponse>(m).m_templateName, "n");
-               m.Encode();
-             },
-             "HTTP/1.1 200 OK", kOctet, "CU_NoteTemplate", "m_templateType=t&m_templateName=n"),
-      Golden("general answer without the sub-type", 2081, false,
-             [](KGMMessage& m) {
-               As<KGMCUGeneralMessageResponse>(m)._iParam2 = 4;
-               std::strcpy(As<KGMCUGeneralMessageResponse>(m)._strMsg1, "one");
-             },
-             "HTTP/1.1 200 OK", "text/xml", "CU_GeneralMessage",
-             XmlBody({{"_iParam1", "0"}, {"_iParam2", "4"}, {"_strMsg1", "one"}, {"_strMsg2", ""}})),
+      Golden(
+          "note template answer, encoded twice", 2086, false,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCUNoteTemplateResponse>(m).m_templateType, "t");
+            std::strcpy(As<KGMCUNoteTemplateResponse>(m).m_templateName, "n");
+            m.Encode();
+          },
+          "HTTP/1.1 200 OK", kOctet, "CU_NoteTemplate", "m_templateType=t&m_templateName=n"),
+      Golden(
+          "general answer without the sub-type", 2081, false,
+          [](KGMMessage& m) {
+            As<KGMCUGeneralMessageResponse>(m)._iParam2 = 4;
+            std::strcpy(As<KGMCUGeneralMessageResponse>(m)._strMsg1, "one");
+          },
+          "HTTP/1.1 200 OK", "text/xml", "CU_GeneralMessage",
+          XmlBody({{"_iParam1", "0"}, {"_iParam2", "4"}, {"_strMsg1", "one"}, {"_strMsg2", ""}})),
       Golden("common sentence answer: frame only", 2079, false, nullptr, "HTTP/1.1 200 OK", "",
              "CU_CommonSentence", ""),
   };
@@ -75,9 +82,10 @@ TEST(NoteLabelTemplateMessages, Decodes) {
        [](KGMMessage& m) { As<KGMCUGeneralMessageResponse>(m)._iParam1 = 5; }},
       {"general answer without body", 2081, false,
        ResponseText("CU_GeneralMessage", "<?xml version=\"1.0\"?><other/>"), -1, nullptr},
-      {"template answer still arriving", 2086, false, ResponseText("CU_NoteTemplate", "m_t", 50), -2,
+      {"template answer still arriving", 2086, false, ResponseText("CU_NoteTemplate", "m_t", 50),
+       -2, nullptr},
+      {"general answer short", 2081, false, ResponseText("CU_GeneralMessage", "<b", 50), -1,
        nullptr},
-      {"general answer short", 2081, false, ResponseText("CU_GeneralMessage", "<b", 50), -1, nullptr},
       {"a template name of 300 keeps 255", 2086, false,
        ResponseText("CU_NoteTemplate", "m_templateName=" + std::string(300, 'n')), kWhole,
        [](KGMMessage& m) {

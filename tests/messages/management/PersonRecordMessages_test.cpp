@@ -1,11 +1,12 @@
 // Interrogation person queries and whole-record saves.
+#include "messages/management/PersonRecordMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/PersonRecordMessages.h"
 
 using namespace msgtest;
 
@@ -23,14 +24,16 @@ TEST(PersonRecordMessages, Goldens) {
              "m_InterrogateStartTime=0&m_InterrogateEndTime=0&m_CaseID=&m_CaseName=&"
              "m_CaseReason=&m_CaseDepartment=&m_CaseUnderTaker=&m_CaseSeq=0&"
              "m_CaseReferPerson=&m_CaseRemark=&m_CaseRecordName=&m_CDID=&m_RecordPerson=&"),
-      Golden("an empty query Ex ends with case_suspect, no &", 2237, true,
-             [](KGMMessage& m) { As<KGMCUQueryInterrogationPersonInfoRequestEx>(m).unique = 8; },
-             "GET http://:0/QueryInterrogationEx? HTTP/1.1", kOctet, "QueryInterrogationEx",
-             "trial_start_time=0&trial_end_time=0&case_number=&trail_seq=0&unique=8&case_dep=&"
-             "main_judge=&case_type=&resister_time=&master=&case_suspect="),
-      Golden("save Ex: frame only, the sender's body", 2236, true,
-             [](KGMMessage& m) { std::strcpy(m.Http().body, "<r/>"); }, "POST  HTTP/1.1", "",
-             "saveInterrogationEx", "<r/>"),
+      Golden(
+          "an empty query Ex ends with case_suspect, no &", 2237, true,
+          [](KGMMessage& m) { As<KGMCUQueryInterrogationPersonInfoRequestEx>(m).unique = 8; },
+          "GET http://:0/QueryInterrogationEx? HTTP/1.1", kOctet, "QueryInterrogationEx",
+          "trial_start_time=0&trial_end_time=0&case_number=&trail_seq=0&unique=8&case_dep=&"
+          "main_judge=&case_type=&resister_time=&master=&case_suspect="),
+      Golden(
+          "save Ex: frame only, the sender's body", 2236, true,
+          [](KGMMessage& m) { std::strcpy(m.Http().body, "<r/>"); }, "POST  HTTP/1.1", "",
+          "saveInterrogationEx", "<r/>"),
       Golden("save Ex answer: useless", 2236, false, nullptr, "HTTP/1.1 200 OK", "text/xml",
              "saveInterrogationEx", XmlBody({{"useless", ""}})),
       Golden("query answer: frame only", 2078, false, nullptr, "HTTP/1.1 200 OK", "",
@@ -42,7 +45,8 @@ TEST(PersonRecordMessages, Goldens) {
 TEST(PersonRecordMessages, Decodes) {
   const DecodeCase cases[] = {
       {"a remark of 300 keeps 255", 2078, true,
-       RequestText("CU_QueryInterrogationPersonInfo", "m_CaseRemark=" + std::string(300, 'r') + "&"),
+       RequestText("CU_QueryInterrogationPersonInfo",
+                   "m_CaseRemark=" + std::string(300, 'r') + "&"),
        kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(std::string(255, 'r'),
@@ -83,13 +87,15 @@ TEST(PersonRecordMessages, Decodes) {
 // The constructors store their operation and method, so requests built
 // without the table go out the same way.
 TEST(PersonRecordMessages, Constructors) {
-  Owned<KGMCUQueryInterrogationPersonInfoRequest> query(new KGMCUQueryInterrogationPersonInfoRequest);
+  Owned<KGMCUQueryInterrogationPersonInfoRequest> query(
+      new KGMCUQueryInterrogationPersonInfoRequest);
   EXPECT_EQ(2078u, query->operation);
   EXPECT_EQ(METHOD_GET, query->Http().method);
   Owned<KGMCUSaveAllInterrogationInfoRequestEx> save(new KGMCUSaveAllInterrogationInfoRequestEx);
   EXPECT_EQ(2236u, save->operation);
   EXPECT_EQ(METHOD_POST, save->Http().method);
-  Owned<KGMCUQueryInterrogationPersonInfoRequestEx> ex(new KGMCUQueryInterrogationPersonInfoRequestEx);
+  Owned<KGMCUQueryInterrogationPersonInfoRequestEx> ex(
+      new KGMCUQueryInterrogationPersonInfoRequestEx);
   EXPECT_EQ(2237u, ex->operation);
   EXPECT_EQ(METHOD_GET, ex->Http().method);
   Encoded e = EncodeAndSplit(*ex);

@@ -1,11 +1,12 @@
 // Video locks, their notices and the all-device status table.
+#include "messages/management/VideoLockMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/VideoLockMessages.h"
 
 using namespace msgtest;
 
@@ -20,37 +21,41 @@ std::string FlagDocument(const std::string& flags) {
 
 TEST(VideoLockMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("video lock", 2095, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMCU_VideoLockRequest>(m).cameraId, "c9");
-               As<KGMCU_VideoLockRequest>(m).opratorType = 1;
-             },
-             "POST http://:0/CU_VideoLock HTTP/1.1", kOctet, "CU_VideoLock",
-             "cameraId=c9&opratorType=1"),
-      Golden("lock notice", 2096, true,
-             [](KGMMessage& m) {
-               std::strcpy(As<KGMVideoLockNotifyRequest>(m).cameraId, "c9");
-               As<KGMVideoLockNotifyRequest>(m).opratorType = 1;
-               std::strcpy(As<KGMVideoLockNotifyRequest>(m).strMsg, "locked");
-             },
-             "POST http://:0/CU_VideoLockNotify HTTP/1.1", kOctet, "CU_VideoLockNotify",
-             "cameraId=c9&opratorType=1&strMsg=locked"),
-      Golden("operator type 4294967295 goes out signed", 2095, true,
-             [](KGMMessage& m) { As<KGMCU_VideoLockRequest>(m).opratorType = 4294967295u; },
-             "POST http://:0/CU_VideoLock HTTP/1.1", kOctet, "CU_VideoLock",
-             "cameraId=&opratorType=-1"),
-      Golden("flags in key order, octet-stream although XML", 2100, true,
-             [](KGMMessage& m) {
-               As<KGMAllDeviceStatusRequest>(m).flags["d2"] = false;
-               As<KGMAllDeviceStatusRequest>(m).flags["d1"] = true;
-             },
-             "POST http://:0/AllDeviceStatus HTTP/1.1", kOctet, "AllDeviceStatus",
-             FlagDocument("\t<flag>d1=true</flag>\n\t<flag>d2=false</flag>\n")),
+      Golden(
+          "video lock", 2095, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMCU_VideoLockRequest>(m).cameraId, "c9");
+            As<KGMCU_VideoLockRequest>(m).opratorType = 1;
+          },
+          "POST http://:0/CU_VideoLock HTTP/1.1", kOctet, "CU_VideoLock",
+          "cameraId=c9&opratorType=1"),
+      Golden(
+          "lock notice", 2096, true,
+          [](KGMMessage& m) {
+            std::strcpy(As<KGMVideoLockNotifyRequest>(m).cameraId, "c9");
+            As<KGMVideoLockNotifyRequest>(m).opratorType = 1;
+            std::strcpy(As<KGMVideoLockNotifyRequest>(m).strMsg, "locked");
+          },
+          "POST http://:0/CU_VideoLockNotify HTTP/1.1", kOctet, "CU_VideoLockNotify",
+          "cameraId=c9&opratorType=1&strMsg=locked"),
+      Golden(
+          "operator type 4294967295 goes out signed", 2095, true,
+          [](KGMMessage& m) { As<KGMCU_VideoLockRequest>(m).opratorType = 4294967295u; },
+          "POST http://:0/CU_VideoLock HTTP/1.1", kOctet, "CU_VideoLock",
+          "cameraId=&opratorType=-1"),
+      Golden(
+          "flags in key order, octet-stream although XML", 2100, true,
+          [](KGMMessage& m) {
+            As<KGMAllDeviceStatusRequest>(m).flags["d2"] = false;
+            As<KGMAllDeviceStatusRequest>(m).flags["d1"] = true;
+          },
+          "POST http://:0/AllDeviceStatus HTTP/1.1", kOctet, "AllDeviceStatus",
+          FlagDocument("\t<flag>d1=true</flag>\n\t<flag>d2=false</flag>\n")),
       Golden("no flags: an empty body element", 2100, true, nullptr,
              "POST http://:0/AllDeviceStatus HTTP/1.1", kOctet, "AllDeviceStatus",
              std::string(kXmlHead) + "<body />\n"),
-      Golden("lock answer: frame only", 2095, false, nullptr, "HTTP/1.1 200 OK", "",
-             "CU_VideoLock", ""),
+      Golden("lock answer: frame only", 2095, false, nullptr, "HTTP/1.1 200 OK", "", "CU_VideoLock",
+             ""),
   };
   for (const GoldenCase& c : cases) RunGolden(c);
 }
@@ -104,7 +109,8 @@ TEST(VideoLockMessages, Decodes) {
          EXPECT_TRUE(flags.at("k"));
        }},
       {"a key of 300 keeps 255", 2100, true,
-       RequestText("AllDeviceStatus", FlagDocument("<flag>" + std::string(300, 'k') + "=true</flag>")),
+       RequestText("AllDeviceStatus",
+                   FlagDocument("<flag>" + std::string(300, 'k') + "=true</flag>")),
        kWhole,
        [](KGMMessage& m) {
          EXPECT_EQ(1u, As<KGMAllDeviceStatusRequest>(m).flags.count(std::string(255, 'k')));

@@ -1,11 +1,12 @@
 // Diagnosis-server tasks and reports.
+#include "messages/management/VqdsMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/VqdsMessages.h"
 
 using namespace msgtest;
 
@@ -15,21 +16,24 @@ const char kOctet[] = "application/octet-stream";
 
 TEST(VqdsMessages, Goldens) {
   const GoldenCase cases[] = {
-      Golden("a task with an empty body: its fields stay home", 2123, true,
-             [](KGMMessage& m) {
-               As<KGMFunVQDSTaskRequest>(m).number = 5;
-               As<KGMFunVQDSTaskRequest>(m).task.texts.push_back("t");
-             },
-             "POST http://:0/VQDSTask HTTP/1.1", "text/xml", "VQDSTask", ""),
-      Golden("a report with the sender's XML", 2124, true,
-             [](KGMMessage& m) { std::strcpy(m.Http().body, "<report/>"); },
-             "POST http://:0/VQDSDiagReport HTTP/1.1", "text/xml", "VQDSDiagReport", "<report/>"),
-      Golden("task answer", 2123, false,
-             [](KGMMessage& m) {
-               As<KGMFunVQDSTaskResponse>(m)._taskId = 7;
-               As<KGMFunVQDSTaskResponse>(m)._runState = 1;
-             },
-             "HTTP/1.1 200 OK", kOctet, "VQDSTask", "_taskId=7&_runState=1&_time=0"),
+      Golden(
+          "a task with an empty body: its fields stay home", 2123, true,
+          [](KGMMessage& m) {
+            As<KGMFunVQDSTaskRequest>(m).number = 5;
+            As<KGMFunVQDSTaskRequest>(m).task.texts.push_back("t");
+          },
+          "POST http://:0/VQDSTask HTTP/1.1", "text/xml", "VQDSTask", ""),
+      Golden(
+          "a report with the sender's XML", 2124, true,
+          [](KGMMessage& m) { std::strcpy(m.Http().body, "<report/>"); },
+          "POST http://:0/VQDSDiagReport HTTP/1.1", "text/xml", "VQDSDiagReport", "<report/>"),
+      Golden(
+          "task answer", 2123, false,
+          [](KGMMessage& m) {
+            As<KGMFunVQDSTaskResponse>(m)._taskId = 7;
+            As<KGMFunVQDSTaskResponse>(m)._runState = 1;
+          },
+          "HTTP/1.1 200 OK", kOctet, "VQDSTask", "_taskId=7&_runState=1&_time=0"),
       Golden("report answer from its creator: under FiveUnionListIn", 2124, false, nullptr,
              "HTTP/1.1 200 OK", "", "FiveUnionListIn", ""),
   };
