@@ -7,6 +7,15 @@
 #include <typeinfo>
 
 #include "messages/MessageTestKit.h"
+#include "messages/management/DiagnosisQueryMessages.h"
+#include "messages/management/DiscBurnerMessages.h"
+#include "messages/management/EncodePlanMessages.h"
+#include "messages/management/FiveUnionMessages.h"
+#include "messages/management/InterrogationRoomMessages.h"
+#include "messages/management/JsonStreamMessages.h"
+#include "messages/management/PersonRecordMessages.h"
+#include "messages/management/VideoLockMessages.h"
+#include "messages/management/VqdsMessages.h"
 #include "messaging/KGMMessageFactory.h"
 
 using namespace msgtest;
@@ -124,6 +133,38 @@ TEST(InterrogationDiagnosisRows, FactoryRoundTrips) {
     Owned<> answerBack(ParseText(answerText));
     ASSERT_TRUE(answerBack) << answerText;
     EXPECT_TRUE(SameClass(*fresh, *answerBack));
+  }
+  EXPECT_EQ(baseline, LiveMessageCount());
+}
+
+// Buffers, lists, maps and documents the classes own are freed with them.
+TEST(InterrogationDiagnosisRows, OwnersFreeWhatTheyHold) {
+  const int32_t baseline = LiveMessageCount();
+  {
+    Owned<KGMCUSetDevBurnerInfoRequest> burner(NewFromRow(2068, true));
+    burner->payload.reset(new uint8_t[64]);
+    burner->items.resize(20);
+    Owned<KGMCUGetEncodePlanResponse> plan(NewFromRow(2074, false));
+    plan->Encodes.assign(50, std::string(40, 'e'));
+    Owned<KGMFiveUnionListInRequest> list(NewFromRow(2112, true));
+    list->keyValueDocument->entries["k"] = std::string(100, 'v');
+    list->extraValues["x"] = "y";
+    Owned<KGMCULoginInterrogationResponse> rooms(NewFromRow(2085, false));
+    rooms->InterrogationRoomList.resize(10);
+    rooms->ownedBuffers.SetBody("abc", 3);
+    Owned<KGMCUSaveAllInterrogationInfoRequestEx> save(NewFromRow(2236, true));
+    save->ownedBuffers.SetText("t", 1);
+    Owned<KGMFunVQDSDiagReport> report(NewFromRow(2124, true));
+    report->entries.resize(3);
+    report->entries[0].values[1] = 2;
+    report->buffer.reset(new uint8_t[8]);
+    Owned<KGMAllDeviceStatusRequest> status(NewFromRow(2100, true));
+    status->flags["d"] = true;
+    Owned<KGMCUGetVqdChnListResponse> channels(NewFromRow(2167, false));
+    channels->channels.resize(4);
+    Owned<KGMGetPowerControlerInfoResponse> power(NewFromRow(2126, false));
+    power->ownedBuffers.SetBody("p", 1);
+    EXPECT_EQ(baseline + 9, LiveMessageCount());
   }
   EXPECT_EQ(baseline, LiveMessageCount());
 }
