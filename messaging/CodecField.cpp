@@ -19,7 +19,8 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
     case FieldKind::U32:
       if (field.flags & kFieldSigned) {
-        return SafeSnprintf(out, size, "%d", static_cast<int>(static_cast<int32_t>(*static_cast<uint32_t*>(p))));
+        return SafeSnprintf(out, size, "%d",
+                            static_cast<int>(static_cast<int32_t>(*static_cast<uint32_t*>(p))));
       }
       return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
@@ -31,12 +32,18 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
       if (field.flags & kFieldLow32) {
-        return SafeSnprintf(out, size, "%d",
-                            static_cast<int>(static_cast<int32_t>(
-                                static_cast<uint32_t>(*static_cast<int64_t*>(p)))));
+        if (field.flags & kFieldSigned) {
+          return SafeSnprintf(out, size, "%d",
+                              static_cast<int>(static_cast<int32_t>(
+                                  static_cast<uint32_t>(*static_cast<int64_t*>(p)))));
+        }
+        return SafeSnprintf(out, size, "%u",
+                            static_cast<uint32_t>(static_cast<uint64_t>(*static_cast<int64_t*>(p))));
       }
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
     case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
+    case FieldKind::Float:
+      return SafeSnprintf(out, size, "%f", static_cast<double>(*static_cast<float*>(p)));
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());
@@ -115,15 +122,19 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     return;
   }
   if (kind == FieldKind::I64 && (flags & kFieldLow32)) {
-    *static_cast<int64_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+    if (flags & kFieldSigned) {
+      *static_cast<int64_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+      return;
+    }
+    *static_cast<int64_t*>(p) = static_cast<int64_t>(QZ_StrToUL32(value, nullptr, 10));
     return;
   }
   if (kind == FieldKind::Bool) {
     *static_cast<bool*>(p) = QZ_StrToUL32(value, nullptr, 10) != 0;
     return;
   }
-  if (kind != FieldKind::Double && kind != FieldKind::Text && kind != FieldKind::String &&
-      kind != FieldKind::Literal) {
+  if (kind != FieldKind::Double && kind != FieldKind::Float && kind != FieldKind::Text &&
+      kind != FieldKind::String && kind != FieldKind::Literal) {
     const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
     const int64_t v = PlainDigits(value, wide ? 18 : 9);
     if (v >= 0) {
@@ -157,7 +168,14 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
       *static_cast<int16_t*>(p) =
           static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
       break;
-    case FieldKind::U32: *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10); break;
+    case FieldKind::U32:
+      if (flags & kFieldI32AsI64) {
+        *static_cast<uint32_t*>(p) =
+            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10)));
+      } else {
+        *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+      }
+      break;
     case FieldKind::I32:
       if (flags & kFieldI32AsU32) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
@@ -171,6 +189,9 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
     case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
     case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
+    case FieldKind::Float:
+      *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
+      break;
     case FieldKind::Text:
       if (width > 0) {
         char* out = static_cast<char*>(p);

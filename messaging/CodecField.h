@@ -19,7 +19,8 @@
 // (-56 travels as 4294967240), read back as u32 keeping the low bits;
 // bool -> "%u" of 0 or 1, true when the number read is not 0;
 // int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
-// double -> "%f"; char[N] -> text of at most N - 1 characters;
+// double and float -> "%f" (float read by strtod and narrowed); char[N] ->
+// text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
 //
@@ -49,6 +50,7 @@ enum class FieldKind : uint8_t {
   Text,     // char[N]
   String,   // std::string
   Literal,  // a fixed piece of form text (no member)
+  Float,    // float: written widened to double by "%f", read by strtod
 };
 
 enum FieldFlags : uint32_t {
@@ -68,18 +70,20 @@ enum FieldFlags : uint32_t {
   // An int32_t field decoded as unsigned 32-bit decimal (-1 reads back as
   // 0xFFFFFFFF, stored as -1).
   kFieldI32AsU32 = 1u << 6,
-  // An int32_t field decoded as signed 64-bit decimal, low 32 bits kept.
+  // An int32_t or uint32_t field decoded as signed 64-bit decimal, low 32
+  // bits kept (5000000000 reads as 705032704).
   kFieldI32AsI64 = 1u << 7,
   // Form decode: the field is 0 unless the body carries its key (it is
   // zeroed when the walk starts, before any pair is stored).
   kFieldCollected = 1u << 8,
-  // A 64-bit unsigned field that travels as its low 32 bits ("%u"), read
-  // back as an unsigned 32-bit decimal (saturating) and zero-extended.
+  // A 64-bit field that travels as its low 32 bits ("%u"), read back as an
+  // unsigned 32-bit decimal (saturating) and zero-extended.
   kFieldLow32 = 1u << 9,
+  kFieldU64AsU32 = kFieldLow32,
   // A uint32_t field written as its signed 32-bit value ("%d": 4294967295
-  // travels as -1); read back as usual, so the same 32 bits return. An
-  // int64_t field with kFieldLow32 is written likewise from its low 32
-  // bits and read back as a signed 32-bit value widened with its sign.
+  // travels as -1); read back as usual, so the same 32 bits return. With
+  // kFieldLow32 an int64_t field is written likewise from its low 32 bits
+  // and read back as a signed 32-bit value widened with its sign.
   kFieldSigned = 1u << 10,
   // UrlHelper decode: a text whose key the body does not name keeps its
   // value (other fields read an absent key as empty or 0).
@@ -113,6 +117,8 @@ constexpr FieldKind KindOf() {
     return FieldKind::String;
   } else if constexpr (std::is_same_v<T, double>) {
     return FieldKind::Double;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return FieldKind::Float;
   } else if constexpr (std::is_same_v<T, bool>) {
     return FieldKind::Bool;
   } else {
@@ -143,6 +149,12 @@ void* Access(KGMMessage* message) {
   return &(static_cast<C*>(message)->*Member);
 }
 
+template <auto Outer, auto Inner>
+void* AccessIn(KGMMessage* message) {
+  using C = typename MemberOf<decltype(Outer)>::Class;
+  return &((static_cast<C*>(message)->*Outer).*Inner);
+}
+
 }  // namespace codec_detail
 
 // A field descriptor for `Member` (a pointer to a data member of a class
@@ -152,6 +164,16 @@ constexpr CodecField Field(const char* key, uint32_t flags = 0) {
   using T = typename codec_detail::MemberOf<decltype(Member)>::Type;
   return CodecField{key, codec_detail::KindOf<T>(), codec_detail::WidthOf<T>(), flags,
                     &codec_detail::Access<Member>};
+}
+
+// A field descriptor for `Inner`, a member of the record that the message's
+// member `Outer` holds (a field group shared by several classes):
+//   FieldIn<&KGMExampleRequest::record, &ExampleRecord::carNum>("carNum")
+template <auto Outer, auto Inner>
+constexpr CodecField FieldIn(const char* key, uint32_t flags = 0) {
+  using T = typename codec_detail::MemberOf<decltype(Inner)>::Type;
+  return CodecField{key, codec_detail::KindOf<T>(), codec_detail::WidthOf<T>(), flags,
+                    &codec_detail::AccessIn<Outer, Inner>};
 }
 
 // A fixed piece of form text ("&", "=", a key) appended as it stands.

@@ -4,6 +4,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KGMUnknownPacket.h"
 #include "messaging/OperationTable.h"
@@ -76,7 +77,9 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   if (!message) message = CreateUnknown(response);
   if (!message) return nullptr;
 
-  int result = message->Decode(text, length);
+  // Every decode catches what it throws; this is the last guard for one
+  // that does not, so a received text can never unwind the receiver.
+  int result = GuardedDecode("ParseMessage", [&] { return message->Decode(text, length); });
   if (consumed) *consumed = result;
   if (result <= 0) {
     message->Release();

@@ -9,8 +9,8 @@ const FormSpec Org::kSpec = MakeUrlHelperFormSpec(Org::kFields);
 using ResultCount = KGMCUGetChnDiagResultCountRequest;
 const CodecField ResultCount::kFields[] = {
     Field<&ResultCount::cameraId>("cameraId"),
-    Field<&ResultCount::beginDate>("beginDate", kFieldLow32),
-    Field<&ResultCount::endDate>("endDate", kFieldLow32),
+    Field<&ResultCount::beginDate>("beginDate", kFieldLow32 | kFieldSigned),
+    Field<&ResultCount::endDate>("endDate", kFieldLow32 | kFieldSigned),
 };
 const FormSpec ResultCount::kSpec = MakeUrlHelperFormSpec(ResultCount::kFields);
 

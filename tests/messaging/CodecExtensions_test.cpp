@@ -88,7 +88,7 @@ class SignedFieldsRequest : public KGMMessageRequest {
 };
 const CodecField SignedFieldsRequest::kFields[] = {
     Field<&SignedFieldsRequest::type>("type", kFieldSigned),
-    Field<&SignedFieldsRequest::date>("date", kFieldLow32),
+    Field<&SignedFieldsRequest::date>("date", kFieldLow32 | kFieldSigned),
     Field<&SignedFieldsRequest::kept>("kept", kFieldKeepAbsent),
     Field<&SignedFieldsRequest::plain>("plain"),
 };

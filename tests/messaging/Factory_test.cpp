@@ -17,10 +17,17 @@ namespace {
 constexpr uint32_t kLogin = 41;    // "cuLogin"
 constexpr uint32_t kSnap = 1000;   // "cuSnapPic"
 
+// Set by a test: the login request's decode throws as an unguarded
+// CXmlDoc reader would.
+bool gDecodeThrows = false;
+
 class LoginRequest : public KGMMessageRequest {
  public:
   int Encode() override { return EncodeOperationUrl(*this); }
-  int Decode(const char* t, uint32_t n) override { return DecodeCheckLength(*this, t, n); }
+  int Decode(const char* t, uint32_t n) override {
+    if (gDecodeThrows) throw std::string("xml doc is not opened");
+    return DecodeCheckLength(*this, t, n);
+  }
 };
 class LoginResponse : public KGMMessageResponse {
  public:
@@ -267,4 +274,14 @@ TEST_F(FactoryTest, UnknownPacketEncodes) {
       "KGM_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n",
       std::string(r->head, r->encodedLength));
   m->Release();
+}
+
+TEST_F(FactoryTest, ADecodeThatThrowsIsARefusedText) {
+  gDecodeThrows = true;
+  int consumed = 99;
+  KGMMessage* m = Parse(Head("POST http://h:1/cuLogin HTTP/1.1", "KGM_Asynch:operation=cuLogin"),
+                        &consumed);
+  gDecodeThrows = false;
+  EXPECT_EQ(nullptr, m);
+  EXPECT_EQ(-1, consumed);
 }

@@ -444,3 +444,23 @@ TEST(SharedCodecsDecode, GrantChannelsAndPlaybackAnswer) {
     EXPECT_STREQ(c.url, url);
   }
 }
+
+TEST(SharedCodecsDecode, WebResultKeepsFifteenCharacters) {
+  const struct {
+    std::string text;
+    int result;  // 1: the consumed length
+    const char* kept;
+  } cases[] = {
+      {ResponseText("ok"), 1, "ok"},
+      {ResponseText(std::string(40, 'r')), 1, "rrrrrrrrrrrrrrr"},
+      {ResponseText(std::string("ab\0cd", 5)), 1, "ab"},
+      {ResponseText("ok", 10), -1, "old"},
+  };
+  for (const auto& c : cases) {
+    SampleResponse r;
+    char result[16] = "old";
+    const int got = DecodeWebResult(r, c.text.data(), static_cast<uint32_t>(c.text.size()), result);
+    EXPECT_EQ(c.result > 0 ? static_cast<int>(c.text.size()) : c.result, got);
+    EXPECT_STREQ(c.kept, result);
+  }
+}

@@ -109,6 +109,13 @@ class Harness {
                         << text;
     EXPECT_EQ(static_cast<int>(text.size()), consumed);
     EXPECT_EQ(ClassOf(storedId, request), ClassName(*parsed));
+    // A preset naming an operation that no family of this build registers
+    // parses back as an unknown packet, which keeps no operation id and has
+    // no fields to compare.
+    if (std::strncmp(ClassOf(storedId, request), "KGMUnknownPacket", 16) == 0 && storedId != 0) {
+      EXPECT_EQ(0u, parsed->operation);
+      return;
+    }
     EXPECT_EQ(storedId, parsed->operation);
 
     bool again = false;
