@@ -67,8 +67,8 @@ int KGMCUGetEncodePlanResponse::Encode() {
     return -1;
   }
   if (saved.size() >= static_cast<size_t>(kHttpBodyCapacity)) {
-    QZ_LOG(LOG_WARNING, "CU_GetEncodePlan answer of %zu characters refused (at most %d)",
-           saved.size(), kHttpBodyCapacity - 1);
+    QZ_LOG(LOG_WARNING, "CU_GetEncodePlan answer of %llu characters refused (at most %d)",
+           static_cast<unsigned long long>(saved.size()), kHttpBodyCapacity - 1);
     return -1;
   }
   std::memcpy(body, saved.c_str(), saved.size() + 1);

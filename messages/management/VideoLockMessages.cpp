@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "messaging/DecodeGuard.h"
 #include "messaging/FormCodec.h"
 #include "messaging/XmlHelper.h"
 
@@ -43,16 +44,18 @@ int KGMAllDeviceStatusRequest::Encode() {
 int KGMAllDeviceStatusRequest::Decode(const char* text, uint32_t length) {
   const int r = DecodeRequireBody(*this, text, length);
   if (r < 0) return r;
-  XmlHelper helper;
-  if (helper.Parse(body) != 0) return r;
-  std::vector<std::string> texts;
-  helper.GetStringList("flag", texts);
-  for (const std::string& item : texts) {
-    const size_t equals = item.find('=');
-    std::string key = equals == std::string::npos ? item : item.substr(0, equals);
-    const std::string value = equals == std::string::npos ? item : item.substr(equals + 1);
-    if (key.size() > kFlagKeyLimit) key.resize(kFlagKeyLimit);
-    flags.emplace(std::move(key), value == "true");  // an earlier entry keeps its value
-  }
-  return r;
+  return GuardedDecode("AllDeviceStatus", [&] {
+    XmlHelper helper;
+    if (helper.Parse(body) != 0) return r;
+    std::vector<std::string> texts;
+    helper.GetStringList("flag", texts);
+    for (const std::string& item : texts) {
+      const size_t equals = item.find('=');
+      std::string key = equals == std::string::npos ? item : item.substr(0, equals);
+      const std::string value = equals == std::string::npos ? item : item.substr(equals + 1);
+      if (key.size() > kFlagKeyLimit) key.resize(kFlagKeyLimit);
+      flags.emplace(std::move(key), value == "true");  // an earlier entry keeps its value
+    }
+    return r;
+  });
 }
