@@ -32,14 +32,14 @@ class KGMCUAddSignRequest : public FormRequest<KGMCUAddSignRequest> {
 
 class KGMCUAddSignResponse : public UselessResponse {};
 
-class KGMCUGetDiskInfoRequest : public DeviceIdParamRequest {};
+class KGMCUGetDiskInfoRequest : public BurnerDeviceIdRequest {};
 
 // Held for the sender's own use; no codec touches them.
 class KGMCUGetDiskInfoResponse : public FrameOnlyResponse {
  public:
   std::unique_ptr<uint8_t[]> payload;
   uint32_t payloadLength = 0;
-  std::deque<DeviceListItem> items;
+  std::deque<BurnerDiskItem> items;
 };
 
 class KGMCUControlDiskRequest : public FormRequest<KGMCUControlDiskRequest> {

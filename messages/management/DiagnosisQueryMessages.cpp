@@ -1,6 +1,6 @@
 #include "messages/management/DiagnosisQueryMessages.h"
 
-using Org = OrgCodeParamRequest;
+using Org = DiagOrgCodeRequest;
 const CodecField Org::kFields[] = {
     Field<&Org::orgCode>("orgCode"),
 };
@@ -14,7 +14,7 @@ const CodecField ResultCount::kFields[] = {
 };
 const FormSpec ResultCount::kSpec = MakeUrlHelperFormSpec(ResultCount::kFields);
 
-using Count = QueryCountAnswer;
+using Count = DiagQueryCountResponse;
 const CodecField Count::kFields[] = {
     Field<&Count::count>("count"),
     Field<&Count::querySession>("querySession"),
@@ -25,7 +25,7 @@ const FormSpec Count::kSpec = [] {
   return spec;
 }();
 
-using Page = QueryPageParamRequest;
+using Page = DiagQueryPageRequest;
 const CodecField Page::kFields[] = {
     Field<&Page::querySession>("querySession"),
     Field<&Page::startIndex>("startIndex"),

@@ -17,15 +17,15 @@
 #include "messaging/MessageShapes.h"
 
 // The one pair "orgCode" (a text holding "&" or "=" is refused).
-class OrgCodeParamRequest : public FormRequest<OrgCodeParamRequest> {
+class DiagOrgCodeRequest : public FormRequest<DiagOrgCodeRequest> {
  public:
   std::string orgCode;
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMCUGetVqdChnListRequest : public OrgCodeParamRequest {};
-class KGMCUGetDiagReportCountRequest : public OrgCodeParamRequest {};
+class KGMCUGetVqdChnListRequest : public DiagOrgCodeRequest {};
+class KGMCUGetDiagReportCountRequest : public DiagOrgCodeRequest {};
 
 // Dates travel as the signed value of their low 32 bits.
 class KGMCUGetChnDiagResultCountRequest : public FormRequest<KGMCUGetChnDiagResultCountRequest> {
@@ -38,7 +38,7 @@ class KGMCUGetChnDiagResultCountRequest : public FormRequest<KGMCUGetChnDiagResu
 };
 
 // "count" then "querySession"; sent without a Content-Type line.
-class QueryCountAnswer : public FormResponse<QueryCountAnswer> {
+class DiagQueryCountResponse : public FormResponse<DiagQueryCountResponse> {
  public:
   int32_t count = 0;
   int32_t querySession = 0;
@@ -46,11 +46,11 @@ class QueryCountAnswer : public FormResponse<QueryCountAnswer> {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetDiagReportCountResponse : public QueryCountAnswer {};
-class KGMCUGetChnDiagResultCountResponse : public QueryCountAnswer {};
+class KGMCUGetDiagReportCountResponse : public DiagQueryCountResponse {};
+class KGMCUGetChnDiagResultCountResponse : public DiagQueryCountResponse {};
 
 // "querySession", "startIndex", "count".
-class QueryPageParamRequest : public FormRequest<QueryPageParamRequest> {
+class DiagQueryPageRequest : public FormRequest<DiagQueryPageRequest> {
  public:
   int32_t querySession = 0;
   int32_t startIndex = 0;
@@ -59,11 +59,11 @@ class QueryPageParamRequest : public FormRequest<QueryPageParamRequest> {
   static const FormSpec kSpec;
 };
 
-class KGMCUGetDiagReportDataRequest : public QueryPageParamRequest {};
-class KGMCUGetChnDiagResultDataRequest : public QueryPageParamRequest {};
+class KGMCUGetDiagReportDataRequest : public DiagQueryPageRequest {};
+class KGMCUGetChnDiagResultDataRequest : public DiagQueryPageRequest {};
 
 // The one pair "querySession".
-class QuerySessionStopRequest : public KGMMessageRequest {
+class DiagQueryStopRequest : public KGMMessageRequest {
  public:
   int Encode() override { return EncodeQuerySessionRequest(*this, querySession); }
   int Decode(const char* text, uint32_t length) override {
@@ -72,24 +72,24 @@ class QuerySessionStopRequest : public KGMMessageRequest {
   int32_t querySession = 0;
 };
 
-class KGMCUStopGetDiagReportRequest : public QuerySessionStopRequest {};
-class KGMCUStopGetChnDiagResultRequest : public QuerySessionStopRequest {};
+class KGMCUStopGetDiagReportRequest : public DiagQueryStopRequest {};
+class KGMCUStopGetChnDiagResultRequest : public DiagQueryStopRequest {};
 class KGMCUStopGetDiagReportResponse : public CompleteFrameResponse {};
 class KGMCUStopGetChnDiagResultResponse : public CompleteFrameResponse {};
 
 // The list answers: the members are for the code that builds or reads
 // the body; no codec touches them.
-struct VqdChannelEntry {
+struct VqdChannelListEntry {
   std::string text;
   uint8_t data[32] = {};
 };
 
-struct DiagReportEntry {
+struct DiagReportPageEntry {
   uint8_t data[8] = {};
   std::string text;
 };
 
-struct ChnDiagResultRecord {
+struct ChnDiagResultPageRecord {
   uint32_t values[8] = {};
 };
 
@@ -97,22 +97,22 @@ class KGMCUGetVqdChnListResponse
     : public SharedBodyMessage<KGMMessageResponse, &EncodeFinishOnly, &DecodeCheckLengthStrict> {
  public:
   std::string text;
-  std::vector<VqdChannelEntry> channels;
+  std::vector<VqdChannelListEntry> channels;
 };
 
-using XmlListAnswer =
+using DiagListXmlResponse =
     SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLengthStrict>;
 
-class KGMCUGetDiagReportDataResponse : public XmlListAnswer {
+class KGMCUGetDiagReportDataResponse : public DiagListXmlResponse {
  public:
   std::string text;
-  std::vector<DiagReportEntry> reports;
+  std::vector<DiagReportPageEntry> reports;
 };
 
-class KGMCUGetChnDiagResultDataResponse : public XmlListAnswer {
+class KGMCUGetChnDiagResultDataResponse : public DiagListXmlResponse {
  public:
   std::string text;
-  std::vector<ChnDiagResultRecord> results;
+  std::vector<ChnDiagResultPageRecord> results;
 };
 
 #endif  // MESSAGES_MANAGEMENT_DIAGNOSISQUERYMESSAGES_H

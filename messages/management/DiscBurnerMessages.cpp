@@ -1,6 +1,6 @@
 #include "messages/management/DiscBurnerMessages.h"
 
-using DeviceId = DeviceIdParamRequest;
+using DeviceId = BurnerDeviceIdRequest;
 const CodecField DeviceId::kFields[] = {
     Field<&DeviceId::_deviceId>("_deviceId", kFieldLast),
 };

@@ -14,18 +14,18 @@
 
 // The one pair "_deviceId" (no "&"), pair and token buffers of 4224
 // bytes; also the disk-information request's body.
-class DeviceIdParamRequest : public FormRequest<DeviceIdParamRequest> {
+class BurnerDeviceIdRequest : public FormRequest<BurnerDeviceIdRequest> {
  public:
   char _deviceId[64] = {};
   static const CodecField kFields[];
   static const FormSpec kSpec;
 };
 
-class KGMCUGetDevBurnerInfoRequest : public DeviceIdParamRequest {};
+class KGMCUGetDevBurnerInfoRequest : public BurnerDeviceIdRequest {};
 
 // A plain item of the burner and disk lists the sender keeps beside the
 // body.
-struct DeviceListItem {
+struct BurnerDiskItem {
   uint32_t id = 0;
   uint32_t state = 0;
 };
@@ -35,7 +35,7 @@ class KGMCUGetDevBurnerInfoResponse : public FrameOnlyResponse {
  public:
   std::unique_ptr<uint8_t[]> payload;
   uint32_t payloadLength = 0;
-  std::deque<DeviceListItem> items;
+  std::deque<BurnerDiskItem> items;
 };
 
 // Frame only: none of its members reaches the wire.
@@ -53,7 +53,7 @@ class KGMCUSetDevBurnerInfoRequest : public FrameOnlyRequest {
   char longText5[1024] = {};
   char longText6[1024] = {};
   uint8_t byteA = 0;
-  std::deque<DeviceListItem> items;
+  std::deque<BurnerDiskItem> items;
   uint8_t textB[64] = {};
   uint8_t byteB = 0;
   uint8_t byteC = 0;

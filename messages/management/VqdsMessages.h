@@ -15,7 +15,7 @@
 
 // The URL "http://%s:%d/%s", content type 1 and the sender's body; a
 // short body under 8192 bytes is -1 on receipt.
-using XmlNoticeRequest =
+using VqdsXmlNoticeRequest =
     SharedBodyMessage<KGMMessageRequest, &EncodeXmlOperationUrl, &DecodeCheckLengthStrict>;
 
 struct VqdsTaskItem {
@@ -32,7 +32,7 @@ struct VqdsTaskRecord {
 };
 
 // The members are the sender's and receiver's own; none reaches the wire.
-class KGMFunVQDSTaskRequest : public XmlNoticeRequest {
+class KGMFunVQDSTaskRequest : public VqdsXmlNoticeRequest {
  public:
   uint32_t number = 0;
   VqdsTaskRecord task;
@@ -56,7 +56,7 @@ struct VqdsDiagReportEntry {
 };
 
 // Named without "Request" on the wire's side of the catalogue.
-class KGMFunVQDSDiagReport : public XmlNoticeRequest {
+class KGMFunVQDSDiagReport : public VqdsXmlNoticeRequest {
  public:
   std::vector<VqdsDiagReportEntry> entries;
   std::unique_ptr<uint8_t[]> buffer;
