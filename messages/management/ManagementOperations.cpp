@@ -7,7 +7,7 @@
 #include "messages/management/ChannelFlowMessages.h"
 #include "messages/management/ClientAlarmMessages.h"
 #include "messages/management/DeviceStateMessages.h"
-#include "messages/management/DiagnosisQueryMessages.h"
+#include "messages/management/DiagnosisReportQueryMessages.h"
 #include "messages/management/DiscBurnerMessages.h"
 #include "messages/management/DiscRecordMessages.h"
 #include "messages/management/DomainMessages.h"

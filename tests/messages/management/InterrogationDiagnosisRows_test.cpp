@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "messages/MessageTestKit.h"
-#include "messages/management/DiagnosisQueryMessages.h"
+#include "messages/management/DiagnosisReportQueryMessages.h"
 #include "messages/management/DiscBurnerMessages.h"
 #include "messages/management/EncodePlanMessages.h"
 #include "messages/management/FiveUnionMessages.h"

@@ -1,4 +1,4 @@
-#include "messages/management/DiagnosisQueryMessages.h"
+#include "messages/management/DiagnosisReportQueryMessages.h"
 
 using Org = DiagOrgCodeRequest;
 const CodecField Org::kFields[] = {

@@ -1,5 +1,5 @@
 // Diagnosis channel lists, report and result counts, pages and stops.
-#include "messages/management/DiagnosisQueryMessages.h"
+#include "messages/management/DiagnosisReportQueryMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 const char kOctet[] = "application/octet-stream";
 
-TEST(DiagnosisQueryMessages, Goldens) {
+TEST(DiagnosisReportQueryMessages, Goldens) {
   const GoldenCase cases[] = {
       Golden(
           "report page", 2169, true,
@@ -67,7 +67,7 @@ TEST(DiagnosisQueryMessages, Goldens) {
   for (const GoldenCase& c : cases) RunGolden(c);
 }
 
-TEST(DiagnosisQueryMessages, Decodes) {
+TEST(DiagnosisReportQueryMessages, Decodes) {
   const DecodeCase cases[] = {
       {"querySession=42", 2173, true, RequestText("cuStopGetChnDiagResult", "querySession=42"),
        kWhole,
@@ -116,7 +116,7 @@ TEST(DiagnosisQueryMessages, Decodes) {
 
 // An org code holding "&" or "=" would reach the receiver as other pairs;
 // it is refused and nothing is sent. A long one is cut to the body's 8191.
-TEST(DiagnosisQueryMessages, OrgCodesThatWouldSplitAreRefused) {
+TEST(DiagnosisReportQueryMessages, OrgCodesThatWouldSplitAreRefused) {
   for (const char* code : {"a&count=9", "a=b"}) {
     SCOPED_TRACE(code);
     Owned<KGMCUGetVqdChnListRequest> m(NewFromRow(2167, true));

@@ -7,8 +7,8 @@
 // the data requests page through it and a stop ends it. Requests and
 // count answers are form text through a UrlHelper; the list answers carry
 // the answering side's body as text.
-#ifndef MESSAGES_MANAGEMENT_DIAGNOSISQUERYMESSAGES_H
-#define MESSAGES_MANAGEMENT_DIAGNOSISQUERYMESSAGES_H
+#ifndef MESSAGES_MANAGEMENT_DIAGNOSISREPORTQUERYMESSAGES_H
+#define MESSAGES_MANAGEMENT_DIAGNOSISREPORTQUERYMESSAGES_H
 
 #include <cstdint>
 #include <string>
@@ -115,4 +115,4 @@ class KGMCUGetChnDiagResultDataResponse : public DiagListXmlResponse {
   std::vector<ChnDiagResultPageRecord> results;
 };
 
-#endif  // MESSAGES_MANAGEMENT_DIAGNOSISQUERYMESSAGES_H
+#endif  // MESSAGES_MANAGEMENT_DIAGNOSISREPORTQUERYMESSAGES_H
