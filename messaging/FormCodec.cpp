@@ -354,6 +354,7 @@ void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* 
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     if (!Decodable(field)) continue;
+    if ((field.flags & kFieldKeepAbsent) && !form.Has(field.key)) continue;
     StoreFieldValue(message, field, form.GetString(field.key).c_str());
   }
 }
