@@ -17,7 +17,12 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int8_t*>(p))));
     case FieldKind::I16:
       return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(int32_t(*static_cast<int16_t*>(p))));
-    case FieldKind::U32: return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
+    case FieldKind::U32:
+      if (field.flags & kFieldSigned) {
+        return SafeSnprintf(out, size, "%d",
+                            static_cast<int>(static_cast<int32_t>(*static_cast<uint32_t*>(p))));
+      }
+      return SafeSnprintf(out, size, "%u", unsigned(*static_cast<uint32_t*>(p)));
     case FieldKind::I32: return SafeSnprintf(out, size, "%d", int(*static_cast<int32_t*>(p)));
     case FieldKind::Bool: return SafeSnprintf(out, size, "%u", *static_cast<bool*>(p) ? 1u : 0u);
     case FieldKind::U64:
@@ -27,6 +32,11 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
       if (field.flags & kFieldLow32) {
+        if (field.flags & kFieldSigned) {
+          return SafeSnprintf(out, size, "%d",
+                              static_cast<int>(static_cast<int32_t>(
+                                  static_cast<uint32_t>(*static_cast<int64_t*>(p)))));
+        }
         return SafeSnprintf(out, size, "%u",
                             static_cast<uint32_t>(static_cast<uint64_t>(*static_cast<int64_t*>(p))));
       }
@@ -112,6 +122,10 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
     return;
   }
   if (kind == FieldKind::I64 && (flags & kFieldLow32)) {
+    if (flags & kFieldSigned) {
+      *static_cast<int64_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+      return;
+    }
     *static_cast<int64_t*>(p) = static_cast<int64_t>(QZ_StrToUL32(value, nullptr, 10));
     return;
   }

@@ -80,6 +80,14 @@ enum FieldFlags : uint32_t {
   // unsigned 32-bit decimal (saturating) and zero-extended.
   kFieldLow32 = 1u << 9,
   kFieldU64AsU32 = kFieldLow32,
+  // A uint32_t field written as its signed 32-bit value ("%d": 4294967295
+  // travels as -1); read back as usual, so the same 32 bits return. With
+  // kFieldLow32 an int64_t field is written likewise from its low 32 bits
+  // and read back as a signed 32-bit value widened with its sign.
+  kFieldSigned = 1u << 10,
+  // UrlHelper decode: a text whose key the body does not name keeps its
+  // value (other fields read an absent key as empty or 0).
+  kFieldKeepAbsent = 1u << 11,
 };
 
 struct CodecField {

@@ -354,6 +354,7 @@ void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* 
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     if (!Decodable(field)) continue;
+    if ((field.flags & kFieldKeepAbsent) && !form.Has(field.key)) continue;
     StoreFieldValue(message, field, form.GetString(field.key).c_str());
   }
 }
@@ -446,8 +447,12 @@ int FormDecode(KGMMessage& message, const FormSpec& spec, const char* text, uint
     int r = http.Decode(text, length);
     if (r < 0) return kDecodeError;
     if (http.bodyLength < http.contentLength) {
-      if (!spec.lenient) return kDecodeError;
-      if (http.contentLength < kHttpBodyCapacity) return kDecodeIncomplete;
+      const bool large = http.contentLength >= kHttpBodyCapacity;
+      if (spec.lenient) {
+        if (!large) return kDecodeIncomplete;
+      } else if (!spec.keepLargeBody || !large) {
+        return kDecodeError;
+      }
     }
     FormDecodeBody(message, spec, http.body);
     return r;

@@ -132,7 +132,17 @@ struct FormSpec {
   // Decode: a body shorter than Content-Length is -2 while Content-Length
   // is below 8192 (larger ones are read from the bytes kept); else -1.
   bool lenient = false;
+  // Decode, when not lenient: a short body whose Content-Length is 8192 or
+  // more is read from the bytes kept (the message layer collects the rest)
+  // instead of refused; below 8192 a short body stays -1.
+  bool keepLargeBody = false;
 };
+
+// `spec` with keepLargeBody set.
+inline FormSpec KeepLargeBody(FormSpec spec) {
+  spec.keepLargeBody = true;
+  return spec;
+}
 
 template <size_t N>
 constexpr FormSpec MakeFormSpec(const CodecField (&fields)[N], int pairBufferSize,

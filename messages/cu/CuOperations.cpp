@@ -1,21 +1,33 @@
 // The client-unit family's rows of the operation table: one array, each
 // block of rows under the subjects it serves, in id order within a block.
+#include "messages/cu/AlarmMessages.h"
+#include "messages/cu/AlarmQueryMessages.h"
 #include "messages/cu/AlarmSettingMessages.h"
+#include "messages/cu/AreaMessages.h"
 #include "messages/cu/AreaPictureQueryMessages.h"
+#include "messages/cu/CameraControlMessages.h"
 #include "messages/cu/CruiseLoadMessages.h"
 #include "messages/cu/DeviceQueryMessages.h"
 #include "messages/cu/DeviceSettingQueryMessages.h"
 #include "messages/cu/DiagnosisQueryMessages.h"
-#include "messages/cu/PersonCountDiagnosisMessages.h"
+#include "messages/cu/DoorMessages.h"
+#include "messages/cu/EnvironmentMessages.h"
+#include "messages/cu/FunctionMessages.h"
+#include "messages/cu/GrantMessages.h"
 #include "messages/cu/IvsMessages.h"
 #include "messages/cu/ListQueryMessages.h"
 #include "messages/cu/LoginMessages.h"
 #include "messages/cu/MatrixMessages.h"
+#include "messages/cu/PasswordUdiskMessages.h"
+#include "messages/cu/PathPlanMessages.h"
+#include "messages/cu/PersonCountDiagnosisMessages.h"
 #include "messages/cu/PlaybackMessages.h"
 #include "messages/cu/PointQueryMessages.h"
+#include "messages/cu/PtzPointMessages.h"
 #include "messages/cu/RecordQueryMessages.h"
 #include "messages/cu/RecordingMessages.h"
 #include "messages/cu/SaveMessages.h"
+#include "messages/cu/SharedBodyMessages.h"
 #include "messages/cu/SitSnapMessages.h"
 #include "messages/cu/TalkMessages.h"
 #include "messages/cu/VideoMessages.h"
@@ -102,6 +114,61 @@ const OperationCreators kCuOperations[] = {
     {2210, &NewRequest<2210, KGMCUSetElectricNetRequest>,
      &NewResponse<134, KGMCUSetElectricNetResponse>},
     EAS_OPERATION_ROW(2262, KGMCUQueryPointExRequest, KGMCUQueryPointExResponse),
+    // Alarms and their queries and counts; camera and device control; DMS
+    // connection and grants; doors; areas; environment; password, U-disk and
+    // file download; PTZ and preset points; path plans and device areas;
+    // function messages, operation log and OSD alarm; and the operations
+    // made of shared bodies only.
+    EAS_OPERATION_ROW(42, KGMCULogoutRequest, KGMCULogoutResponse),
+    EAS_OPERATION_ROW(46, KGMCUChangePasswordRequest, KGMCUChangePasswordResponse),
+    EAS_OPERATION_ROW(47, KGMCUMessageRequest, KGMCUMessageResponse),
+    EAS_OPERATION_ROW(53, KGMCUStopPlayBackRequest, KGMCUStopPlayBackResponse),
+    EAS_OPERATION_ROW(62, KGMCUAlarmRequest, KGMCUAlarmResponse),
+    EAS_OPERATION_ROW(64, KGMCUDeviceStatusRequest, KGMCUDeviceStatusResponse),
+    EAS_OPERATION_ROW(65, KGMCUPtzRequest, KGMCUPtzResponse),
+    EAS_OPERATION_ROW(66, KGMCUConnectToDMSRequest, KGMCUConnectToDMSResponse),
+    EAS_OPERATION_ROW(67, KGMCUDeviceGrantRequest, KGMCUDeviceGrantResponse),
+    EAS_OPERATION_ROW(75, KGMCUCameraOperationRequest, KGMCUCameraOperationResponse),
+    EAS_OPERATION_ROW(78, KGMCUPointRequest, KGMCUPointResponse),
+    // "prePoint" is answered by the preset-point answer, made with 78's id;
+    // its request belongs to the server family's rows.
+    {79, nullptr, &NewResponse<78, KGMCUPointResponse>},
+    EAS_OPERATION_ROW(80, KGMCUDeviceSetRequest, KGMCUDeviceSetResponse),
+    EAS_OPERATION_ROW(88, KGMCUCancelGrantRequest, KGMCUCancelGrantResponse),
+    EAS_OPERATION_ROW(106, KGMCUPtzArrangeRequest, KGMCUPtzArrangeResponse),
+    EAS_OPERATION_ROW(107, KGMCUPtzNotifyRequest, KGMCUPtzNotifyResponse),
+    EAS_OPERATION_ROW(108, KGMCUAlarmUpdateRequest, KGMCUAlarmUpdateResponse),
+    EAS_OPERATION_ROW(109, KGMCUQueryAlarmRequest, KGMCUQueryAlarmResponse),
+    EAS_OPERATION_ROW(115, KGMCUControlOutRequest, KGMCUControlOutResponse),
+    EAS_OPERATION_ROW(132, KGMCUEnvReportRequest, KGMCUEnvReportResponse),
+    EAS_OPERATION_ROW(133, KGMCUEnvQueryRequest, KGMCUEnvQueryResponse),
+    EAS_OPERATION_ROW(135, KGMCUDoorProgramRequest, KGMCUDoorProgramResponse),
+    EAS_OPERATION_ROW(140, KGMCUQueryVideoTagTypeRequest, KGMCUQueryVideoTagTypeResponse),
+    EAS_OPERATION_ROW(159, KGMCUCheckUdiskIdRequest, KGMCUCheckUdiskIdResponse),
+    // The door-rule answers of 164 and 166 are made without an operation
+    // id; one made for a received request takes the request's.
+    {164, &NewRequest<164, KGMCUSetDoorAuthRequest>, &NewResponse<0, KGMCUSetDoorAuthResponse>},
+    EAS_OPERATION_ROW(165, KGMCUGetDoorAuthRequest, KGMCUGetDoorAuthResponse),
+    {166, &NewRequest<166, KGMCUDelDoorAuthRequest>, &NewResponse<0, KGMCUDelDoorAuthResponse>},
+    EAS_OPERATION_ROW(168, KGMCUAlarmTypeQueryRequest, KGMCUAlarmTypeQueryResponse),
+    EAS_OPERATION_ROW(169, KGMCUDatetimeTemplateQueryRequest, KGMCUDatetimeTemplateQueryResponse),
+    EAS_OPERATION_ROW(171, KGMCUQueryAlarmCountRequest, KGMCUQueryAlarmCountResponse),
+    EAS_OPERATION_ROW(177, KGMAllCardInfoRequest, KGMAllCardInfoResponse),
+    EAS_OPERATION_ROW(178, KGMAllUserExtInfoRequest, KGMAllUserExtInfoResponse),
+    EAS_OPERATION_ROW(328, KGMCUStopQueryDiagnosisInfoRequest, KGMCUStopQueryDiagnosisInfoResponse),
+    EAS_OPERATION_ROW(333, KGMCUOperateLogRequest, KGMCUOperateLogResponse),
+    EAS_OPERATION_ROW(354, KGMNotifyDevFrameTypeRequest, KGMotifyDevFrameTypeResponse),
+    EAS_OPERATION_ROW(1001, KGMCUSnapBakRequest, KGMCUSnapBakResponse),
+    EAS_OPERATION_ROW(1005, KGMCUOSDAlarmRequest, KGMCUOSDAlarmResponse),
+    EAS_OPERATION_ROW(1007, KGMCUModifyPathPlanRequest, KGMCUModifyPathPlanResponse),
+    EAS_OPERATION_ROW(1008, KGMAddDvrVolumeRequest, KGMAddDvrVolumeResponse),
+    EAS_OPERATION_ROW(1009, KGMCUDeviceStatusVolumeRequest, KGMCUDeviceStatusVolumeResponse),
+    EAS_OPERATION_ROW(1012, KGMCUDeleteAreaInfoRequest, KGMCUDeleteAreaInfoResponse),
+    EAS_OPERATION_ROW(1013, KGMCUGetDeviceAreaRequest, KGMCUGetDeviceAreaResponse),
+    EAS_OPERATION_ROW(1015, KGMCUModifyDevAreaRelationRequest, KGMCUModifyDevAreaRelationResponse),
+    EAS_OPERATION_ROW(1023, KGMCUDownLoadPicFileRequest, KGMCUDownLoadPicFileResponse),
+    EAS_OPERATION_ROW(2192, KGMCUQueryAlarmExRequest, KGMCUQueryAlarmExResponse),
+    EAS_OPERATION_ROW(2227, KGMCUQueryACCStateRequest, KGMCUQueryACCStateResponse),
 };
 EAS_REGISTER_OPERATIONS(kCuOperations);
 

@@ -73,6 +73,27 @@ std::string Received(const std::string& body, int contentLength = -1,
          "\r\nContent-Length: " + std::to_string(contentLength) + "\r\n\r\n" + body;
 }
 
+// A u32 sent signed, a 64-bit date sent as its low 32 bits and texts
+// that keep their value when the body does not name them.
+class SignedFieldsRequest : public KGMMessageRequest {
+ public:
+  int Encode() override { return FormEncode(*this, kSpec); }
+  int Decode(const char* t, uint32_t n) override { return FormDecode(*this, kSpec, t, n); }
+  uint32_t type = 0;
+  int64_t date = 0;
+  char kept[8] = {};
+  char plain[8] = {};
+  static const CodecField kFields[];
+  static const FormSpec kSpec;
+};
+const CodecField SignedFieldsRequest::kFields[] = {
+    Field<&SignedFieldsRequest::type>("type", kFieldSigned),
+    Field<&SignedFieldsRequest::date>("date", kFieldLow32 | kFieldSigned),
+    Field<&SignedFieldsRequest::kept>("kept", kFieldKeepAbsent),
+    Field<&SignedFieldsRequest::plain>("plain"),
+};
+const FormSpec SignedFieldsRequest::kSpec = MakeUrlHelperFormSpec(SignedFieldsRequest::kFields);
+
 struct Row {
   int32_t id = 0;
   uint32_t count = 0;
@@ -153,6 +174,40 @@ TEST(LenientFormSpecTest, ShortBodiesWaitBelow8192AndLargeOnesAreReadFromTheByte
       EXPECT_STREQ("ab", a.name) << c.name;
     }
   }
+}
+
+TEST(UrlHelperFormTest, SignedNumbersLowDatesAndKeptTexts) {
+  struct Case {
+    uint32_t type;
+    int64_t date;
+    const char* body;
+  };
+  const Case cases[] = {
+      {4294967295u, 0x1FFFFFFFFLL, "type=-1&date=-1&kept=&plain="},
+      {7, 1700000000, "type=7&date=1700000000&kept=&plain="},
+      {2147483648u, -5, "type=-2147483648&date=-5&kept=&plain="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    SignedFieldsRequest r;
+    r.type = c.type;
+    r.date = c.date;
+    ASSERT_EQ(0, r.Encode());
+    EXPECT_STREQ(c.body, r.body);
+    // Read back: the same 32 bits, the date widened with its sign.
+    SignedFieldsRequest back;
+    const std::string text = Received(c.body);
+    ASSERT_GT(back.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+    EXPECT_EQ(c.type, back.type);
+    EXPECT_EQ(static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(c.date))), back.date);
+  }
+  SignedFieldsRequest absent;
+  std::strcpy(absent.kept, "k");
+  std::strcpy(absent.plain, "p");
+  const std::string text = Received("type=1");
+  ASSERT_GT(absent.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+  EXPECT_STREQ("k", absent.kept) << "an absent text keeps its value";
+  EXPECT_STREQ("", absent.plain) << "without the flag it reads as empty";
 }
 
 TEST(WebPostTest, FixedPathsAndTheFormContentType) {

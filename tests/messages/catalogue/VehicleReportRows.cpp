@@ -12,9 +12,11 @@ const CatalogueRow kVehicleReportRows[] = {
     {1026, "cuOperationReport", "KGMCUOperationReportRequest", "KGMCUOperationReportResponse", 1026,
      1026, METHOD_POST},
     {1027, "cuDeviceModifyMessage", "KGMCUDeviceModifyMessageRequest",
-     "KGMCUDeviceModifyMessageResponse", 1027, 47, METHOD_POST},
+     "KGMCUDeviceModifyMessageResponse", 1027, 47, METHOD_POST, kResponseOneWay,
+     "its answer goes out under 47, whose answer class writes code and texts, not useless"},
     {1028, "cuOrgMessage", "KGMCUOrgMessageRequest", "KGMCUOrgMessageResponse", 1028, 47,
-     METHOD_POST},
+     METHOD_POST, kResponseOneWay,
+     "its answer goes out under 47, whose answer class writes code and texts, not useless"},
 };
 EAS_CATALOGUE_ROWS(kVehicleReportRows);
 

@@ -1,0 +1,62 @@
+// Traffic rows typed by hand: meters, MCD devices, PTZ configuration,
+// people counts, menu rights, VMS errors, patrol tasks, platform flows,
+// JSON transports, talk records, span tests, channel queries, client users,
+// web PCS posts, transfer and tyre alarms, sign status, PE data, door
+// counts, interrogation cases and fiber networks.
+#include "messages/catalogue/CatalogueRows.h"
+
+namespace {
+
+const CatalogueRow kTrafficJsonRows[] = {
+    {2189, "funUpdateThreshold", "KGMFunUpdateThresholdRequest", "KGMFunUpdateThresholdResponse", 2189, 2189, METHOD_POST},
+    {2190, "dmsReportMeterStatus", "KGMReportMeterStatusRequest", "KGMReportMeterStatusResponse", 2190, 2190, METHOD_POST},
+    {2197, "mcdReportDevList", "KGMMCDReportDevListRequest", "KGMMCDReportDevListResponse", 2197, 2197, METHOD_POST},
+    {2198, "cuGetPtzCfg", "KGMCUGetPtzCfgRequset", "KGMCUGetPtzCfgResponse", 2198, 2198, METHOD_POST},
+    {2199, "cuSetPtzCfg", "KGMCUSetPtzCfgRequest", "KGMCUSetPtzCfgResponse", 2199, 2199, METHOD_POST},
+    {2200, "mcdReportDevData", "KGMMCDReportDevDataRequest", "KGMMCDReportDevDataResponse", 2200, 2200, METHOD_POST},
+    {2201, "mcdDevControl", "KGMMCDDevControlRequest", "KGMMCDDevControlResponse", 2201, 2201, METHOD_POST},
+    {2202, "cuGetSCSChnStatus", "KGMCUGetSCSChnStateRequest", "KGMCUGetSCSChnStateResponse", 2202, 2202, METHOD_POST},
+    {2203, "vmsReportError", "KGMVMSReportErrorRequest", "KGMVMSReportErrorResponse", 2203, 2203, METHOD_POST},
+    {2204, "CU_PATROLTASK", "KGMCUPatrolTaskRequest", "KGMCUPatrolTaskResponse", 2204, 2204, METHOD_POST},
+    {2205, "cuGetPeopleCount", "KGMCUGetPeopleCountRequest", "KGMCUGetPeopleCountResponse", 2205, 2205, METHOD_POST},
+    {2206, "cuReportPeopleCount", "KGMCUReportPeopleCountRequest", "KGMCUReportPeopleCountResponse", 2206, 2206, METHOD_POST},
+    {2207, "getMenuRightEx", "KGMCUGetMenuRightExRequest", "KGMCUGetMenuRightExResponse", 2207,
+     2207, METHOD_POST},
+    {2208, "cuGetMeterStatus", "KGMCUGetMeterStatusRequest", "KGMCUGetMeterStatusResponse", 2208, 2208, METHOD_POST},
+    {2209, "queryPlatformFlow", "KGMQueryPlatformFlowRequest", "KGMQueryPlatformFlowResponse", 2209, 2209, METHOD_POST},
+    {2211, "cuStartGetMeterStatus", "KGMCUStartGetMeterStatusRequest", "KGMCUStartGetMeterStatusResponse", 2211, 2211, METHOD_POST},
+    {2212, "cuStopGetMeterStatus", "KGMCUStopGetMeterStatusRequest", "KGMCUStopGetMeterStatusResponse", 2212, 2212, METHOD_POST},
+    {2213, "reportSpanTestInfo", "KGMReportSpanTestInfoRequest", "KGMReportSpanTestInfoResponse", 2213, 2213, METHOD_POST},
+    {2214, "cuGetDynRelChn", "KGMCUGetDynRelChnRequest", "KGMCUGetDynRelChnResponse", 2214, 2214, METHOD_POST},
+    {2215, "generalJsonTransport", "KGMGeneralJsonTransportRequest", "KGMGeneralJsonTransportResponse", 2215, 2215, METHOD_POST},
+    {2216, "cuPhoneSubscribe", "KGMCUPhoneSubscribeRequest", "KGMCUPhoneSubscribeResponse", 2216, 2216, METHOD_POST},
+    {2217, "cuSaveTalkeRecord", "KGMCUSaveTalkRecordRequest", "KGMCUSaveTalkRecordResponse", 2217, 2217, METHOD_POST},
+    {2218, "cuQueryTalkRecord", "KGMCUQueryTalkRecordRequest", "KGMCUQueryTalkRecordResponse", 2218, 2218, METHOD_POST},
+    {2219, "cuGetFunRight", "KGMCUGetFunRightRequest", "KGMCUGetFunRightResponse", 2219, 2219, METHOD_POST},
+    {2220, "cuGetLeadIds", "KGMCUGetLeaderIdsRequest", "KGMCUGetLeaderIdsResponse", 2220, 2220, METHOD_POST},
+    {2221, "cuTransferAlarm", "KGMTransferAlarmRequest", "KGMTransferAlarmResponse", 2221, 2221, METHOD_POST},
+    {2222, "cuSignStatus", "KGMCUSignStatusRequest", "KGMCUSignStatusResponse", 2222, 2222, METHOD_POST},
+    {2223, "cuDevInterrogationCaseInfo", "KGMCUDevInterrogationCaseInfoRequest", "KGMCUDevInterrogationCaseInfoResponse", 2223, 2223, METHOD_POST},
+    {2224, "cuGetPeData", "KGMCUGetPeDataRequest", "KGMCUGetPeDataResponse", 2224, 2224, METHOD_POST},
+    {2225, "cuGetPeDataCount", "KGMCUGetPeDataCountRequest", "KGMCUGetPeDataCountResponse", 2225, 2225, METHOD_POST},
+    {2226, "cuVideoWallRecord", "KGMCUVideoWallRecordRequest", "KGMCUVideoWallRecordResponse", 2226, 2226, METHOD_POST},
+    {2228, "generalJsonWithBinary", "KGMGeneralJsonWithBinaryRequest", "KGMGeneralJsonWithBinaryResponse", 2228, 2228, METHOD_POST},
+    {2229, "pcsAddOrganization", "KGMWebPcsAddOrganizationRequest", "KGMWebPcsAddOrganizationResponse", 2229, 2229, METHOD_POST},
+    {2230, "pcsAddAllOrganization", "KGMWebPcsAddALLOrganizationRequest", "KGMWebPcsAddALLOrganizationResponse", 2230, 2230, METHOD_POST},
+    {2231, "pcsModifyOrganization", "KGMWebPcsModifyOrganizationRequest", "KGMWebPcsModifyOrganizationResponse", 2231, 2231, METHOD_POST},
+    {2232, "pcsDeleteOrganization", "KGMWebPcsDeleteOrganizationRequest", "KGMWebPcsDeleteOrganizationResponse", 2232, 2232, METHOD_POST},
+    {2233, "pcsAddDevice", "KGMWebPcsAddDeviceRequest", "KGMWebPcsAddDeviceResponse", 2233, 2233, METHOD_POST},
+    {2234, "pcsModifyDevice", "KGMWebPcsModifyDeviceRequest", "KGMWebPcsModifyDeviceResponse", 2234, 2234, METHOD_POST},
+    {2235, "pcsDeleteDevice", "KGMWebPcsDeleteDeviceRequest", "KGMWebPcsDeleteDeviceResponse", 2235, 2235, METHOD_POST},
+    {2250, "TyreAlarm", "KGMTyreAlarmRequest", "KGMTyreAlarmResponse", 2250, 2250, METHOD_POST},
+    {2255, "QueryDoorInAndOut", "KGMCUQueryDoorInAndOutRequest", "KGMCUQueryDoorInAndOutResponse", 2255, 2255, METHOD_POST},
+    {2256, "PCaseGeneral", "KGMCUPCaseGeneralRequest", "KGMCUPCaseGeneralResponse", 2256, 2256, METHOD_POST},
+    {2257, "cuSetFiberNet", "KGMCUSetFiberNetRequest", "KGMCUSetFiberNetResponse", 2257, 2257, METHOD_POST},
+    {2259, "funAddItcDeviceEx", "KGMAddITCDeviceExRequset", "KGMAddITCDeviceExResponse", 2259, 2259, METHOD_POST},
+    {2260, "devSelfCheckNotify", "KGMDMSDevSelfCheckNotifyRequest", "KGMDMSDevSelfCheckNotifyResponse", 2260, 2260, METHOD_POST},
+    {2261, "generalJsonForDMS", "KGMDMSGeneralJsonRequest", "KGMDMSGeneralJsonResponse", 2261, 2261, METHOD_POST},
+    {2263, "webJsonProto", "KGMWebJsonRequest", "KGMWebJsonResponse", 2263, 2263, METHOD_POST},
+};
+EAS_CATALOGUE_ROWS(kTrafficJsonRows);
+
+}  // namespace
