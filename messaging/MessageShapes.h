@@ -56,6 +56,22 @@ using PlacedBodyRequest =
 // An XML body the sender placed (content type 1); framing checked on decode.
 using XmlBodyResponse = SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLength>;
 
+// The body the sender placed under content type 5 (octet stream), 1 (XML)
+// or 7 (JSON); a short body below 8192 bytes is -1 on receipt.
+using OctetStreamAnswer =
+    SharedBodyMessage<KGMMessageResponse, &FinishOctetStreamBody, &DecodeCheckLengthStrict>;
+using XmlBodyStrictResponse =
+    SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLengthStrict>;
+using JsonBodyResponse =
+    SharedBodyMessage<KGMMessageResponse, &FinishJsonBody, &DecodeCheckLengthStrict>;
+// The operation URL with the XML (content type 1) or octet-stream
+// (content type 5) body the sender placed; a short body below 8192 bytes
+// is -1 on receipt.
+using XmlUrlStrictRequest =
+    SharedBodyMessage<KGMMessageRequest, &EncodeXmlOperationUrl, &DecodeCheckLengthStrict>;
+using OctetUrlStrictRequest =
+    SharedBodyMessage<KGMMessageRequest, &EncodeOperationUrl, &DecodeCheckLengthStrict>;
+
 // Form pairs by `Derived::kSpec`.
 template <class Derived, class Base = KGMMessageRequest>
 class FormRequest : public Base {

@@ -13,10 +13,6 @@
 #include "messaging/MessageShapes.h"
 #include "messaging/SharedCodecs.h"
 
-// The answer whose "useless" element is optional.
-using CuOptionalUselessResponse =
-    SharedBodyMessage<KGMMessageResponse, &EncodeXmlUselessResponse, &DecodeXmlEmptyBody>;
-
 class KGMCULogoutRequest : public KGMMessageRequest {
  public:
   int Encode() override { return EncodeNumericIdParam(*this, id); }
@@ -27,7 +23,7 @@ class KGMCULogoutRequest : public KGMMessageRequest {
   uint32_t id = 0;  // the unit logging out
 };
 
-class KGMCULogoutResponse : public CuOptionalUselessResponse {};
+class KGMCULogoutResponse : public OptionalUselessResponse {};
 
 class KGMCUStopPlayBackRequest : public KGMMessageRequest {
  public:
@@ -39,7 +35,7 @@ class KGMCUStopPlayBackRequest : public KGMMessageRequest {
   uint32_t session = 0;  // the playback session
 };
 
-class KGMCUStopPlayBackResponse : public CuOptionalUselessResponse {};
+class KGMCUStopPlayBackResponse : public OptionalUselessResponse {};
 
 class KGMCUCancelGrantRequest : public KGMMessageRequest {
  public:

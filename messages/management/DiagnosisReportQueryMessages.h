@@ -100,16 +100,13 @@ class KGMCUGetVqdChnListResponse
   std::vector<VqdChannelListEntry> channels;
 };
 
-using DiagListXmlResponse =
-    SharedBodyMessage<KGMMessageResponse, &EncodeXmlBody, &DecodeCheckLengthStrict>;
-
-class KGMCUGetDiagReportDataResponse : public DiagListXmlResponse {
+class KGMCUGetDiagReportDataResponse : public XmlBodyStrictResponse {
  public:
   std::string text;
   std::vector<DiagReportPageEntry> reports;
 };
 
-class KGMCUGetChnDiagResultDataResponse : public DiagListXmlResponse {
+class KGMCUGetChnDiagResultDataResponse : public XmlBodyStrictResponse {
  public:
   std::string text;
   std::vector<ChnDiagResultPageRecord> results;

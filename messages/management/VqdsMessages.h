@@ -13,11 +13,6 @@
 
 #include "messaging/MessageShapes.h"
 
-// The URL "http://%s:%d/%s", content type 1 and the sender's body; a
-// short body under 8192 bytes is -1 on receipt.
-using VqdsXmlNoticeRequest =
-    SharedBodyMessage<KGMMessageRequest, &EncodeXmlOperationUrl, &DecodeCheckLengthStrict>;
-
 struct VqdsTaskItem {
   uint32_t first = 0;
   uint32_t second = 0;
@@ -32,7 +27,7 @@ struct VqdsTaskRecord {
 };
 
 // The members are the sender's and receiver's own; none reaches the wire.
-class KGMFunVQDSTaskRequest : public VqdsXmlNoticeRequest {
+class KGMFunVQDSTaskRequest : public XmlUrlStrictRequest {
  public:
   uint32_t number = 0;
   VqdsTaskRecord task;
@@ -56,7 +51,7 @@ struct VqdsDiagReportEntry {
 };
 
 // Named without "Request" on the wire's side of the catalogue.
-class KGMFunVQDSDiagReport : public VqdsXmlNoticeRequest {
+class KGMFunVQDSDiagReport : public XmlUrlStrictRequest {
  public:
   std::vector<VqdsDiagReportEntry> entries;
   std::unique_ptr<uint8_t[]> buffer;
