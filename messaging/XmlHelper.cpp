@@ -7,6 +7,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/KGMMessage.h"
 #include "messaging/XmlMemoryWriter.h"
 
 XmlHelper::XmlHelper() { root_ = document_.append_child("body"); }
@@ -154,4 +155,15 @@ int XmlHelper::SetInt(const char* name, int32_t value) {
 
 int XmlHelper::SetBool(const char* name, bool value) {
   return AppendField(name, value ? "true" : "false");
+}
+
+int EncodeXmlHelperAnswer(KGMMessage& message, XmlHelper& document) {
+  char text[kHttpBodyCapacity];
+  const int n = document.SaveWhole(text, sizeof(text));
+  if (n < 0) return -1;
+  HTTPCommon& http = message.Http();
+  std::memcpy(http.body, text, static_cast<size_t>(n) + 1);
+  http.contentLength = n;
+  http.contentType = CONTENT_TYPE_XML;
+  return http.Encode();
 }

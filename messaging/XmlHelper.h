@@ -72,4 +72,12 @@ class XmlHelper : public MessageHelper {
   pugi::xml_node root_;
 };
 
+class KGMMessage;
+
+// A message whose body is `document` (declaration, tab indentation):
+// content type 1, Content-Length = the text's length, then the HTTP text.
+// -1 with the message unchanged (logged) when the document does not fit
+// the 8191 characters of a body: a cut document would not parse.
+int EncodeXmlHelperAnswer(KGMMessage& message, XmlHelper& document);
+
 #endif  // MESSAGING_XMLHELPER_H

@@ -42,7 +42,7 @@ int KGMFiveUnionListInRequest::Decode(const char* text, uint32_t length) {
 int KGMFiveUnionListInResponse::Encode() {
   XmlHelper helper;
   helper.SetInt("status", status);
-  return EncodeXmlHelperBody(*this, helper);
+  return EncodeXmlHelperAnswer(*this, helper);
 }
 
 int KGMFiveUnionListInResponse::Decode(const char* text, uint32_t length) {

@@ -1,14 +1,12 @@
-// Bodies of the management family built from the engine's blocks: XmlHelper
-// answers saved over the body.
+// The XML document body of the management answers: the shared
+// EncodeXmlHelperAnswer (messaging/XmlHelper.h) under its earlier name.
 #ifndef MESSAGES_MANAGEMENT_MANAGEMENTBODIES_H
 #define MESSAGES_MANAGEMENT_MANAGEMENTBODIES_H
 
-class KGMMessage;
-class XmlHelper;
+#include "messaging/XmlHelper.h"
 
-// Saves the document into the body (Content-Length = its length, content
-// type 1) and finishes the HTTP text. 0, or -1 (logged, nothing sent) when
-// the document passes 8191 characters: it is refused rather than sent cut.
-int EncodeXmlHelperBody(KGMMessage& message, XmlHelper& helper);
+inline int EncodeXmlHelperBody(KGMMessage& message, XmlHelper& helper) {
+  return EncodeXmlHelperAnswer(message, helper);
+}
 
 #endif  // MESSAGES_MANAGEMENT_MANAGEMENTBODIES_H

@@ -22,7 +22,7 @@ const FormSpec UserIdRequest::kSpec = MakeUrlHelperFormSpec(UserIdRequest::kFiel
 int KGMCUGetMenuRightResponse::Encode() {
   XmlHelper helper;
   for (uint32_t type : types) helper.SetInt("type", static_cast<int32_t>(type));
-  return EncodeXmlHelperBody(*this, helper);
+  return EncodeXmlHelperAnswer(*this, helper);
 }
 
 int KGMCUGetMenuRightResponse::Decode(const char* text, uint32_t length) {
@@ -48,7 +48,7 @@ int KGMSafeLoginResponse::Encode() {
   helper.SetString("random", random);
   helper.SetString("version", version);
   helper.SetInt("id", static_cast<int32_t>(id));
-  return EncodeXmlHelperBody(*this, helper);
+  return EncodeXmlHelperAnswer(*this, helper);
 }
 
 int KGMSafeLoginResponse::Decode(const char* text, uint32_t length) {

@@ -50,7 +50,7 @@ int KGMAlarmRecordExtendResponse::Encode() {
   helper.SetInt64("extendtime", static_cast<int64_t>(extendtime));
   helper.SetString("cameraId", cameraId);
   helper.SetString("alarmCode", alarmCode);
-  return EncodeXmlHelperBody(*this, helper);
+  return EncodeXmlHelperAnswer(*this, helper);
 }
 
 int KGMAlarmRecordExtendResponse::Decode(const char* text, uint32_t length) {

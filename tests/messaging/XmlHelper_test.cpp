@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messaging/KGMMessage.h"
 #include "messaging/XmlMemoryWriter.h"
 
 namespace {
@@ -169,6 +170,46 @@ TEST(XmlHelperTest, BadXmlLeavesNothingToRead) {
   // A later parse recovers.
   EXPECT_EQ(helper.Parse("<body><a>5</a></body>"), 0);
   EXPECT_EQ(helper.GetInt("a"), 5);
+}
+
+class XmlDocumentAnswer : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeXmlHelperAnswer(*this, document); }
+  int Decode(const char*, uint32_t) override { return -1; }
+  XmlHelper document;
+};
+
+// The document goes out whole under content type 1; one that does not
+// fit the body is refused and leaves the message as it was.
+TEST(XmlHelperAnswerTest, WholeDocumentsGoOutAndOversizedOnesLeaveTheMessageAlone) {
+  struct Case {
+    const char* name;
+    size_t valueLength;
+    int result;
+  } cases[] = {
+      {"fits", 3, 0},
+      {"passes 8191 characters", 8200, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XmlDocumentAnswer m;
+    std::strcpy(m.body, "earlier");
+    m.contentLength = 7;
+    m.document.SetString("v", std::string(c.valueLength, 'v').c_str());
+    EXPECT_EQ(c.result, m.Encode());
+    if (c.result == 0) {
+      const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<v>" +
+                                   std::string(c.valueLength, 'v') + "</v>\n</body>\n";
+      EXPECT_EQ(expected, std::string(m.body));
+      EXPECT_EQ(static_cast<int32_t>(expected.size()), m.contentLength);
+      EXPECT_EQ(CONTENT_TYPE_XML, m.contentType);
+      EXPECT_GT(m.encodedLength, 0);
+    } else {
+      EXPECT_STREQ("earlier", m.body);
+      EXPECT_EQ(7, m.contentLength);
+      EXPECT_EQ(0, m.encodedLength);
+    }
+  }
 }
 
 }  // namespace
