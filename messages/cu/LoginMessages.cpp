@@ -99,11 +99,7 @@ int KGMCULoginResponse::Encode() {
   xml.SetUInt("curServerTime", curServerTime);
   xml.SetInt("needAlarmType", needAlarmType);
   // A document over 8191 characters is refused instead of being sent cut.
-  const int n = xml.SaveWhole(body, kHttpBodyCapacity);
-  if (n < 0) return -1;
-  contentLength = n;
-  contentType = CONTENT_TYPE_XML;
-  return HTTPCommon::Encode();
+  return EncodeXmlHelperAnswer(*this, xml);
 }
 
 int KGMCULoginResponse::Decode(const char* text, uint32_t length) {

@@ -62,11 +62,7 @@ const FormSpec C::kSpec = MakeFormSpec(C::kFields, 1088, 1024, false);
 int KGMCUQueryAllAlarmCountResponse::Encode() {
   XmlHelper helper;
   helper.SetInt("count", count);
-  int saved = helper.SaveWhole(body, kHttpBodyCapacity);
-  if (saved < 0) return -1;
-  contentLength = saved;
-  contentType = CONTENT_TYPE_XML;
-  return HTTPCommon::Encode();
+  return EncodeXmlHelperAnswer(*this, helper);
 }
 
 int KGMCUQueryAllAlarmCountResponse::Decode(const char* text, uint32_t length) {
