@@ -1,6 +1,10 @@
 // Helpers of the catalogue's message tests: objects from the
 // operation table's creators, the encoded text split into start line,
-// headers and body, and received texts built around a body.
+// headers and body, and received texts built around a body. Every decode
+// table runs through CheckDecoded and every golden table sets up its
+// object through SetUpFromRow; the nested namespaces hold the row kinds
+// whose tables are laid out differently (what a golden row compares, how
+// a row marks "the whole text", steps by pointer or by reference).
 #ifndef TESTS_MESSAGES_MESSAGETESTKIT_H
 #define TESTS_MESSAGES_MESSAGETESTKIT_H
 
