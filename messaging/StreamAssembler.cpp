@@ -8,6 +8,7 @@
 // with the next one right behind it.
 #include "messaging/StreamAssembler.h"
 
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,10 @@
 #include "messaging/KGMMessageFactory.h"
 
 namespace {
+
+std::atomic<int64_t> g_bufferBytes{0};
+
+void CountBuffer(int64_t bytes) { g_bufferBytes.fetch_add(bytes, std::memory_order_relaxed); }
 
 // The words a message head can begin with: the factory takes nothing else.
 const char* const kStartWords[] = {"HTTP", "GET", "POST"};
@@ -247,6 +252,8 @@ bool ReadContentLength(const char* p, int head, int64_t limit, int64_t* out) {
 
 }  // namespace
 
+int64_t StreamBufferBytes() { return g_bufferBytes.load(std::memory_order_relaxed); }
+
 StreamAssembler::StreamAssembler(ICmdListener* listener, MessageParser parser)
     : listener_(listener),
       parser_(parser != nullptr ? parser : &KGMMessageFactory::ParseMessage),
@@ -274,6 +281,7 @@ StreamAssembler::~StreamAssembler() {
   if (resyncing_ && resyncDropped_ + held_ > 0) LogDrop(resyncDropped_ + held_, resyncReason_);
   if (pending_ != nullptr) pending_->Release();
   pending_ = nullptr;
+  CountBuffer(-static_cast<int64_t>(capacity_) - largeCapacity_);
   delete[] large_;
   delete[] buffer_;
 }
@@ -338,17 +346,20 @@ bool StreamAssembler::Reserve(int bytes) {
   grown[held_] = 0;
   delete[] buffer_;
   buffer_ = grown;
+  CountBuffer(capacity - capacity_);
   capacity_ = capacity;
   return true;
 }
 
 void StreamAssembler::ReleaseIdle() {
   if (held_ == 0 && buffer_ != nullptr) {
+    CountBuffer(-capacity_);
     delete[] buffer_;
     buffer_ = nullptr;
     capacity_ = 0;
   }
   if (pending_ == nullptr && large_ != nullptr) {
+    CountBuffer(-largeCapacity_);
     delete[] large_;
     large_ = nullptr;
     largeCapacity_ = 0;
@@ -603,6 +614,7 @@ int StreamAssembler::CutPass(char* p0, int n) {
 
 bool StreamAssembler::BeginLarge(KGMMessage* message, int contentLength) {
   if (large_ == nullptr || contentLength > largeCapacity_) {
+    CountBuffer(-largeCapacity_);
     delete[] large_;
     largeCapacity_ = 0;
     large_ = new (std::nothrow) char[static_cast<size_t>(contentLength) + 1];
@@ -613,6 +625,7 @@ bool StreamAssembler::BeginLarge(KGMMessage* message, int contentLength) {
       return false;
     }
     largeCapacity_ = contentLength;
+    CountBuffer(largeCapacity_);
   }
   HTTPCommon& http = message->Http();
   std::memcpy(large_, http.body, static_cast<size_t>(http.bodyLength));

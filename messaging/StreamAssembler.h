@@ -64,6 +64,10 @@ class KGMMessage;
 // does (same contract); the assembler's seam for tests.
 typedef KGMMessage* (*MessageParser)(char* text, uint32_t length, int* consumed);
 
+// Bytes that every assembler's buffers take right now, together (for the
+// soak and diagnostics). Any thread.
+int64_t StreamBufferBytes();
+
 class StreamAssembler {
  public:
   // Size of the stream buffer; at most this minus one bytes are held.
