@@ -273,7 +273,8 @@ StreamAssembler::StreamAssembler(ICmdListener* listener, MessageParser parser)
       collected_(0),
       pendingLength_(0),
       pending_(nullptr),
-      lastStop_(0) {
+      lastStop_(0),
+      feeding_(false) {
   std::snprintf(label_, sizeof(label_), "%s", "stream");
 }
 
@@ -303,7 +304,7 @@ void StreamAssembler::Reset() {
   KGMMessage* pending = pending_;
   pending_ = nullptr;
   if (pending != nullptr) pending->Release();
-  ReleaseIdle();
+  if (!feeding_) ReleaseIdle();
 }
 
 bool StreamAssembler::ReportStop(int code) {
@@ -370,6 +371,7 @@ int StreamAssembler::Feed(const char* data, int length) {
   if (data == nullptr || length <= 0) return 0;
   const uint32_t generation = generation_;
   lastStop_ = 0;
+  feeding_ = true;
   while (length > 0 && generation == generation_) {
     if (skipRemaining_ > 0) {
       int k = skipRemaining_ < length ? static_cast<int>(skipRemaining_) : length;
@@ -388,7 +390,7 @@ int StreamAssembler::Feed(const char* data, int length) {
       // Nothing held: cut straight from the chunk (the parser only reads
       // it) and keep just the rest that is not complete yet.
       int used = CutPass(const_cast<char*>(data), length);
-      if (generation != generation_) return 0;
+      if (generation != generation_) break;
       data += used;
       length -= used;
       if (length == 0 || skipRemaining_ > 0 || pending_ != nullptr) continue;
@@ -426,8 +428,11 @@ int StreamAssembler::Feed(const char* data, int length) {
       CutHeld();
     }
   }
-  // Between messages (or the connection quiet): give the buffers back.
-  if (generation == generation_) ReleaseIdle();
+  // Between messages (or the connection quiet): give the buffers back. A
+  // reset from the listener left them to this point, when no delivery can
+  // still be reading the large body.
+  feeding_ = false;
+  ReleaseIdle();
   return 0;
 }
 
@@ -472,10 +477,11 @@ void StreamAssembler::CutHeld() {
     // Full and nothing could be cut: no blank line within the whole buffer.
     // Three bytes stay, which may begin the next start word.
     const int drop = held_ - 3;
+    const bool lineStart = buffer_[drop - 1] == '\n';
     std::memmove(buffer_, buffer_ + drop, 3);
     held_ = 3;
     buffer_[held_] = 0;
-    BeginResync(drop, "no message head within the buffer", false);
+    BeginResync(drop, "no message head within the buffer", lineStart);
     Error(kUnframeable);
     if (generation != generation_) return;
   }

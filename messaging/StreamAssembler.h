@@ -179,6 +179,7 @@ class StreamAssembler {
   int pendingLength_;       // Content-Length of the pending message
   KGMMessage* pending_;     // one reference held while collecting
   int lastStop_;            // stop code reported for the message at the front in this Feed
+  bool feeding_;            // inside Feed: a reset leaves freeing the buffers to its end
 };
 
 #endif  // MESSAGING_STREAMASSEMBLER_H

@@ -426,6 +426,32 @@ TEST(StreamAssembler, ResetFromInsideDeliveryStopsThePass) {
   EXPECT_EQ(4u, r.deliveries[1].sequence);
 }
 
+// A listener that resets (as a reconnect does) before it reads the large
+// body it was given: the body stays valid for the whole call.
+class ResetBeforeReading : public Recorder {
+ public:
+  int OnLargeMessage(uint32_t t1, uint32_t t2, KGMMessage* m, const char* body) override {
+    assembler->Reset();
+    return Recorder::OnLargeMessage(t1, t2, m, body);
+  }
+  StreamAssembler* assembler = nullptr;
+};
+
+TEST(StreamAssembler, ResetInsideALargeDeliveryKeepsItsBody) {
+  ResetBeforeReading r;
+  StreamAssembler a(&r);
+  r.assembler = &a;
+  const std::string body = Body(30000, 4);
+  const std::string stream = Request(1, body) + Request(2, "dropped by the reset");
+  a.Feed(stream.data(), 20000);
+  a.Feed(stream.data() + 20000, static_cast<int>(stream.size() - 20000));
+  ASSERT_EQ(1u, r.deliveries.size());
+  EXPECT_EQ(body, r.deliveries[0].body);
+  EXPECT_EQ(0, a.HeldBytes());
+  EXPECT_EQ(0, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.BufferCapacity());
+}
+
 TEST(StreamAssembler, NullListenerCutsAndReleases) {
   const int32_t baseline = LiveMessageCount();
   StreamAssembler a(nullptr);
