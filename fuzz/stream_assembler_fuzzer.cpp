@@ -34,7 +34,7 @@ class CheckingListener : public ICmdListener {
     return 0;
   }
   int OnStreamError(uint32_t, uint32_t, int code) override {
-    if (code < 1 || code > 7) abort();
+    if (code < StreamAssembler::kHeadIncomplete || code > StreamAssembler::kCutShort) abort();
     return 0;
   }
   int messages = 0;
