@@ -106,20 +106,11 @@ Match MatchStatusLine(const char* p, int n) {
 
 // A request line "GET"/"POST" SP target SP "HTTP/d.d" CRLF.
 Match MatchRequestLine(const char* p, int n) {
-  int i;
-  if (n >= 1 && p[0] == 'G') {
-    i = 4;
-    int used = 0;
-    Match m = MatchPattern(p, n, "GET ", &used);
-    if (m != kFull) return m;
-  } else if (n >= 1 && p[0] == 'P') {
-    i = 5;
-    int used = 0;
-    Match m = MatchPattern(p, n, "POST ", &used);
-    if (m != kFull) return m;
-  } else {
-    return n >= 1 ? kNoMatch : kPartial;
-  }
+  if (n < 1) return kPartial;
+  if (p[0] != 'G' && p[0] != 'P') return kNoMatch;
+  int i = 0;
+  Match method = MatchPattern(p, n, p[0] == 'G' ? "GET " : "POST ", &i);
+  if (method != kFull) return method;
   const int target = i;
   while (i < n && IsTargetChar(p[i])) ++i;
   if (i >= n) return kPartial;
