@@ -34,7 +34,7 @@ class CheckingListener : public ICmdListener {
     return 0;
   }
   int OnStreamError(uint32_t, uint32_t, int code) override {
-    if (code < 1 || code > 7) abort();
+    if (code < StreamAssembler::kHeadIncomplete || code > StreamAssembler::kCutShort) abort();
     return 0;
   }
   int messages = 0;
@@ -64,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       assembler.Feed(piece.get(), static_cast<int>(chunk));
       at += chunk;
       if (assembler.HeldBytes() < 0 || assembler.HeldBytes() >= StreamAssembler::kBufferSize) abort();
+      // Between messages nothing is held, so no buffer may be kept either.
+      if (assembler.HeldBytes() == 0 && !assembler.IsCollecting() &&
+          (assembler.BufferCapacity() != 0 || assembler.LargeBodyCapacity() != 0)) {
+        abort();
+      }
       if (((state >> 3) & 1023) == 0) assembler.Reset();
     }
   }

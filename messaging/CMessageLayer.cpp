@@ -15,6 +15,7 @@
 #include "messaging/CMessageLayer.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <new>
@@ -93,6 +94,10 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       // Feed; rows left from the last connection go, with their messages.
       TransportHold hold(transport_);
       assembler_->Reset();
+      char label[64];
+      std::snprintf(label, sizeof(label), "layer %u %s:%d", owner_ != nullptr ? owner_->LayerId() : 0u,
+                    host != nullptr ? host : "", port);
+      assembler_->SetLabel(label);
       connected_.store(false);
       transport_->ClearSendQueue();
       // The wait time is read once, when the attempt starts; the poll

@@ -1,11 +1,16 @@
-// How the assembler cuts: each pass looks at the front of the stream buffer,
-// frames one message from its blank line and Content-Length, and only then
-// lets the factory build the object. Because the frame is known before the
-// class decodes, a refusal costs the one message, never the stream. Bytes
-// that cannot be framed are dropped up to the next line that can begin a
-// message.
+// How the assembler cuts: each pass looks at the front of the bytes (a
+// received chunk, or the stream buffer holding a message that spans
+// chunks), frames one message from its blank line and Content-Length, and
+// only then lets the factory build the object. Because the frame is known
+// before the class decodes, a refusal costs the one message, never the
+// stream. Bytes that cannot be framed are dropped up to the next start
+// line, which may begin anywhere: a peer that broke off a message goes on
+// with the next one right behind it.
 #include "messaging/StreamAssembler.h"
 
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -16,6 +21,10 @@
 #include "messaging/KGMMessageFactory.h"
 
 namespace {
+
+std::atomic<int64_t> g_bufferBytes{0};
+
+void CountBuffer(int64_t bytes) { g_bufferBytes.fetch_add(bytes, std::memory_order_relaxed); }
 
 // The words a message head can begin with: the factory takes nothing else.
 const char* const kStartWords[] = {"HTTP", "GET", "POST"};
@@ -47,32 +56,134 @@ bool MayBeginStartWord(const char* p, int n) {
 // Length of the head at `p` (up to and including the first "\r\n\r\n") or -1
 // when the `n` bytes hold no blank line yet. Binary-safe.
 int HeadLength(const char* p, int n) {
-  for (int i = 0; i + 3 < n; ++i) {
-    if (p[i] == '\r' && p[i + 1] == '\n' && p[i + 2] == '\r' && p[i + 3] == '\n') return i + 4;
+  const char* end = p + n;
+  const char* at = p;
+  while (end - at >= 4) {
+    const void* cr = std::memchr(at, '\r', static_cast<size_t>(end - at - 3));
+    if (cr == nullptr) return -1;
+    const char* c = static_cast<const char*>(cr);
+    if (c[1] == '\n' && c[2] == '\r' && c[3] == '\n') return static_cast<int>(c - p) + 4;
+    at = c + 1;
   }
   return -1;
 }
 
-// Index (1 or more) of the first line within the `n` bytes at `p` that
-// begins with a start word; -1 when there is none.
-int FindMessageStart(const char* p, int n) {
-  for (int i = 1; i < n; ++i) {
-    if (p[i - 1] == '\n' && BeginsWithStartWord(p + i, n - i)) return i;
+// One step of matching "\r\n\r\n": `state` characters matched before `c`.
+int BlankLineStep(int state, char c) {
+  static const char kBlankLine[] = "\r\n\r\n";
+  if (c == kBlankLine[state]) return state + 1;
+  return c == '\r' ? 1 : 0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A target of a request line: printable, no blank.
+bool IsTargetChar(char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; }
+
+enum Match { kNoMatch, kPartial, kFull };
+
+// Matches `pattern` ('#' a digit, other characters themselves) at the
+// front of the `n` bytes at `p`. *used: bytes matched.
+Match MatchPattern(const char* p, int n, const char* pattern, int* used) {
+  int i = 0;
+  for (; pattern[i] != 0; ++i) {
+    if (i >= n) return kPartial;
+    bool ok = pattern[i] == '#' ? IsDigit(p[i]) : p[i] == pattern[i];
+    if (!ok) return kNoMatch;
+  }
+  *used = i;
+  return kFull;
+}
+
+// A status line "HTTP/d.d ddd" followed by a blank or the line's end.
+Match MatchStatusLine(const char* p, int n) {
+  int used = 0;
+  Match m = MatchPattern(p, n, "HTTP/#.# ###", &used);
+  if (m != kFull) return m;
+  if (used >= n) return kPartial;
+  return p[used] == ' ' || p[used] == '\r' ? kFull : kNoMatch;
+}
+
+// A request line "GET"/"POST" SP target SP "HTTP/d.d" CRLF.
+Match MatchRequestLine(const char* p, int n) {
+  if (n < 1) return kPartial;
+  if (p[0] != 'G' && p[0] != 'P') return kNoMatch;
+  int i = 0;
+  Match method = MatchPattern(p, n, p[0] == 'G' ? "GET " : "POST ", &i);
+  if (method != kFull) return method;
+  const int target = i;
+  while (i < n && IsTargetChar(p[i])) ++i;
+  if (i >= n) return kPartial;
+  if (i == target || p[i] != ' ') return kNoMatch;
+  int used = 0;
+  return MatchPattern(p + i + 1, n - i - 1, "HTTP/#.#\r\n", &used);
+}
+
+Match MatchStartLine(const char* p, int n) {
+  Match request = MatchRequestLine(p, n);
+  if (request == kFull) return kFull;
+  Match status = MatchStatusLine(p, n);
+  if (status == kFull) return kFull;
+  return request == kPartial || status == kPartial ? kPartial : kNoMatch;
+}
+
+// Where a resynchronisation finds the next message in the `n` bytes at `p`:
+// a line that begins with a start word (as the framing knows them), or a
+// whole request or status line anywhere. `lineStart`: a line break came
+// just before `p`. Returns the index of the first such start, or -1; then
+// *keep is the index from which the bytes may still become a start (n when
+// none can).
+int FindResyncPoint(const char* p, int n, bool lineStart, int* keep) {
+  *keep = n;
+  for (int i = 0; i < n; ++i) {
+    const char c = p[i];
+    if (c != 'H' && c != 'G' && c != 'P') continue;
+    if (i == 0 ? lineStart : p[i - 1] == '\n') {
+      if (BeginsWithStartWord(p + i, n - i)) return i;
+      if (n - i < 4 && MayBeginStartWord(p + i, n - i)) {
+        *keep = i;
+        return -1;
+      }
+    }
+    Match m = MatchStartLine(p + i, n - i);
+    if (m == kFull) return i;
+    if (m == kPartial) {
+      // The earliest possible start wins: wait until its line is complete.
+      *keep = i;
+      return -1;
+    }
   }
   return -1;
 }
 
-// Bytes at the end of the `n` bytes at `p` to keep while resynchronising: a
-// final line break with the beginning of a start word after it, which the
-// next chunk may complete. 0 when nothing there can become a message start.
-int ResyncTail(const char* p, int n) {
-  for (int i = n - 1; i >= 0; --i) {
-    if (p[i] != '\n') continue;
-    int tail = n - i - 1;
-    if (tail < 4 && MayBeginStartWord(p + i + 1, tail)) return n - i;
-    return 0;
+// Index, after the first byte of the complete head at `p` (`head` bytes),
+// of the start line of another message inside it: a request line ending
+// one of its lines or a status line within one. -1 when there is none.
+// Each holds "HTTP/", which no header of this protocol holds.
+int FindStartInHead(const char* p, int head) {
+  int h = 1;
+  while (h + 5 <= head) {
+    const void* found = std::memchr(p + h, 'H', static_cast<size_t>(head - 4 - h));
+    if (found == nullptr) return -1;
+    h = static_cast<int>(static_cast<const char*>(found) - p);
+    if (std::memcmp(p + h, "HTTP/", 5) != 0) {
+      ++h;
+      continue;
+    }
+    if (MatchStatusLine(p + h, head - h) == kFull) return h;
+    int used = 0;
+    if (p[h - 1] == ' ' && MatchPattern(p + h, head - h, "HTTP/#.#\r\n", &used) == kFull) {
+      int t = h - 1;  // the blank after the target
+      while (t > 0 && IsTargetChar(p[t - 1])) --t;
+      if (t < h - 1 && t >= 1 && p[t - 1] == ' ') {
+        const int method = t - 1;  // the blank after the method
+        if (method > 4 && std::memcmp(p + method - 4, "POST", 4) == 0) return method - 4;
+        if (method > 3 && std::memcmp(p + method - 3, "GET", 3) == 0) return method - 3;
+      }
+    }
+    ++h;
   }
-  return 0;
+  return -1;
 }
 
 bool NameIs(const char* p, int n, const char* name) {
@@ -132,49 +243,126 @@ bool ReadContentLength(const char* p, int head, int64_t limit, int64_t* out) {
 
 }  // namespace
 
+int64_t StreamBufferBytes() { return g_bufferBytes.load(std::memory_order_relaxed); }
+
 StreamAssembler::StreamAssembler(ICmdListener* listener, MessageParser parser)
     : listener_(listener),
       parser_(parser != nullptr ? parser : &KGMMessageFactory::ParseMessage),
-      buffer_(new char[kBufferSize]),
+      buffer_(nullptr),
+      capacity_(0),
       held_(0),
       resyncing_(false),
+      lineStart_(false),
+      resyncDropped_(0),
+      resyncReason_(""),
+      dropCount_(0),
+      droppedBytes_(0),
       skipRemaining_(0),
       generation_(0),
       large_(nullptr),
-      largeCapacity_(kLargeBodyInitialCapacity),
+      largeCapacity_(0),
       collected_(0),
       pendingLength_(0),
-      pending_(nullptr) {
-  buffer_[0] = 0;
+      pending_(nullptr),
+      lastStop_(0),
+      feeding_(false) {
+  std::snprintf(label_, sizeof(label_), "%s", "stream");
 }
 
 StreamAssembler::~StreamAssembler() {
+  if (resyncing_ && resyncDropped_ + held_ > 0) LogDrop(resyncDropped_ + held_, resyncReason_);
   if (pending_ != nullptr) pending_->Release();
   pending_ = nullptr;
+  CountBuffer(-static_cast<int64_t>(capacity_) - largeCapacity_);
   delete[] large_;
   delete[] buffer_;
 }
 
+void StreamAssembler::SetLabel(const char* label) {
+  std::snprintf(label_, sizeof(label_), "%s", label != nullptr ? label : "stream");
+}
+
 void StreamAssembler::Reset() {
   ++generation_;
+  // A resynchronisation cut short still dropped its bytes.
+  if (resyncing_ && resyncDropped_ + held_ > 0) LogDrop(resyncDropped_ + held_, resyncReason_);
   held_ = 0;
-  buffer_[0] = 0;
   resyncing_ = false;
+  resyncDropped_ = 0;
   skipRemaining_ = 0;
   collected_ = 0;
   pendingLength_ = 0;
   KGMMessage* pending = pending_;
   pending_ = nullptr;
   if (pending != nullptr) pending->Release();
+  if (!feeding_) ReleaseIdle();
+}
+
+bool StreamAssembler::ReportStop(int code) {
+  // A message that waits through several appends of one chunk is reported once.
+  if (lastStop_ == code) return false;
+  lastStop_ = code;
+  Error(code);
+  return true;
 }
 
 void StreamAssembler::Error(int code) {
   if (listener_ != nullptr) listener_->OnStreamError(kTag1, kTag2, code);
 }
 
+void StreamAssembler::LogDrop(int64_t bytes, const char* what) {
+  ++dropCount_;
+  droppedBytes_ += bytes;
+  QZ_LOG(LOG_WARNING, "StreamAssembler %s: %" PRId64 " bytes dropped (%s)", label_,
+         static_cast<int64_t>(bytes), what);
+}
+
+void StreamAssembler::BeginResync(int64_t bytes, const char* reason, bool lineStart) {
+  if (!resyncing_) {
+    resyncing_ = true;
+    resyncDropped_ = 0;
+    resyncReason_ = reason;
+  }
+  resyncDropped_ += bytes;
+  lineStart_ = lineStart;
+}
+
+bool StreamAssembler::Reserve(int bytes) {
+  if (bytes <= capacity_) return true;
+  int capacity = capacity_ > 0 ? capacity_ * 2 : 4096;
+  if (capacity < bytes) capacity = bytes;
+  if (capacity > kBufferSize - 1) capacity = kBufferSize - 1;
+  char* grown = new (std::nothrow) char[static_cast<size_t>(capacity) + 1];
+  if (grown == nullptr) return false;
+  if (held_ > 0) std::memcpy(grown, buffer_, static_cast<size_t>(held_));
+  grown[held_] = 0;
+  delete[] buffer_;
+  buffer_ = grown;
+  CountBuffer(capacity - capacity_);
+  capacity_ = capacity;
+  return true;
+}
+
+void StreamAssembler::ReleaseIdle() {
+  if (held_ == 0 && buffer_ != nullptr) {
+    CountBuffer(-capacity_);
+    delete[] buffer_;
+    buffer_ = nullptr;
+    capacity_ = 0;
+  }
+  if (pending_ == nullptr && large_ != nullptr) {
+    CountBuffer(-largeCapacity_);
+    delete[] large_;
+    large_ = nullptr;
+    largeCapacity_ = 0;
+  }
+}
+
 int StreamAssembler::Feed(const char* data, int length) {
   if (data == nullptr || length <= 0) return 0;
   const uint32_t generation = generation_;
+  lastStop_ = 0;
+  feeding_ = true;
   while (length > 0 && generation == generation_) {
     if (skipRemaining_ > 0) {
       int k = skipRemaining_ < length ? static_cast<int>(skipRemaining_) : length;
@@ -189,165 +377,252 @@ int StreamAssembler::Feed(const char* data, int length) {
       data += k;
       length -= k;
       if (collected_ == pendingLength_) DeliverLarge();
+    } else if (held_ == 0) {
+      // Nothing held: cut straight from the chunk (the parser only reads
+      // it) and keep just the rest that is not complete yet.
+      int used = CutPass(const_cast<char*>(data), length);
+      if (generation != generation_) break;
+      data += used;
+      length -= used;
+      if (length == 0 || skipRemaining_ > 0 || pending_ != nullptr) continue;
+      int k = length < kBufferSize - 1 ? length : kBufferSize - 1;
+      if (!Reserve(k)) {
+        BeginResync(k, "no memory to hold them", false);
+        Error(kNoMemory);
+        data += k;
+        length -= k;
+        continue;
+      }
+      std::memcpy(buffer_, data, static_cast<size_t>(k));
+      held_ = k;
+      buffer_[held_] = 0;
+      data += k;
+      length -= k;
+      if (held_ == kBufferSize - 1) CutHeld();
     } else {
-      // Append only what fits; the rest of the chunk follows after the cut.
-      int space = kBufferSize - 1 - held_;
-      int k = space < length ? space : length;
+      // Add only what the held message still lacks; once it is cut, the
+      // rest of the chunk is cut in place.
+      int k = Wanted(data, length);
+      if (k > length) k = length;
+      if (k > kBufferSize - 1 - held_) k = kBufferSize - 1 - held_;
+      if (!Reserve(held_ + k)) {
+        BeginResync(held_, "no memory to hold them", false);
+        held_ = 0;
+        Error(kNoMemory);
+        continue;
+      }
       std::memcpy(buffer_ + held_, data, static_cast<size_t>(k));
       held_ += k;
       buffer_[held_] = 0;
       data += k;
       length -= k;
-      Cut();
+      CutHeld();
     }
   }
+  // Between messages (or the connection quiet): give the buffers back. A
+  // reset from the listener left them to this point, when no delivery can
+  // still be reading the large body.
+  feeding_ = false;
+  ReleaseIdle();
   return 0;
 }
 
-void StreamAssembler::Cut() {
+int StreamAssembler::Wanted(const char* data, int length) const {
+  if (resyncing_) {
+    // A start that may be forming is decided at the end of its line.
+    const void* lineEnd = std::memchr(data, '\n', static_cast<size_t>(length));
+    return lineEnd != nullptr ? static_cast<int>(static_cast<const char*>(lineEnd) - data) + 1
+                              : length;
+  }
+  // CutPass left a head still arriving or a head with part of its inline
+  // body at the front.
+  int head = HeadLength(buffer_, held_);
+  if (head < 0) {
+    // Up to the blank line, which may begin in the held bytes.
+    int state = 0;
+    for (int i = held_ > 3 ? held_ - 3 : 0; i < held_; ++i) state = BlankLineStep(state, buffer_[i]);
+    for (int i = 0; i < length; ++i) {
+      state = BlankLineStep(state, data[i]);
+      if (state == 4) return i + 1;
+    }
+    return length;
+  }
+  int64_t contentLength = 0;
+  if (!ReadContentLength(buffer_, head, kLargeBodyLimit, &contentLength)) return length;
+  const int inlineLength =
+      contentLength < kLargeBodyThreshold ? static_cast<int>(contentLength) : kLargeBodyThreshold;
+  const int want = head + inlineLength - held_;
+  return want > 0 ? want : length;
+}
+
+void StreamAssembler::CutHeld() {
   const uint32_t generation = generation_;
   for (;;) {
-    int pos = 0;
-    int rest = held_;
-    while (rest > 0) {
-      char* p = buffer_ + pos;
-      if (resyncing_) {
-        int at = FindMessageStart(p, rest);
-        if (at < 0) {
-          int keep = ResyncTail(p, rest);
-          pos += rest - keep;
-          rest = keep;
-          break;
-        }
-        QZ_LOG(LOG_WARNING, "StreamAssembler: resynchronised, %d bytes dropped", at);
-        pos += at;
-        rest -= at;
-        resyncing_ = false;
-        continue;
-      }
-      // Line breaks between messages carry nothing.
-      if (IsBlank(*p)) {
-        ++pos;
-        --rest;
-        continue;
-      }
-      int head = HeadLength(p, rest);
-      if (head < 0 && MayBeginStartWord(p, rest)) {
-        Error(kHeadIncomplete);
-        if (generation != generation_) return;
-        break;
-      }
-      if (head < 0 || !BeginsWithStartWord(p, head)) {
-        QZ_LOG(LOG_WARNING, "StreamAssembler: received text is no message head, resynchronising");
-        resyncing_ = true;
-        Error(kNotAMessage);
-        if (generation != generation_) return;
-        continue;
-      }
-      int64_t contentLength = 0;
-      if (!ReadContentLength(p, head, kLargeBodyLimit, &contentLength)) {
-        QZ_LOG(LOG_WARNING,
-               "StreamAssembler: Content-Length unreadable or above %d, head of %d bytes "
-               "dropped, resynchronising",
-               kLargeBodyLimit, head);
-        // Keep the head's final line break: a message may start right after.
-        pos += head - 1;
-        rest -= head - 1;
-        resyncing_ = true;
-        Error(kBadLength);
-        if (generation != generation_) return;
-        continue;
-      }
-      const int bodyLength = static_cast<int>(contentLength);
-      const int inlineLength = bodyLength < kLargeBodyThreshold ? bodyLength : kLargeBodyThreshold;
-      if (rest - head < inlineLength) {
-        Error(kBodyIncomplete);
-        if (generation != generation_) return;
-        break;
-      }
-
-      int consumed = 0;
-      KGMMessage* message = parser_(p, static_cast<uint32_t>(rest), &consumed);
-      bool sound = message != nullptr && consumed == head + inlineLength;
-      if (sound) {
-        HTTPCommon& http = message->Http();
-        sound = http.contentLength == bodyLength && http.bodyLength == inlineLength;
-      }
-      if (!sound) {
-        if (message != nullptr) message->Release();
-        QZ_LOG(LOG_WARNING,
-               "StreamAssembler: message of %d head and %d body bytes refused (decode %d), skipped",
-               head, bodyLength, consumed);
-        const int64_t frame = static_cast<int64_t>(head) + bodyLength;
-        const int drop = frame < rest ? static_cast<int>(frame) : rest;
-        pos += drop;
-        rest -= drop;
-        skipRemaining_ = frame - drop;
-        Error(kRejected);
-        if (generation != generation_) return;
-        continue;
-      }
-
-      message->AddRef();
-      if (bodyLength < kLargeBodyThreshold) {
-        pos += head + bodyLength;
-        rest -= head + bodyLength;
-        if (listener_ != nullptr) listener_->OnMessage(kTag1, kTag2, message);
-        message->Release();
-        if (generation != generation_) return;
-        continue;
-      }
-
-      pos += consumed;
-      rest -= consumed;
-      if (!BeginLarge(message, bodyLength)) {
-        const int64_t left = static_cast<int64_t>(bodyLength) - inlineLength;
-        const int drop = left < rest ? static_cast<int>(left) : rest;
-        pos += drop;
-        rest -= drop;
-        skipRemaining_ = left - drop;
-        if (generation != generation_) return;
-        continue;
-      }
-      int want = pendingLength_ - collected_;
-      int k = want < rest ? want : rest;
-      std::memcpy(large_ + collected_, buffer_ + pos, static_cast<size_t>(k));
-      collected_ += k;
-      pos += k;
-      rest -= k;
-      if (collected_ == pendingLength_) {
-        DeliverLarge();
-        if (generation != generation_) return;
-      }
-    }
-
-    if (pos > 0 && rest > 0) std::memmove(buffer_, buffer_ + pos, static_cast<size_t>(rest));
-    held_ = rest;
+    const int used = CutPass(buffer_, held_);
+    if (generation != generation_) return;
+    if (used > 0 && used < held_) std::memmove(buffer_, buffer_ + used, static_cast<size_t>(held_ - used));
+    held_ -= used;
     buffer_[held_] = 0;
     if (held_ < kBufferSize - 1) return;
 
     // Full and nothing could be cut: no blank line within the whole buffer.
-    QZ_LOG(LOG_WARNING, "StreamAssembler: %d bytes without a message head dropped, resynchronising",
-           held_);
-    resyncing_ = true;
+    // Three bytes stay, which may begin the next start word.
+    const int drop = held_ - 3;
+    const bool lineStart = buffer_[drop - 1] == '\n';
+    std::memmove(buffer_, buffer_ + drop, 3);
+    held_ = 3;
+    buffer_[held_] = 0;
+    BeginResync(drop, "no message head within the buffer", lineStart);
     Error(kUnframeable);
     if (generation != generation_) return;
   }
 }
 
+int StreamAssembler::CutPass(char* p0, int n) {
+  const uint32_t generation = generation_;
+  int pos = 0;
+  int rest = n;
+  while (rest > 0) {
+    char* p = p0 + pos;
+    if (resyncing_) {
+      int keep = 0;
+      int at = FindResyncPoint(p, rest, lineStart_, &keep);
+      if (at < 0) {
+        resyncDropped_ += keep;
+        if (keep > 0) lineStart_ = p[keep - 1] == '\n';
+        pos += keep;
+        rest -= keep;
+        break;
+      }
+      resyncing_ = false;
+      LogDrop(resyncDropped_ + at, resyncReason_);
+      resyncDropped_ = 0;
+      pos += at;
+      rest -= at;
+      continue;
+    }
+    // Line breaks between messages carry nothing.
+    if (IsBlank(*p)) {
+      ++pos;
+      --rest;
+      continue;
+    }
+    int head = HeadLength(p, rest);
+    if (head < 0 && MayBeginStartWord(p, rest)) {
+      if (ReportStop(kHeadIncomplete) && generation != generation_) return pos;
+      break;
+    }
+    if (head < 0 || !BeginsWithStartWord(p, head)) {
+      // The first byte goes; the search for the next start begins after it.
+      BeginResync(1, "no message head", false);
+      ++pos;
+      --rest;
+      Error(kNotAMessage);
+      if (generation != generation_) return pos;
+      continue;
+    }
+    const int inner = FindStartInHead(p, head);
+    if (inner > 0) {
+      LogDrop(inner, "a head cut short by the next message");
+      pos += inner;
+      rest -= inner;
+      Error(kCutShort);
+      if (generation != generation_) return pos;
+      continue;
+    }
+    int64_t contentLength = 0;
+    if (!ReadContentLength(p, head, kLargeBodyLimit, &contentLength)) {
+      // The start line goes; the next start may be anywhere after it, even
+      // inside this head or its body.
+      const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(head)));
+      const int drop = static_cast<int>(lineEnd - p);
+      BeginResync(drop, "Content-Length unreadable or too large", false);
+      pos += drop;
+      rest -= drop;
+      Error(kBadLength);
+      if (generation != generation_) return pos;
+      continue;
+    }
+    const int bodyLength = static_cast<int>(contentLength);
+    const int inlineLength = bodyLength < kLargeBodyThreshold ? bodyLength : kLargeBodyThreshold;
+    if (rest - head < inlineLength) {
+      if (ReportStop(kBodyIncomplete) && generation != generation_) return pos;
+      break;
+    }
+
+    lastStop_ = 0;  // a new message is due after this one
+    int consumed = 0;
+    KGMMessage* message = parser_(p, static_cast<uint32_t>(rest), &consumed);
+    bool sound = message != nullptr && consumed == head + inlineLength;
+    if (sound) {
+      HTTPCommon& http = message->Http();
+      sound = http.contentLength == bodyLength && http.bodyLength == inlineLength;
+    }
+    if (!sound) {
+      if (message != nullptr) message->Release();
+      const int64_t frame = static_cast<int64_t>(head) + bodyLength;
+      char what[96];
+      std::snprintf(what, sizeof(what), "a message of %d head and %d body bytes refused (decode %d)",
+                    head, bodyLength, consumed);
+      LogDrop(frame, what);
+      const int drop = frame < rest ? static_cast<int>(frame) : rest;
+      pos += drop;
+      rest -= drop;
+      skipRemaining_ = frame - drop;
+      Error(kRejected);
+      if (generation != generation_) return pos;
+      continue;
+    }
+
+    message->AddRef();
+    if (bodyLength < kLargeBodyThreshold) {
+      pos += head + bodyLength;
+      rest -= head + bodyLength;
+      if (listener_ != nullptr) listener_->OnMessage(kTag1, kTag2, message);
+      message->Release();
+      if (generation != generation_) return pos;
+      continue;
+    }
+
+    pos += consumed;
+    rest -= consumed;
+    if (!BeginLarge(message, bodyLength)) {
+      const int64_t left = static_cast<int64_t>(bodyLength) - inlineLength;
+      const int drop = left < rest ? static_cast<int>(left) : rest;
+      pos += drop;
+      rest -= drop;
+      skipRemaining_ = left - drop;
+      if (generation != generation_) return pos;
+      continue;
+    }
+    int want = pendingLength_ - collected_;
+    int k = want < rest ? want : rest;
+    std::memcpy(large_ + collected_, p0 + pos, static_cast<size_t>(k));
+    collected_ += k;
+    pos += k;
+    rest -= k;
+    if (collected_ == pendingLength_) {
+      DeliverLarge();
+      if (generation != generation_) return pos;
+    }
+  }
+  return pos;
+}
+
 bool StreamAssembler::BeginLarge(KGMMessage* message, int contentLength) {
   if (large_ == nullptr || contentLength > largeCapacity_) {
-    int capacity = contentLength > largeCapacity_ ? contentLength : largeCapacity_;
+    CountBuffer(-largeCapacity_);
     delete[] large_;
-    large_ = new (std::nothrow) char[static_cast<size_t>(capacity) + 1];
+    largeCapacity_ = 0;
+    large_ = new (std::nothrow) char[static_cast<size_t>(contentLength) + 1];
     if (large_ == nullptr) {
-      QZ_LOG(LOG_SEVERE, "StreamAssembler: no memory for a body of %d bytes, message skipped",
-             contentLength);
+      LogDrop(contentLength, "no memory for the body of a large message");
       message->Release();
       Error(kNoMemory);
       return false;
     }
-    largeCapacity_ = capacity;
+    largeCapacity_ = contentLength;
+    CountBuffer(largeCapacity_);
   }
   HTTPCommon& http = message->Http();
   std::memcpy(large_, http.body, static_cast<size_t>(http.bodyLength));

@@ -20,7 +20,6 @@ ITPObject::ITPObject(ITPListener* listener)
       recvChunkSize_(kTPChunkSize),
       waitSeconds_(0),
       waitMicroseconds_(1),
-      recvBuffer_(new char[kTPChunkSize]),
       queueNotifyStep_(0),
       lastNotifiedQueueSize_(0) {
   std::memset(&remoteAddr_, 0, sizeof(remoteAddr_));
@@ -28,8 +27,6 @@ ITPObject::ITPObject(ITPListener* listener)
 }
 
 ITPObject::~ITPObject() {
-  delete[] recvBuffer_;
-  recvBuffer_ = nullptr;
   ReleaseRows(&sendQueue_);
   for (auto& t : timers_) delete t.second;
   timers_.clear();

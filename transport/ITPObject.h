@@ -42,6 +42,9 @@ const int kTPErrNonBlocking = -103;
 const int32_t kTPIdWrap = 0x7FFF0000;
 
 // The largest piece handed to one send call, and the receive block size.
+// A receive reads into a block on the reading thread's stack: the one
+// receiver thread serves every connection, so no connection keeps a block
+// of its own.
 const int kTPChunkSize = 65536;
 
 typedef std::deque<DataRow*> SendQueue;
@@ -183,7 +186,6 @@ class ITPObject {
   int32_t recvChunkSize_;
   int32_t waitSeconds_;
   int32_t waitMicroseconds_;
-  char* recvBuffer_;
   DataRowPool rowPool_;
   int32_t queueNotifyStep_;
   int32_t lastNotifiedQueueSize_;

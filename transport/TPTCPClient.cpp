@@ -266,11 +266,12 @@ int TPTCPClient::SetMaxQueuedRows(int count) {
 }
 
 TPTCPClient::ReadOutcome TPTCPClient::ReadOnce(TPLockGuard* guard) {
-  int n = qz::SocketRecv(socket_, recvBuffer_, recvChunkSize_, false);
+  char block[kTPChunkSize];
+  int n = qz::SocketRecv(socket_, block, recvChunkSize_, false);
   if (n > 0) {
     bytesReceived_.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
     if (listener_ != nullptr) {
-      listener_->onData(transportId_, static_cast<uint32_t>(socket_), recvBuffer_, n);
+      listener_->onData(transportId_, static_cast<uint32_t>(socket_), block, n);
     }
     return kReadData;
   }

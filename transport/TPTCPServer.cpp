@@ -236,11 +236,12 @@ void TPTCPServer::AcceptOne(TPLockGuard* guard) {
 bool TPTCPServer::ReadConnection(uint32_t connectionId, TPLockGuard* guard, bool* served) {
   auto it = connections_.find(connectionId);
   if (it == connections_.end()) return true;
-  int n = qz::SocketRecv(it->second->socket, recvBuffer_, recvChunkSize_, false);
+  char block[kTPChunkSize];
+  int n = qz::SocketRecv(it->second->socket, block, recvChunkSize_, false);
   if (n > 0) {
     *served = true;
     bytesReceived_.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
-    if (listener_ != nullptr) listener_->onData(transportId_, connectionId, recvBuffer_, n);
+    if (listener_ != nullptr) listener_->onData(transportId_, connectionId, block, n);
     return true;
   }
   if (n < 0 && qz::IsTransientSocketError(qz::LastSocketError())) return true;

@@ -199,6 +199,34 @@ TEST_F(MessageLayerTest, ReceivesRequestsAndResponsesAsTypedObjectsOnTheReceiver
   EXPECT_TRUE(BackToBaseline());  // released after each call
 }
 
+// A peer that garbles its stream: the messages behind each corruption
+// arrive on the same connection, also when they begin in mid-line and the
+// bytes come in odd pieces.
+TEST_F(MessageLayerTest, MessagesAfterACorruptionArriveOnTheSameConnection) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+  std::string large(12000, 'L');
+  const std::string stream = WireMessage(false, 1, "a=1") +
+                             "POST /x HTTP/1.1\r\nContent-Length: 1x3\r\n\r\nabc" +
+                             WireMessage(true, 2, "b=2") + "GARBAGE / XYZ\r\n\r\n#" +
+                             WireMessage(false, 3, large) + "POST /cut HTTP/1.1\r\nConte" +
+                             WireMessage(false, 4, "d=4");
+  for (size_t at = 0, piece = 1; at < stream.size(); at += piece, piece = piece * 5 % 997 + 1) {
+    ASSERT_TRUE(peer.Send(stream.substr(at, piece)));
+  }
+  ASSERT_TRUE(WaitFor([&] { return h.messageCount() == 4; }));
+  auto got = h.messages();
+  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(i + 1, got[i].sequence);
+  EXPECT_EQ("b=2", got[1].body);
+  EXPECT_EQ(large, got[2].body);
+  EXPECT_EQ("d=4", got[3].body);
+  EXPECT_EQ(0, h.disconnects());
+  EXPECT_TRUE(layer.IsConnected());
+  EXPECT_TRUE(BackToBaseline());
+}
+
 TEST_F(MessageLayerTest, OneDisconnectPerLossAndNoReconnectByItself) {
   RecordingHandler h;
   LoopbackPeer peer;

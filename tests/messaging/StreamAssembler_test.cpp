@@ -114,6 +114,8 @@ struct Case {
   std::string stream;
   std::vector<Delivery> expected;
   int errorCode;  // an OnStreamError code that must be seen, 0 for none
+  int drops = -1;  // drops logged, -1 unchecked
+  int64_t droppedBytes = -1;
 };
 
 std::vector<Case> Cases() {
@@ -157,6 +159,60 @@ std::vector<Case> Cases() {
   };
 }
 
+// A stream that heals at once: after each corruption the next message
+// arrives, wherever in a line it begins; what was framed before it is kept;
+// each corruption is one logged drop of exactly its bytes.
+std::vector<Case> CorruptionCases() {
+  const std::string badLength = "POST /x HTTP/1.1\r\nContent-Length: 1x3\r\n\r\n";
+  const std::string garbageHead = "GARBAGE / XYZ/1.0\r\nA: b\r\n\r\n";
+  const std::string b8192 = Body(8192, 8);
+  auto one = [](const char* name, const std::string& junk, const std::string& next,
+                const Delivery& d, int code) {
+    Case c{name, Request(1, "before") + junk + next, {Req(1, "before"), d}, code};
+    c.drops = 1;
+    c.droppedBytes = static_cast<int64_t>(junk.size());
+    return c;
+  };
+  std::vector<Case> cases = {
+      one("bad length, next at a line start", badLength, Request(2, "good"), Req(2, "good"),
+          StreamAssembler::kBadLength),
+      one("bad length, body, next in mid-line", badLength + "abc", Request(2, "good"),
+          Req(2, "good"), StreamAssembler::kBadLength),
+      one("bad length, next is a response in mid-line", badLength + "abc", Response(3, "ok"),
+          Resp(3, "ok"), StreamAssembler::kBadLength),
+      one("bad length, next has a large body", badLength + "z", Request(2, b8192), Req(2, b8192),
+          StreamAssembler::kBadLength),
+      one("bad length holding the next start line",
+          "POST /x HTTP/1.1\r\nContent-Length: 1", Request(2, "good"), Req(2, "good"),
+          StreamAssembler::kCutShort),
+      one("garbage head, next in mid-line", garbageHead + "#junk#", Request(2, "good"),
+          Req(2, "good"), StreamAssembler::kNotAMessage),
+      one("garbage without a line break", "no head at all ", Request(2, "good"), Req(2, "good"),
+          StreamAssembler::kNotAMessage),
+      one("binary junk", std::string("\0\x01\xff\xfe junk", 9), Response(3, "ok"), Resp(3, "ok"),
+          StreamAssembler::kNotAMessage),
+      one("false starts in garbage", "xxPOST nothing here HTTP/x GET /\r\nxHTTP/1.1 20x GET a HTTP/1.1 \r\n",
+          Request(2, "good"), Req(2, "good"), StreamAssembler::kNotAMessage),
+      one("head cut short in a header", "POST /x HTTP/1.1\r\nContent-Le", Request(2, "good"),
+          Req(2, "good"), StreamAssembler::kCutShort),
+      one("head cut short at a line end", "POST /x HTTP/1.1\r\nHost: a\r\n", Request(2, "good"),
+          Req(2, "good"), StreamAssembler::kCutShort),
+      one("start line cut short", "POST /x HT", Request(2, "good"), Req(2, "good"),
+          StreamAssembler::kCutShort),
+      one("status line cut short", "HTTP/1.1 20", Response(3, "ok"), Resp(3, "ok"),
+          StreamAssembler::kCutShort),
+  };
+  Case two{"two corruptions, three messages",
+           Request(1, "a") + badLength + "zz" + Request(2, "b") + "#$% garbage\r\n" +
+               Response(3, "c"),
+           {Req(1, "a"), Req(2, "b"), Resp(3, "c")},
+           StreamAssembler::kNotAMessage};
+  two.drops = 2;
+  two.droppedBytes = static_cast<int64_t>(badLength.size() + 2 + 13);
+  cases.push_back(two);
+  return cases;
+}
+
 void FeedInPieces(StreamAssembler* a, const std::string& s, const std::vector<size_t>& cuts) {
   size_t from = 0;
   for (size_t cut : cuts) {
@@ -178,16 +234,29 @@ void Check(const Case& c, const std::vector<size_t>& cuts, const std::string& ho
     }
     EXPECT_EQ(0, a.HeldBytes()) << c.name << " fed " << how;
     EXPECT_FALSE(a.IsCollecting()) << c.name << " fed " << how;
+    if (c.drops >= 0) {
+      EXPECT_EQ(c.drops, a.DropCount()) << c.name << " fed " << how;
+      EXPECT_EQ(c.droppedBytes, a.DroppedBytes()) << c.name << " fed " << how;
+    }
+    // A stream that ends between messages holds no memory.
+    EXPECT_EQ(0, a.BufferCapacity()) << c.name << " fed " << how;
+    EXPECT_EQ(0, a.LargeBodyCapacity()) << c.name << " fed " << how;
   }
   EXPECT_EQ(baseline, LiveMessageCount()) << c.name << " fed " << how;
 }
 
+std::vector<Case> AllCases() {
+  std::vector<Case> all = Cases();
+  for (Case& c : CorruptionCases()) all.push_back(c);
+  return all;
+}
+
 TEST(StreamAssemblerTable, WholeStream) {
-  for (const Case& c : Cases()) Check(c, {}, "whole");
+  for (const Case& c : AllCases()) Check(c, {}, "whole");
 }
 
 TEST(StreamAssemblerTable, EverySplitPoint) {
-  for (const Case& c : Cases()) {
+  for (const Case& c : AllCases()) {
     if (c.stream.size() > 20000) continue;  // the chunked test covers the long ones
     for (size_t cut = 1; cut < c.stream.size(); ++cut) {
       Check(c, {cut}, "split at " + std::to_string(cut));
@@ -197,7 +266,7 @@ TEST(StreamAssemblerTable, EverySplitPoint) {
 }
 
 TEST(StreamAssemblerTable, Chunks) {
-  for (const Case& c : Cases()) {
+  for (const Case& c : AllCases()) {
     for (size_t chunk : {size_t(1), size_t(7), size_t(1000), size_t(65536)}) {
       std::vector<size_t> cuts;
       for (size_t at = chunk; at < c.stream.size(); at += chunk) cuts.push_back(at);
@@ -248,18 +317,61 @@ TEST(StreamAssembler, BufferFullWithoutBlankLineIsDroppedAndResynchronises) {
   EXPECT_EQ(Req(7, "after the flood"), r.deliveries[0]);
 }
 
-TEST(StreamAssembler, LargeBodyBufferGrowsOnlyForLongerBodies) {
+// Memory is taken while a message needs it and given back once the stream
+// is between messages: the large-body buffer holds the announced body while
+// it is collected, the stream buffer only a message that spans chunks.
+TEST(StreamAssembler, BuffersAreTakenWhileAMessageNeedsThem) {
   Recorder r;
   StreamAssembler a(&r);
-  EXPECT_EQ(StreamAssembler::kLargeBodyInitialCapacity, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.BufferCapacity());
+  EXPECT_EQ(0, a.LargeBodyCapacity());
   std::string big = Body(3 * 1024 * 1024, 5);
   std::string stream = Request(1, big) + Request(2, Body(9000, 6));
-  for (size_t at = 0; at < stream.size(); at += 65536) {
-    a.Feed(stream.data() + at, static_cast<int>(std::min<size_t>(65536, stream.size() - at)));
+  size_t at = 0;
+  for (; at + 65536 < stream.size(); at += 65536) {
+    a.Feed(stream.data() + at, 65536);
+    if (a.IsCollecting()) {
+      EXPECT_EQ(3 * 1024 * 1024, a.LargeBodyCapacity());
+    }
   }
+  a.Feed(stream.data() + at, static_cast<int>(stream.size() - at));
   ASSERT_EQ(2u, r.deliveries.size());
   EXPECT_EQ(big, r.deliveries[0].body);
-  EXPECT_EQ(3 * 1024 * 1024, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.BufferCapacity());
+
+  // A head that spans chunks is held in a buffer of about its own size.
+  std::string next = Request(3, "small");
+  a.Feed(next.data(), 40);
+  EXPECT_EQ(40, a.HeldBytes());
+  EXPECT_GE(a.BufferCapacity(), 40);
+  EXPECT_LE(a.BufferCapacity(), 4096);
+  a.Feed(next.data() + 40, static_cast<int>(next.size() - 40));
+  ASSERT_EQ(3u, r.deliveries.size());
+  EXPECT_EQ(0, a.BufferCapacity());
+}
+
+// The longest body the stream takes still arrives whole, in any chunking.
+TEST(StreamAssembler, LongestBodyArrivesWhole) {
+  Recorder r;
+  StreamAssembler a(&r);
+  std::string body = Body(StreamAssembler::kLargeBodyLimit, 9);
+  std::string stream = Request(1, body) + Response(2, "next");
+  body.clear();
+  size_t at = 0;
+  for (size_t chunk = 1; at < stream.size(); chunk = chunk * 3 + 1) {
+    if (chunk > 65536) chunk = 1;
+    size_t k = std::min(chunk, stream.size() - at);
+    a.Feed(stream.data() + at, static_cast<int>(k));
+    at += k;
+  }
+  ASSERT_EQ(2u, r.deliveries.size());
+  EXPECT_TRUE(r.deliveries[0].large);
+  ASSERT_EQ(static_cast<size_t>(StreamAssembler::kLargeBodyLimit), r.deliveries[0].body.size());
+  EXPECT_EQ(Body(StreamAssembler::kLargeBodyLimit, 9), r.deliveries[0].body);
+  EXPECT_EQ(Resp(2, "next"), r.deliveries[1]);
+  EXPECT_EQ(0, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.BufferCapacity());
 }
 
 TEST(StreamAssembler, ResetDropsHeldBytesAndPendingLargeMessage) {
@@ -312,6 +424,32 @@ TEST(StreamAssembler, ResetFromInsideDeliveryStopsThePass) {
   a.Feed(next.data(), static_cast<int>(next.size()));
   ASSERT_EQ(2u, r.deliveries.size());
   EXPECT_EQ(4u, r.deliveries[1].sequence);
+}
+
+// A listener that resets (as a reconnect does) before it reads the large
+// body it was given: the body stays valid for the whole call.
+class ResetBeforeReading : public Recorder {
+ public:
+  int OnLargeMessage(uint32_t t1, uint32_t t2, KGMMessage* m, const char* body) override {
+    assembler->Reset();
+    return Recorder::OnLargeMessage(t1, t2, m, body);
+  }
+  StreamAssembler* assembler = nullptr;
+};
+
+TEST(StreamAssembler, ResetInsideALargeDeliveryKeepsItsBody) {
+  ResetBeforeReading r;
+  StreamAssembler a(&r);
+  r.assembler = &a;
+  const std::string body = Body(30000, 4);
+  const std::string stream = Request(1, body) + Request(2, "dropped by the reset");
+  a.Feed(stream.data(), 20000);
+  a.Feed(stream.data() + 20000, static_cast<int>(stream.size() - 20000));
+  ASSERT_EQ(1u, r.deliveries.size());
+  EXPECT_EQ(body, r.deliveries[0].body);
+  EXPECT_EQ(0, a.HeldBytes());
+  EXPECT_EQ(0, a.LargeBodyCapacity());
+  EXPECT_EQ(0, a.BufferCapacity());
 }
 
 TEST(StreamAssembler, NullListenerCutsAndReleases) {

@@ -29,6 +29,7 @@
 #include "EAS_SDK.h"
 #include "bench/PeerEngine.h"
 #include "messaging/KGMMessage.h"
+#include "messaging/StreamAssembler.h"
 
 namespace {
 
@@ -183,6 +184,46 @@ int main(int argc, char** argv) {
   stop = true;
   for (auto& t : threads) t.join();
   peers.SetPushing(false);
+
+  // A burst on steady connections: once they are idle again, the receive
+  // buffers are given back, no message is left and the memory per
+  // connection is where it was before the burst.
+  for (int i = 0; i < peerCount; ++i) {
+    EAS_PtsServerRecord r = Record(i, peers.peer(i).port);
+    EAS_AddPTS(&r);
+  }
+  bool steady = WaitUntil([&] { return peers.loggedIn() >= peerCount + 1; }, 30);
+  Check(steady, "every PTS server online for the burst", std::to_string(peers.loggedIn()) + " logged in");
+  // Idle: nothing arrives for a while.
+  uint64_t seen = g_pictures.load();
+  WaitUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    uint64_t now = g_pictures.load();
+    bool quiet = now == seen;
+    seen = now;
+    return quiet;
+  }, 15);
+  const long rssIdle = RssKb();
+  const int32_t messagesIdle = LiveMessageCount();
+  const int64_t buffersIdle = StreamBufferBytes();
+  const uint64_t sentBefore = peers.sent(), picturesBefore = g_pictures.load();
+  peers.SetPushing(true, 0);  // as fast as the sockets take them
+  std::this_thread::sleep_for(std::chrono::duration<double>(std::min(5.0, std::max(1.0, seconds / 10))));
+  peers.SetPushing(false);
+  bool drained = WaitUntil([&] { return g_pictures.load() - picturesBefore >= peers.sent() - sentBefore; }, 60);
+  Check(drained, "every picture of the burst delivered",
+        std::to_string(g_pictures.load() - picturesBefore) + " of " + std::to_string(peers.sent() - sentBefore));
+  bool buffersBack = WaitUntil([&] { return StreamBufferBytes() <= buffersIdle; }, 15);
+  Check(buffersBack, "receive buffers given back after the burst",
+        std::to_string(StreamBufferBytes()) + " bytes now, " + std::to_string(buffersIdle) + " before");
+  bool burstMessagesBack = WaitUntil([&] { return LiveMessageCount() <= messagesIdle; }, 15);
+  Check(burstMessagesBack, "live messages back to baseline after the burst",
+        std::to_string(LiveMessageCount()) + " now, " + std::to_string(messagesIdle) + " before");
+  const double perConnection = double(RssKb() - rssIdle) / peerCount;
+  char perText[96];
+  std::snprintf(perText, sizeof perText, "%.1f KiB per connection more than before the burst (%ld KiB idle)",
+                perConnection, rssIdle);
+  Check(perConnection <= 32, "resident memory per connection back after the burst", perText);
   for (int i = 0; i < peerCount; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
 
   const uint64_t cycles = peers.acceptedTotal();
