@@ -154,7 +154,11 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
   index.count = spec.count;
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
+    index.keyLength[i] = 0;
     if (!Decodable(field) || !field.key) continue;
+    const size_t keyLength = std::strlen(field.key);
+    index.keyLength[i] = static_cast<uint8_t>(
+        keyLength < FormKeyIndex::kLongKey ? keyLength : FormKeyIndex::kLongKey);
     for (size_t at = HashKey(field.key);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
       const size_t held = index.slot[at];
       if (held == 0) {
@@ -205,14 +209,14 @@ class FieldFinder {
     if (!index_) return Scan(key, length);
     size_t guess = next_;
     while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
-    if (guess < spec_.count && KeyEquals(spec_.fields[guess].key, key, length)) {
+    if (guess < spec_.count && IsKey(guess, key, length)) {
       next_ = guess + 1;
       return &spec_.fields[guess];
     }
     for (size_t at = HashSpan(key, length);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
       const size_t held = index_->slot[at];
       if (held == 0) return nullptr;
-      if (KeyEquals(spec_.fields[held - 1].key, key, length)) {
+      if (IsKey(held - 1, key, length)) {
         next_ = held;
         return &spec_.fields[held - 1];
       }
@@ -220,6 +224,13 @@ class FieldFinder {
   }
 
  private:
+  // KeyEquals for field i of an indexed spec, by its known key length.
+  bool IsKey(size_t i, const char* key, size_t length) const {
+    const size_t known = index_->keyLength[i];
+    if (known == FormKeyIndex::kLongKey) return KeyEquals(spec_.fields[i].key, key, length);
+    return known == length && std::memcmp(spec_.fields[i].key, key, length) == 0;
+  }
+
   // The plain scan, for specs too long for the table.
   const CodecField* Scan(const char* key, size_t length) const {
     for (size_t i = 0; i < spec_.count; ++i) {

@@ -101,7 +101,8 @@ struct FormKeyIndex {
   static constexpr size_t kMaxFields = 64;
   static constexpr size_t kSlots = 128;  // at most half full
 
-  constexpr FormKeyIndex() : state(0), fields(nullptr), count(0), first(0), slot{} {}
+  constexpr FormKeyIndex()
+      : state(0), fields(nullptr), count(0), first(0), slot{}, keyLength{} {}
   FormKeyIndex(const FormKeyIndex&) noexcept : FormKeyIndex() {}
   FormKeyIndex& operator=(const FormKeyIndex&) noexcept {
     state.store(0);
@@ -115,6 +116,9 @@ struct FormKeyIndex {
   mutable size_t count;
   mutable uint64_t first;  // bit i: no earlier decodable field has field i's key
   mutable uint8_t slot[kSlots];  // field index + 1; 0 for an empty slot
+  // Length of each field's key; kLongKey for 255 and longer (compared in full).
+  static constexpr uint8_t kLongKey = 255;
+  mutable uint8_t keyLength[kMaxFields];
 };
 
 struct FormSpec {
