@@ -108,8 +108,11 @@ bool StorePlainNumber(void* p, FieldKind kind, uint32_t flags, const char* value
 void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
                     size_t length) {
   if (!field.access || !value) return;
-  void* p = field.access(&message);
-  if (!p) return;
+  StoreFieldTextAt(field.access(&message), field, value, length);
+}
+
+void StoreFieldTextAt(void* p, const CodecField& field, const char* value, size_t length) {
+  if (!p || !value) return;
   if (field.kind == FieldKind::Text) {
     // The text and its NUL, then NUL over the rest of the text it replaces:
     // an array that was NUL behind its old text (as every cleared array
@@ -118,7 +121,7 @@ void StoreFieldText(KGMMessage& message, const CodecField& field, const char* va
     if (field.width > 0) {
       char* out = static_cast<char*>(p);
       size_t n = length < field.width - 1 ? length : field.width - 1;
-      const size_t old = strnlen(out, field.width);
+      const size_t old = out[0] == '\0' ? 0 : strnlen(out, field.width);
       std::memcpy(out, value, n);
       if (old > n) {
         std::memset(out + n, 0, old - n);

@@ -202,6 +202,8 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
 // it replaces (the same bytes for an array that is NUL behind its text).
 void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
                     size_t length);
+// StoreFieldText into the member at `p` (the field's member of a message).
+void StoreFieldTextAt(void* p, const CodecField& field, const char* value, size_t length);
 
 // The same conversion into a value of `kind` at `address` (for bodies that
 // take their field by reference); `width` is the size of a char array.

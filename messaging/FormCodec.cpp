@@ -1,7 +1,10 @@
 #include "messaging/FormCodec.h"
 
 #include <cstdarg>
+#include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
@@ -128,6 +131,22 @@ bool KeyEquals(const char* key, const char* text, size_t length) {
   return key[length] == '\0';
 }
 
+// True when the `length` bytes at `a` and `b` are the same (short keys:
+// inline, eight bytes a step).
+inline bool SameBytes(const char* a, const char* b, size_t length) {
+  for (; length >= 8; a += 8, b += 8, length -= 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    if (x != y) return false;
+  }
+  for (; length > 0; ++a, ++b, --length) {
+    if (*a != *b) return false;
+  }
+  return true;
+}
+
 // FNV-1a over the first (at most) eight characters.
 constexpr size_t kHashedChars = 8;
 size_t HashSpan(const char* text, size_t length) {
@@ -147,7 +166,7 @@ size_t HashKey(const char* key) {
 
 // Fills `index` for `spec`: the first decodable field of each key in a
 // small open-addressed table, and which fields are such first ones.
-void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
+void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index, KGMMessage& message) {
   std::memset(index.slot, 0, sizeof(index.slot));
   index.first = 0;
   index.fields = spec.fields;
@@ -155,7 +174,14 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     index.keyLength[i] = 0;
+    index.offset[i] = FormKeyIndex::kNoOffset;
     if (!Decodable(field) || !field.key) continue;
+    if (field.access) {
+      const char* base = reinterpret_cast<const char*>(&message);
+      const char* member = static_cast<const char*>(field.access(&message));
+      const ptrdiff_t at = member - base;
+      if (member && at >= 0 && at < INT32_MAX) index.offset[i] = static_cast<int32_t>(at);
+    }
     const size_t keyLength = std::strlen(field.key);
     index.keyLength[i] = static_cast<uint8_t>(
         keyLength < FormKeyIndex::kLongKey ? keyLength : FormKeyIndex::kLongKey);
@@ -182,14 +208,14 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
 // its own).
 class FieldFinder {
  public:
-  explicit FieldFinder(const FormSpec& spec) : spec_(spec) {
+  FieldFinder(const FormSpec& spec, KGMMessage& message) : spec_(spec) {
     if (spec.count > FormKeyIndex::kMaxFields) return;
     const FormKeyIndex& shared = spec.keyIndex;
     uint8_t state = shared.state.load(std::memory_order_acquire);
     if (state == 0) {
       uint8_t expected = 0;
       if (shared.state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
-        BuildKeyIndex(spec, const_cast<FormKeyIndex&>(shared));
+        BuildKeyIndex(spec, const_cast<FormKeyIndex&>(shared), message);
         shared.state.store(2, std::memory_order_release);
         state = 2;
       } else {
@@ -199,9 +225,15 @@ class FieldFinder {
     if (state == 2 && shared.fields == spec.fields && shared.count == spec.count) {
       index_ = &shared;
     } else {
-      BuildKeyIndex(spec, local_);
-      index_ = &local_;
+      local_.reset(new (std::nothrow) FormKeyIndex);
+      if (local_) BuildKeyIndex(spec, *local_, message);
+      index_ = local_.get();
     }
+  }
+
+  // The member offset of a field Find returned (kNoOffset: unknown).
+  int32_t OffsetOf(const CodecField* field) const {
+    return index_ ? index_->offset[field - spec_.fields] : FormKeyIndex::kNoOffset;
   }
 
   // The field that takes the key of `length` characters at `key`, or null.
@@ -228,7 +260,7 @@ class FieldFinder {
   bool IsKey(size_t i, const char* key, size_t length) const {
     const size_t known = index_->keyLength[i];
     if (known == FormKeyIndex::kLongKey) return KeyEquals(spec_.fields[i].key, key, length);
-    return known == length && std::memcmp(spec_.fields[i].key, key, length) == 0;
+    return known == length && SameBytes(spec_.fields[i].key, key, length);
   }
 
   // The plain scan, for specs too long for the table.
@@ -243,7 +275,7 @@ class FieldFinder {
   const FormSpec& spec_;
   const FormKeyIndex* index_ = nullptr;
   size_t next_ = 0;
-  FormKeyIndex local_;
+  std::unique_ptr<FormKeyIndex> local_;  // only when the shared one cannot serve
 };
 
 }  // namespace
@@ -443,12 +475,19 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
       StoreFieldValue(message, field, "0");
     }
   }
-  FieldFinder finder(spec);
+  FieldFinder finder(spec, message);
   WalkTokens(body, spec.tokenBufferSize,
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,
                  const char* valueEnd) {
                const CodecField* field = finder.Find(key, static_cast<size_t>(keyEnd - key));
-               if (field) StoreFieldText(message, *field, value, static_cast<size_t>(valueEnd - value));
+               if (!field) return;
+               const size_t length = static_cast<size_t>(valueEnd - value);
+               const int32_t at = finder.OffsetOf(field);
+               if (at != FormKeyIndex::kNoOffset) {
+                 StoreFieldTextAt(reinterpret_cast<char*>(&message) + at, *field, value, length);
+               } else {
+                 StoreFieldText(message, *field, value, length);
+               }
              });
 }
 

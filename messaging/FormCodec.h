@@ -102,7 +102,7 @@ struct FormKeyIndex {
   static constexpr size_t kSlots = 128;  // at most half full
 
   constexpr FormKeyIndex()
-      : state(0), fields(nullptr), count(0), first(0), slot{}, keyLength{} {}
+      : state(0), fields(nullptr), count(0), first(0), slot{}, keyLength{}, offset{} {}
   FormKeyIndex(const FormKeyIndex&) noexcept : FormKeyIndex() {}
   FormKeyIndex& operator=(const FormKeyIndex&) noexcept {
     state.store(0);
@@ -119,6 +119,10 @@ struct FormKeyIndex {
   // Length of each field's key; kLongKey for 255 and longer (compared in full).
   static constexpr uint8_t kLongKey = 255;
   mutable uint8_t keyLength[kMaxFields];
+  // Where each field's member lies from the message's KGMMessage part
+  // (accessors are fixed member offsets); kNoOffset: call the accessor.
+  static constexpr int32_t kNoOffset = -1;
+  mutable int32_t offset[kMaxFields];
 };
 
 struct FormSpec {

@@ -37,7 +37,7 @@ AsynchValues ReadHeadAsynch(const char* text, int headLength) {
 // "KGM_Asynch", read from the line alone: the usual case of one such line
 // without the walk over all lines. False when there is none. The message's
 // own decode tells whether this guess was right (see ParseMessage).
-bool GuessHeadAsynch(const char* text, int headLength, AsynchValues* values) {
+bool GuessHeadAsynch(const char* text, int headLength, char (&line)[256], AsynchValues* values) {
   static constexpr char kWord[] = "KGM_Asynch";
   constexpr size_t kWordLength = sizeof(kWord) - 1;
   const size_t window =
@@ -56,7 +56,6 @@ bool GuessHeadAsynch(const char* text, int headLength, AsynchValues* values) {
   if (begin - text < 2 || begin[-2] != '\r') return false;
   const char* stop = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(end - at)));
   if (!stop) return false;
-  char line[256];
   size_t n = static_cast<size_t>(stop - begin);
   if (n > sizeof(line) - 1) n = sizeof(line) - 1;
   std::memcpy(line, begin, n);
@@ -109,12 +108,17 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   // operation the guess was right. Otherwise the whole head is read again
   // the slow way and decoded into the class it names.
   AsynchValues guess;
-  if (GuessHeadAsynch(text, headLength, &guess) && guess.operation != 0) {
+  char guessLine[256];
+  if (GuessHeadAsynch(text, headLength, guessLine, &guess) && guess.operation != 0) {
     const OperationEntry* entry = FindOperationById(guess.operation);
     MessageCreator creator =
         entry ? (response ? entry->responseCreator : entry->requestCreator) : nullptr;
     if (KGMMessage* message = creator ? creator() : nullptr) {
-      const int result = DecodeGuarded(message, text, length);
+      int result;
+      {
+        const AsynchLineMemo memo(guessLine, guess);
+        result = DecodeGuarded(message, text, length);
+      }
       if (result > 0 && message->operation == guess.operation) {
         if (consumed) *consumed = result;
         return message;
