@@ -62,11 +62,9 @@ void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
     const char* token = p;
     p += n + (last ? 0 : 1);
 
-    // Keys are short: a plain search for the first '=' of the cut token.
-    const char* eq = token;
     const char* const cut = token + keep;
-    while (eq < cut && *eq != '=') ++eq;
-    if (eq == cut) continue;
+    const char* eq = static_cast<const char*>(std::memchr(token, '=', keep));
+    if (!eq) continue;
     const char* key = token;
     const char* keyEnd = eq;
     const char* value = eq + 1;
