@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
@@ -42,9 +43,15 @@ inline void TrimSpan(const char** begin, const char** end) {
 // with a token buffer of `tokenBufferSize` bytes, in place: calls
 // visit(token, keyBegin, keyEnd, valueBegin, valueEnd) with the token's
 // first `keep` characters (the cut token) and its trimmed key and value
-// as spans of the body.
-template <typename Visit>
-void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
+// as spans of the body. expect(token, keep) may name the length L of the
+// key the token is known to begin with, followed by '=' at L < keep (a key
+// without '=' and without trim characters at its ends, so L is where the
+// search for the first '=' and the trim would put the key's end); any
+// other result (kNoExpectedKey) lets the walk search.
+constexpr size_t kNoExpectedKey = static_cast<size_t>(-1);
+
+template <typename Expect, typename Visit>
+void WalkTokens(const char* body, int tokenBufferSize, Expect&& expect, Visit&& visit) {
   const size_t limit = static_cast<size_t>(ClampScratch(tokenBufferSize) - 1);
   const char* p = body;
   const char* const end = body + std::strlen(body);
@@ -63,16 +70,30 @@ void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
     p += n + (last ? 0 : 1);
 
     const char* const cut = token + keep;
-    const char* eq = static_cast<const char*>(std::memchr(token, '=', keep));
-    if (!eq) continue;
     const char* key = token;
-    const char* keyEnd = eq;
-    const char* value = eq + 1;
+    const char* keyEnd;
+    const char* value;
+    const size_t expected = expect(token, keep);
+    if (expected != kNoExpectedKey) {
+      keyEnd = token + expected;
+      value = keyEnd + 1;
+    } else {
+      const char* eq = static_cast<const char*>(std::memchr(token, '=', keep));
+      if (!eq) continue;
+      keyEnd = eq;
+      value = eq + 1;
+      TrimSpan(&key, &keyEnd);
+    }
     const char* valueEnd = cut;
-    TrimSpan(&key, &keyEnd);
     TrimSpan(&value, &valueEnd);
     visit(token, keep, key, keyEnd, value, valueEnd);
   }
+}
+
+template <typename Visit>
+void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
+  WalkTokens(body, tokenBufferSize, [](const char*, size_t) { return kNoExpectedKey; },
+             std::forward<Visit>(visit));
 }
 
 void AppendField(KGMMessage& message, const CodecField& field, char* body, int pairSize) {
@@ -167,6 +188,7 @@ size_t HashKey(const char* key) {
 void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index, KGMMessage& message) {
   std::memset(index.slot, 0, sizeof(index.slot));
   index.first = 0;
+  index.plainKey = 0;
   index.fields = spec.fields;
   index.count = spec.count;
   for (size_t i = 0; i < spec.count; ++i) {
@@ -183,6 +205,10 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index, KGMMessage& messag
     const size_t keyLength = std::strlen(field.key);
     index.keyLength[i] = static_cast<uint8_t>(
         keyLength < FormKeyIndex::kLongKey ? keyLength : FormKeyIndex::kLongKey);
+    if (keyLength > 0 && keyLength < FormKeyIndex::kLongKey && !IsTrimChar(field.key[0]) &&
+        !IsTrimChar(field.key[keyLength - 1]) && !std::strchr(field.key, '=')) {
+      index.plainKey |= uint64_t{1} << i;
+    }
     for (size_t at = HashKey(field.key);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
       const size_t held = index.slot[at];
       if (held == 0) {
@@ -234,6 +260,32 @@ class FieldFinder {
     return index_ ? index_->offset[field - spec_.fields] : FormKeyIndex::kNoOffset;
   }
 
+  // When the next field a body in spec order names has a plain key (see
+  // FormKeyIndex::plainKey) and the cut token of `keep` characters begins
+  // with that key and '=', the key's length (Find then returns that field);
+  // else kNoExpectedKey.
+  size_t Expect(const char* token, size_t keep) {
+    if (!index_) return kNoExpectedKey;
+    size_t guess = next_;
+    while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
+    if (guess >= spec_.count || !((index_->plainKey >> guess) & 1u)) return kNoExpectedKey;
+    const size_t length = index_->keyLength[guess];
+    if (length >= keep || token[length] != '=' ||
+        !SameBytes(spec_.fields[guess].key, token, length)) {
+      return kNoExpectedKey;
+    }
+    expected_ = &spec_.fields[guess];
+    return length;
+  }
+
+  // The field of the last Expect that named a key, once.
+  const CodecField* TakeExpected() {
+    const CodecField* field = expected_;
+    expected_ = nullptr;
+    if (field) next_ = static_cast<size_t>(field - spec_.fields) + 1;
+    return field;
+  }
+
   // The field that takes the key of `length` characters at `key`, or null.
   const CodecField* Find(const char* key, size_t length) {
     if (!index_) return Scan(key, length);
@@ -273,6 +325,7 @@ class FieldFinder {
   const FormSpec& spec_;
   const FormKeyIndex* index_ = nullptr;
   size_t next_ = 0;
+  const CodecField* expected_ = nullptr;
   std::unique_ptr<FormKeyIndex> local_;  // only when the shared one cannot serve
 };
 
@@ -475,9 +528,11 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
   }
   FieldFinder finder(spec, message);
   WalkTokens(body, spec.tokenBufferSize,
+             [&](const char* token, size_t keep) { return finder.Expect(token, keep); },
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,
                  const char* valueEnd) {
-               const CodecField* field = finder.Find(key, static_cast<size_t>(keyEnd - key));
+               const CodecField* field = finder.TakeExpected();
+               if (!field) field = finder.Find(key, static_cast<size_t>(keyEnd - key));
                if (!field) return;
                const size_t length = static_cast<size_t>(valueEnd - value);
                const int32_t at = finder.OffsetOf(field);

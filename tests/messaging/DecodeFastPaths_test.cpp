@@ -144,6 +144,10 @@ const char* const kProbeBodies[] = {
     "note=averyveryverylongvaluethatgoesbeyondthetokenbuffer&carNum=3&car=toolongtext",
     "carNum=5&hidden=4&note=a=b=c&unknown=1&big=2&",
     "dup=1&carNum=2&car=3&dup=5&carNum=6",
+    // In spec order, with the next key spaced, doubled '=', empty values
+    // and a token that is the key alone.
+    "car=1&carNum\t=2&carNumType==3&dup=&note=x=y&big&delta=4&wide= 5 ",
+    "car=&carNum=&carNumType=7&dup=8&note=&big=9&delta=-1&wide=2&wider=3&ratio=4",
 };
 
 TEST(DecodeFastPathsTest, FormBodiesDecodeAsTheFullScan) {
