@@ -546,12 +546,33 @@ int HTTPCommon::EncodedHeadLength() const {
 HTTPRequest::HTTPRequest() { kind = 1; }
 
 int HTTPRequest::ParseStartLine(const char* headText) {
-  char line[256];
-  CopyToken(headText, '\r', line, sizeof(line));
-  TrimText(line);
+  // The method word is the start of the line as CopyToken(text, '\r') cuts
+  // it (at most 255 characters) and TrimText trims it. When the first CR
+  // begins a CRLF that line ends there, and a method word (letters and
+  // '_') is never touched by trimming the line's end: the word is matched
+  // in place. Other texts take the copy.
+  const char* cr = std::strchr(headText, '\r');
+  char copy[256];
+  const char* line;
+  size_t available;
+  if (cr && cr[1] == '\n') {
+    size_t lineLength = static_cast<size_t>(cr - headText);
+    if (lineLength > sizeof(copy) - 1) lineLength = sizeof(copy) - 1;
+    const char* const end = headText + lineLength;
+    line = headText;
+    while (line < end && IsTrimChar(*line)) ++line;
+    available = static_cast<size_t>(end - line);
+  } else {
+    CopyToken(headText, '\r', copy, sizeof(copy));
+    TrimText(copy);
+    line = copy;
+    available = std::strlen(copy);
+  }
   const MethodRow* found = nullptr;
   for (const MethodRow& row : kMethodMatch) {
-    if (StartsWith(line, row.name)) {
+    if (available == 0 || row.name[0] != line[0]) continue;
+    const size_t nameLength = std::strlen(row.name);
+    if (nameLength <= available && std::memcmp(line, row.name, nameLength) == 0) {
       found = &row;
       break;
     }
