@@ -308,6 +308,14 @@ int FindHeadLength(const char* text, int length) {
   return -1;
 }
 
+namespace {
+thread_local bool tUnclearedBodies = false;
+}  // namespace
+
+UnclearedBodyScope::UnclearedBodyScope() { tUnclearedBodies = true; }
+
+UnclearedBodyScope::~UnclearedBodyScope() { tUnclearedBodies = false; }
+
 HTTPCommon::HTTPCommon()
     : method(METHOD_NONE),
       maxForwards(-1),
@@ -320,6 +328,7 @@ HTTPCommon::HTTPCommon()
       encodedLength(0),
       kind(1),
       protocol(PROTOCOL_HTTP),
+      bodyUncleared(tUnclearedBodies),
       formStart(-1) {
 #define EAS_CLEAR_TEXT(wire, member) member[0] = '\0';
 #define EAS_KEEP_NUMBER(wire, member)
@@ -329,9 +338,16 @@ HTTPCommon::HTTPCommon()
   url[0] = '\0';
   contentTypeText[0] = '\0';
   // Codecs read the body past its text (Encode copies Content-Length
-  // bytes of it), so all of it starts cleared. The head is read only up to
-  // its text or after Encode, which clears all of it first.
-  std::memset(body, 0, sizeof(body));
+  // bytes of it), so all of it starts cleared; an object made to be
+  // decoded has Decode clear what such a copy can reach instead. The head
+  // is read only up to its text or after Encode, which clears all of it
+  // first.
+  if (bodyUncleared) {
+    body[0] = '\0';
+    body[kHttpBodyCapacity] = '\0';
+  } else {
+    std::memset(body, 0, sizeof(body));
+  }
   head[0] = '\0';
 }
 
@@ -374,6 +390,10 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
   bodyLength = n < kHttpBodyCapacity ? n : kHttpBodyCapacity;
   std::memcpy(body, text + headLength, static_cast<size_t>(bodyLength));
   body[bodyLength] = '\0';
+  if (bodyUncleared && contentLength > bodyLength && contentLength < kHttpBodyCapacity) {
+    // The part of a short body an Encode would copy, as a cleared body has it.
+    std::memset(body + bodyLength, 0, static_cast<size_t>(contentLength - bodyLength));
+  }
   return headLength + bodyLength;
 }
 

@@ -69,6 +69,17 @@ KGMMessage* CreateUnknown(bool response) {
   return response ? CreateUnknownPacketResponse() : CreateUnknownPacketRequest();
 }
 
+// A message made to be decoded at once: its body is not cleared first.
+KGMMessage* CreateForDecode(MessageCreator creator) {
+  const UnclearedBodyScope scope;
+  return creator();
+}
+
+KGMMessage* CreateUnknownForDecode(bool response) {
+  const UnclearedBodyScope scope;
+  return CreateUnknown(response);
+}
+
 // Every decode catches what it throws; this is the last guard for one
 // that does not, so a received text can never unwind the receiver.
 int DecodeGuarded(KGMMessage* message, char* text, uint32_t length) {
@@ -113,7 +124,7 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
     const OperationEntry* entry = FindOperationById(guess.operation);
     MessageCreator creator =
         entry ? (response ? entry->responseCreator : entry->requestCreator) : nullptr;
-    if (KGMMessage* message = creator ? creator() : nullptr) {
+    if (KGMMessage* message = creator ? CreateForDecode(creator) : nullptr) {
       int result;
       {
         const AsynchLineMemo memo(guessLine, guess);
@@ -137,10 +148,10 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   KGMMessage* message = nullptr;
   if (entry) {
     MessageCreator creator = response ? entry->responseCreator : entry->requestCreator;
-    if (creator) message = creator();
+    if (creator) message = CreateForDecode(creator);
   }
   bool typed = message != nullptr;
-  if (!message) message = CreateUnknown(response);
+  if (!message) message = CreateUnknownForDecode(response);
   if (!message) return nullptr;
 
   int result = DecodeGuarded(message, text, length);
