@@ -461,14 +461,22 @@ bool HTTPCommon::StoreHeader(const char* name, const char* value) {
     return true;
   }
   if (which == kContentTypeHeader) {
+    // By length first: one comparison instead of one per known text.
+    static constexpr size_t kTypeLengths[] = {0, 8, 15, 16, 9, 24, 10, 16};
+    static_assert(sizeof(kTypeLengths) / sizeof(kTypeLengths[0]) ==
+                      sizeof(kContentTypeTexts) / sizeof(kContentTypeTexts[0]),
+                  "a length per content-type text");
     contentType = CONTENT_TYPE_UNSET;
+    const size_t length = std::strlen(value);
     for (int code = 1; code <= 7; ++code) {
-      if (std::strcmp(value, kContentTypeTexts[code]) == 0) {
+      if (kTypeLengths[code] == length && std::memcmp(value, kContentTypeTexts[code], length) == 0) {
         contentType = code;
         break;
       }
     }
-    CopyCut(contentTypeText, sizeof(contentTypeText), value);
+    const size_t n = length < sizeof(contentTypeText) - 1 ? length : sizeof(contentTypeText) - 1;
+    std::memcpy(contentTypeText, value, n);
+    contentTypeText[n] = '\0';
     return true;
   }
   const HeaderEntry& e = kHeaders[which];

@@ -544,3 +544,24 @@ TEST(DecodeFastPathsTest, AsynchMemoServesOnlyItsOwnLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Content-Type texts map to their codes only when equal in full; anything
+// else keeps its text with no code.
+TEST(DecodeFastPathsTest, ContentTypeCodesOnlyForTheExactTexts) {
+  for (int code = 1; code <= 7; ++code) {
+    const std::string type = ContentTypeText(code);
+    for (const std::string& value : {type, type.substr(0, type.size() - 1), type + "x", " " + type,
+                                     std::string("Z") + type.substr(1)}) {
+      HTTPResponse http;
+      const std::string text = "HTTP/1.1 200 OK\r\nContent-Type: " + value + "\r\n\r\n";
+      ASSERT_GT(http.Decode(text.data(), static_cast<uint32_t>(text.size())), 0) << value;
+      const std::string trimmed = value[0] == ' ' ? value.substr(1) : value;
+      EXPECT_EQ(trimmed == type ? code : CONTENT_TYPE_UNSET, http.contentType) << value;
+      EXPECT_EQ(trimmed, http.contentTypeText) << value;
+    }
+  }
+}
+
+}  // namespace
