@@ -254,32 +254,32 @@ int CPCSHandler::SendPeccancyAlarm(const EAS_AlarmRecord* record) {
       !IsFormSafeText("alarm message", record->message, messageLength)) {
     return -1;
   }
-  auto* request = static_cast<KGMCUDpAlarmRequest*>(CreateCUDpAlarmRequest());
-  if (request == nullptr) return -1;
+  // Only the record's values are taken here; the worker builds the
+  // message in the order the alarms were posted.
+  CAlarmItem* alarm = NewAlarmItem();
+  if (alarm == nullptr) return -1;
   CEasPdu* pdu = NewPdu();
   if (pdu == nullptr) {
-    request->Release();
+    alarm->Release();
     return -1;
   }
   pdu->awaitResponse = 0;
-  AttachMessage(pdu, request);
+  AttachMessage(pdu, nullptr);  // the alarm's sequence number, taken now
+  pdu->alarmItem = alarm;
   pdu->kind = PDU_KIND_ALARM;
   pdu->type = kPduTypeRequest;
-  CopyBounded(request->id, sizeof request->id, record->alarmId, sizeof record->alarmId - 1);
-  request->channelno = record->channelNo;
-  request->type = record->alarmType;
-  request->status = 1;
-  request->devtype = 6;
-  request->alarmTime = record->alarmTime;
-  CopyBounded(request->ptsIp, sizeof request->ptsIp, record->ptsIp, sizeof record->ptsIp);
-  CopyBounded(request->ptsIpy, sizeof request->ptsIpy, record->ptsIpy, sizeof record->ptsIpy);
-  request->picPort = record->picPort;
-  request->picPorty = record->picPorty;
-  CopyBounded(request->message, sizeof request->message, record->message,
-              sizeof record->message);
+  CopyBounded(alarm->alarmId, sizeof alarm->alarmId, record->alarmId, sizeof record->alarmId - 1);
+  alarm->channelNo = record->channelNo;
+  alarm->alarmType = record->alarmType;
+  alarm->alarmTime = record->alarmTime;
+  CopyBounded(alarm->ptsIp, sizeof alarm->ptsIp, record->ptsIp, sizeof record->ptsIp);
+  CopyBounded(alarm->ptsIpy, sizeof alarm->ptsIpy, record->ptsIpy, sizeof record->ptsIpy);
+  alarm->picPort = record->picPort;
+  alarm->picPorty = record->picPorty;
+  alarm->message.assign(record->message, messageLength);
   QZ_LOG(LOG_WARNING,
          "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!",
-         static_cast<int>(request->type), request->message, request->ptsIp, request->ptsIpy);
+         static_cast<int>(alarm->alarmType), alarm->message.c_str(), alarm->ptsIp, alarm->ptsIpy);
   IPlateChain* chain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
   if (chain == nullptr) chain = this;
   pdu->AddRef();  // held across the post, so a fast worker cannot free it under us
@@ -287,6 +287,31 @@ int CPCSHandler::SendPeccancyAlarm(const EAS_AlarmRecord* record) {
   pdu->Release();
   return 0;
 }
+
+namespace {
+
+// The alarm message of a queued alarm, numbered as its PDU; null when
+// memory ran out.
+KGMCUDpAlarmRequest* BuildAlarmRequest(const CAlarmItem& alarm, uint32_t sequence) {
+  auto* request = static_cast<KGMCUDpAlarmRequest*>(CreateCUDpAlarmRequest());
+  if (request == nullptr) return nullptr;
+  request->sequence = sequence;
+  CopyBounded(request->id, sizeof request->id, alarm.alarmId, sizeof alarm.alarmId);
+  request->channelno = alarm.channelNo;
+  request->type = alarm.alarmType;
+  request->status = 1;
+  request->devtype = 6;
+  request->alarmTime = alarm.alarmTime;
+  CopyBounded(request->ptsIp, sizeof request->ptsIp, alarm.ptsIp, sizeof alarm.ptsIp);
+  CopyBounded(request->ptsIpy, sizeof request->ptsIpy, alarm.ptsIpy, sizeof alarm.ptsIpy);
+  request->picPort = alarm.picPort;
+  request->picPorty = alarm.picPorty;
+  CopyBounded(request->message, sizeof request->message, alarm.message.c_str(),
+              alarm.message.size() + 1);
+  return request;
+}
+
+}  // namespace
 
 int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
   auto* pdu = static_cast<CEasPdu*>(item);
@@ -296,6 +321,22 @@ int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
     QZ_LOG(LOG_WARNING, "alarm dropped: no PCS address registered");
     return 0;
   }
+  if (pdu->message == nullptr && pdu->alarmItem != nullptr) {
+    KGMCUDpAlarmRequest* request = BuildAlarmRequest(*pdu->alarmItem, pdu->sequence);
+    if (request == nullptr) {
+      QZ_LOG(LOG_WARNING, "alarm dropped: out of memory");
+      return 0;
+    }
+    request->AddRef();
+    int sent = layer_->SendMessage(request);
+    if (sent != 0) {
+      QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
+             ip_, port_, request->type, request->message);
+    }
+    request->Release();
+    return 0;
+  }
+  if (pdu->message == nullptr) return 0;
   pdu->AddRef();
   int sent = layer_->SendMessage(pdu->message);
   pdu->Release();

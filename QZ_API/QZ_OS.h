@@ -98,6 +98,18 @@ bool ThreadExitCode(ThreadHandle* handle, uint32_t* code);
 // and cleans up by itself when it ends (pthread_detach). Null is ignored.
 void ThreadClose(ThreadHandle* handle);
 
+// A slot that holds one pointer per thread (TlsAlloc / pthread_key_create),
+// null on every thread until that thread stores one. Create slots during
+// static initialisation; they live as long as the process. The toolchain's
+// own thread_local goes through the thread library's per-thread bookkeeping
+// on Windows, which races the exit of the library's threads, so per-thread
+// state goes through these slots instead.
+struct ThreadSlot;
+// Null when the platform has no slot left.
+ThreadSlot* ThreadSlotCreate();
+void* ThreadSlotGet(const ThreadSlot* slot);
+void ThreadSlotSet(const ThreadSlot* slot, void* value);
+
 // ---- Files -----------------------------------------------------------------
 // Small descriptor-based file calls for the log files. Descriptors are ints
 // (the C runtime's _sopen/_write on Windows, open/write on POSIX);

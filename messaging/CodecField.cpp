@@ -66,19 +66,69 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
   StoreValueAt(field.access(&message), field.kind, field.width, field.flags, value);
 }
 
+namespace {
+
+// The value of the `length` characters at `value` when they are one to
+// `maxDigits` (at most 18) decimal digits and nothing else; -1 otherwise.
+int64_t PlainDigitSpan(const char* value, size_t length, size_t maxDigits) {
+  if (length == 0 || length > maxDigits) return -1;
+  uint64_t v = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned d = static_cast<unsigned char>(value[i]) - static_cast<unsigned>('0');
+    if (d > 9) return -1;
+    v = v * 10 + d;
+  }
+  return static_cast<int64_t>(v);
+}
+
+// Stores a plain-digit value as StoreValueAt does for such a text; false
+// for the kinds and flags whose reading differs (left to StoreValueAt).
+bool StorePlainNumber(void* p, FieldKind kind, uint32_t flags, const char* value, size_t length) {
+  const bool wide = kind == FieldKind::U64 || kind == FieldKind::I64;
+  if (wide && (flags & kFieldLow32)) return false;
+  const int64_t v = PlainDigitSpan(value, length, wide ? 18 : 9);
+  if (v < 0) return false;
+  switch (kind) {
+    case FieldKind::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); return true;
+    case FieldKind::U16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); return true;
+    case FieldKind::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(static_cast<uint8_t>(v)); return true;
+    case FieldKind::I16:
+      *static_cast<int16_t*>(p) = static_cast<int16_t>(static_cast<uint16_t>(v));
+      return true;
+    case FieldKind::U32: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); return true;
+    case FieldKind::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); return true;
+    case FieldKind::U64: *static_cast<uint64_t*>(p) = static_cast<uint64_t>(v); return true;
+    case FieldKind::I64: *static_cast<int64_t*>(p) = v; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
                     size_t length) {
   if (!field.access || !value) return;
-  void* p = field.access(&message);
-  if (!p) return;
+  StoreFieldTextAt(field.access(&message), field, value, length);
+}
+
+void StoreFieldTextAt(void* p, const CodecField& field, const char* value, size_t length) {
+  if (!p || !value) return;
   if (field.kind == FieldKind::Text) {
-    // As strncpy into width - 1 characters and the final NUL: the text,
-    // then NUL up to the end of the array.
+    // The text and its NUL, then NUL over the rest of the text it replaces:
+    // an array that was NUL behind its old text (as every cleared array
+    // is) ends exactly as strncpy into width - 1 characters leaves it,
+    // without filling the whole array for each value.
     if (field.width > 0) {
       char* out = static_cast<char*>(p);
       size_t n = length < field.width - 1 ? length : field.width - 1;
+      const size_t old = out[0] == '\0' ? 0 : strnlen(out, field.width);
       std::memcpy(out, value, n);
-      std::memset(out + n, 0, field.width - n);
+      if (old > n) {
+        std::memset(out + n, 0, old - n);
+      } else {
+        out[n] = '\0';
+      }
+      out[field.width - 1] = '\0';
     }
     return;
   }
@@ -86,6 +136,7 @@ void StoreFieldText(KGMMessage& message, const CodecField& field, const char* va
     static_cast<std::string*>(p)->assign(value, length);
     return;
   }
+  if (StorePlainNumber(p, field.kind, field.flags, value, length)) return;
   // The number parsers need a terminated text.
   char small[64];
   if (length < sizeof(small)) {

@@ -198,9 +198,12 @@ void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* v
 
 // StoreFieldValue with the value given as `length` characters that need
 // not be terminated (none of them NUL); the same result as storing their
-// terminated copy.
+// terminated copy, except that a char[N] is NUL-filled only over the text
+// it replaces (the same bytes for an array that is NUL behind its text).
 void StoreFieldText(KGMMessage& message, const CodecField& field, const char* value,
                     size_t length);
+// StoreFieldText into the member at `p` (the field's member of a message).
+void StoreFieldTextAt(void* p, const CodecField& field, const char* value, size_t length);
 
 // The same conversion into a value of `kind` at `address` (for bodies that
 // take their field by reference); `width` is the size of a char array.

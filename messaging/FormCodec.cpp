@@ -1,7 +1,11 @@
 #include "messaging/FormCodec.h"
 
 #include <cstdarg>
+#include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
@@ -39,9 +43,15 @@ inline void TrimSpan(const char** begin, const char** end) {
 // with a token buffer of `tokenBufferSize` bytes, in place: calls
 // visit(token, keyBegin, keyEnd, valueBegin, valueEnd) with the token's
 // first `keep` characters (the cut token) and its trimmed key and value
-// as spans of the body.
-template <typename Visit>
-void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
+// as spans of the body. expect(token, keep) may name the length L of the
+// key the token is known to begin with, followed by '=' at L < keep (a key
+// without '=' and without trim characters at its ends, so L is where the
+// search for the first '=' and the trim would put the key's end); any
+// other result (kNoExpectedKey) lets the walk search.
+constexpr size_t kNoExpectedKey = static_cast<size_t>(-1);
+
+template <typename Expect, typename Visit>
+void WalkTokens(const char* body, int tokenBufferSize, Expect&& expect, Visit&& visit) {
   const size_t limit = static_cast<size_t>(ClampScratch(tokenBufferSize) - 1);
   const char* p = body;
   const char* const end = body + std::strlen(body);
@@ -59,19 +69,31 @@ void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
     const char* token = p;
     p += n + (last ? 0 : 1);
 
-    // Keys are short: a plain search for the first '=' of the cut token.
-    const char* eq = token;
     const char* const cut = token + keep;
-    while (eq < cut && *eq != '=') ++eq;
-    if (eq == cut) continue;
     const char* key = token;
-    const char* keyEnd = eq;
-    const char* value = eq + 1;
+    const char* keyEnd;
+    const char* value;
+    const size_t expected = expect(token, keep);
+    if (expected != kNoExpectedKey) {
+      keyEnd = token + expected;
+      value = keyEnd + 1;
+    } else {
+      const char* eq = static_cast<const char*>(std::memchr(token, '=', keep));
+      if (!eq) continue;
+      keyEnd = eq;
+      value = eq + 1;
+      TrimSpan(&key, &keyEnd);
+    }
     const char* valueEnd = cut;
-    TrimSpan(&key, &keyEnd);
     TrimSpan(&value, &valueEnd);
     visit(token, keep, key, keyEnd, value, valueEnd);
   }
+}
+
+template <typename Visit>
+void WalkTokens(const char* body, int tokenBufferSize, Visit&& visit) {
+  WalkTokens(body, tokenBufferSize, [](const char*, size_t) { return kNoExpectedKey; },
+             std::forward<Visit>(visit));
 }
 
 void AppendField(KGMMessage& message, const CodecField& field, char* body, int pairSize) {
@@ -128,6 +150,22 @@ bool KeyEquals(const char* key, const char* text, size_t length) {
   return key[length] == '\0';
 }
 
+// True when the `length` bytes at `a` and `b` are the same (short keys:
+// inline, eight bytes a step).
+inline bool SameBytes(const char* a, const char* b, size_t length) {
+  for (; length >= 8; a += 8, b += 8, length -= 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    if (x != y) return false;
+  }
+  for (; length > 0; ++a, ++b, --length) {
+    if (*a != *b) return false;
+  }
+  return true;
+}
+
 // FNV-1a over the first (at most) eight characters.
 constexpr size_t kHashedChars = 8;
 size_t HashSpan(const char* text, size_t length) {
@@ -147,14 +185,30 @@ size_t HashKey(const char* key) {
 
 // Fills `index` for `spec`: the first decodable field of each key in a
 // small open-addressed table, and which fields are such first ones.
-void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
+void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index, KGMMessage& message) {
   std::memset(index.slot, 0, sizeof(index.slot));
   index.first = 0;
+  index.plainKey = 0;
   index.fields = spec.fields;
   index.count = spec.count;
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
+    index.keyLength[i] = 0;
+    index.offset[i] = FormKeyIndex::kNoOffset;
     if (!Decodable(field) || !field.key) continue;
+    if (field.access) {
+      const char* base = reinterpret_cast<const char*>(&message);
+      const char* member = static_cast<const char*>(field.access(&message));
+      const ptrdiff_t at = member - base;
+      if (member && at >= 0 && at < INT32_MAX) index.offset[i] = static_cast<int32_t>(at);
+    }
+    const size_t keyLength = std::strlen(field.key);
+    index.keyLength[i] = static_cast<uint8_t>(
+        keyLength < FormKeyIndex::kLongKey ? keyLength : FormKeyIndex::kLongKey);
+    if (keyLength > 0 && keyLength < FormKeyIndex::kLongKey && !IsTrimChar(field.key[0]) &&
+        !IsTrimChar(field.key[keyLength - 1]) && !std::strchr(field.key, '=')) {
+      index.plainKey |= uint64_t{1} << i;
+    }
     for (size_t at = HashKey(field.key);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
       const size_t held = index.slot[at];
       if (held == 0) {
@@ -178,14 +232,14 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index) {
 // its own).
 class FieldFinder {
  public:
-  explicit FieldFinder(const FormSpec& spec) : spec_(spec) {
+  FieldFinder(const FormSpec& spec, KGMMessage& message) : spec_(spec) {
     if (spec.count > FormKeyIndex::kMaxFields) return;
     const FormKeyIndex& shared = spec.keyIndex;
     uint8_t state = shared.state.load(std::memory_order_acquire);
     if (state == 0) {
       uint8_t expected = 0;
       if (shared.state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
-        BuildKeyIndex(spec, const_cast<FormKeyIndex&>(shared));
+        BuildKeyIndex(spec, const_cast<FormKeyIndex&>(shared), message);
         shared.state.store(2, std::memory_order_release);
         state = 2;
       } else {
@@ -195,9 +249,41 @@ class FieldFinder {
     if (state == 2 && shared.fields == spec.fields && shared.count == spec.count) {
       index_ = &shared;
     } else {
-      BuildKeyIndex(spec, local_);
-      index_ = &local_;
+      local_.reset(new (std::nothrow) FormKeyIndex);
+      if (local_) BuildKeyIndex(spec, *local_, message);
+      index_ = local_.get();
     }
+  }
+
+  // The member offset of a field Find returned (kNoOffset: unknown).
+  int32_t OffsetOf(const CodecField* field) const {
+    return index_ ? index_->offset[field - spec_.fields] : FormKeyIndex::kNoOffset;
+  }
+
+  // When the next field a body in spec order names has a plain key (see
+  // FormKeyIndex::plainKey) and the cut token of `keep` characters begins
+  // with that key and '=', the key's length (Find then returns that field);
+  // else kNoExpectedKey.
+  size_t Expect(const char* token, size_t keep) {
+    if (!index_) return kNoExpectedKey;
+    size_t guess = next_;
+    while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
+    if (guess >= spec_.count || !((index_->plainKey >> guess) & 1u)) return kNoExpectedKey;
+    const size_t length = index_->keyLength[guess];
+    if (length >= keep || token[length] != '=' ||
+        !SameBytes(spec_.fields[guess].key, token, length)) {
+      return kNoExpectedKey;
+    }
+    expected_ = &spec_.fields[guess];
+    return length;
+  }
+
+  // The field of the last Expect that named a key, once.
+  const CodecField* TakeExpected() {
+    const CodecField* field = expected_;
+    expected_ = nullptr;
+    if (field) next_ = static_cast<size_t>(field - spec_.fields) + 1;
+    return field;
   }
 
   // The field that takes the key of `length` characters at `key`, or null.
@@ -205,14 +291,14 @@ class FieldFinder {
     if (!index_) return Scan(key, length);
     size_t guess = next_;
     while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
-    if (guess < spec_.count && KeyEquals(spec_.fields[guess].key, key, length)) {
+    if (guess < spec_.count && IsKey(guess, key, length)) {
       next_ = guess + 1;
       return &spec_.fields[guess];
     }
     for (size_t at = HashSpan(key, length);; at = (at + 1) & (FormKeyIndex::kSlots - 1)) {
       const size_t held = index_->slot[at];
       if (held == 0) return nullptr;
-      if (KeyEquals(spec_.fields[held - 1].key, key, length)) {
+      if (IsKey(held - 1, key, length)) {
         next_ = held;
         return &spec_.fields[held - 1];
       }
@@ -220,6 +306,13 @@ class FieldFinder {
   }
 
  private:
+  // KeyEquals for field i of an indexed spec, by its known key length.
+  bool IsKey(size_t i, const char* key, size_t length) const {
+    const size_t known = index_->keyLength[i];
+    if (known == FormKeyIndex::kLongKey) return KeyEquals(spec_.fields[i].key, key, length);
+    return known == length && SameBytes(spec_.fields[i].key, key, length);
+  }
+
   // The plain scan, for specs too long for the table.
   const CodecField* Scan(const char* key, size_t length) const {
     for (size_t i = 0; i < spec_.count; ++i) {
@@ -232,7 +325,8 @@ class FieldFinder {
   const FormSpec& spec_;
   const FormKeyIndex* index_ = nullptr;
   size_t next_ = 0;
-  FormKeyIndex local_;
+  const CodecField* expected_ = nullptr;
+  std::unique_ptr<FormKeyIndex> local_;  // only when the shared one cannot serve
 };
 
 }  // namespace
@@ -432,12 +526,21 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
       StoreFieldValue(message, field, "0");
     }
   }
-  FieldFinder finder(spec);
+  FieldFinder finder(spec, message);
   WalkTokens(body, spec.tokenBufferSize,
+             [&](const char* token, size_t keep) { return finder.Expect(token, keep); },
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,
                  const char* valueEnd) {
-               const CodecField* field = finder.Find(key, static_cast<size_t>(keyEnd - key));
-               if (field) StoreFieldText(message, *field, value, static_cast<size_t>(valueEnd - value));
+               const CodecField* field = finder.TakeExpected();
+               if (!field) field = finder.Find(key, static_cast<size_t>(keyEnd - key));
+               if (!field) return;
+               const size_t length = static_cast<size_t>(valueEnd - value);
+               const int32_t at = finder.OffsetOf(field);
+               if (at != FormKeyIndex::kNoOffset) {
+                 StoreFieldTextAt(reinterpret_cast<char*>(&message) + at, *field, value, length);
+               } else {
+                 StoreFieldText(message, *field, value, length);
+               }
              });
 }
 

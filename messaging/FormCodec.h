@@ -101,7 +101,8 @@ struct FormKeyIndex {
   static constexpr size_t kMaxFields = 64;
   static constexpr size_t kSlots = 128;  // at most half full
 
-  constexpr FormKeyIndex() : state(0), fields(nullptr), count(0), first(0), slot{} {}
+  constexpr FormKeyIndex()
+      : state(0), fields(nullptr), count(0), first(0), plainKey(0), slot{}, keyLength{}, offset{} {}
   FormKeyIndex(const FormKeyIndex&) noexcept : FormKeyIndex() {}
   FormKeyIndex& operator=(const FormKeyIndex&) noexcept {
     state.store(0);
@@ -114,7 +115,18 @@ struct FormKeyIndex {
   mutable const CodecField* fields;
   mutable size_t count;
   mutable uint64_t first;  // bit i: no earlier decodable field has field i's key
+  // bit i: field i's key is not empty, holds no '=' and neither begins nor
+  // ends with a trim character, so a token beginning with it and '=' has
+  // exactly that key.
+  mutable uint64_t plainKey;
   mutable uint8_t slot[kSlots];  // field index + 1; 0 for an empty slot
+  // Length of each field's key; kLongKey for 255 and longer (compared in full).
+  static constexpr uint8_t kLongKey = 255;
+  mutable uint8_t keyLength[kMaxFields];
+  // Where each field's member lies from the message's KGMMessage part
+  // (accessors are fixed member offsets); kNoOffset: call the accessor.
+  static constexpr int32_t kNoOffset = -1;
+  mutable int32_t offset[kMaxFields];
 };
 
 struct FormSpec {

@@ -1,5 +1,7 @@
 #include "messaging/HTTPCommon.h"
 
+#include "QZ_API/QZ_OS.h"
+
 #include <climits>
 #include <cstring>
 
@@ -308,6 +310,16 @@ int FindHeadLength(const char* text, int length) {
   return -1;
 }
 
+namespace {
+// Set on a thread while the factory makes a message it will decode at once.
+qz::ThreadSlot* const gUnclearedBodies = qz::ThreadSlotCreate();
+int gUnclearedMark;  // its address is the slot's "set" value
+}  // namespace
+
+UnclearedBodyScope::UnclearedBodyScope() { qz::ThreadSlotSet(gUnclearedBodies, &gUnclearedMark); }
+
+UnclearedBodyScope::~UnclearedBodyScope() { qz::ThreadSlotSet(gUnclearedBodies, nullptr); }
+
 HTTPCommon::HTTPCommon()
     : method(METHOD_NONE),
       maxForwards(-1),
@@ -320,6 +332,7 @@ HTTPCommon::HTTPCommon()
       encodedLength(0),
       kind(1),
       protocol(PROTOCOL_HTTP),
+      bodyUncleared(qz::ThreadSlotGet(gUnclearedBodies) != nullptr),
       formStart(-1) {
 #define EAS_CLEAR_TEXT(wire, member) member[0] = '\0';
 #define EAS_KEEP_NUMBER(wire, member)
@@ -329,9 +342,16 @@ HTTPCommon::HTTPCommon()
   url[0] = '\0';
   contentTypeText[0] = '\0';
   // Codecs read the body past its text (Encode copies Content-Length
-  // bytes of it), so all of it starts cleared. The head is read only up to
-  // its text or after Encode, which clears all of it first.
-  std::memset(body, 0, sizeof(body));
+  // bytes of it), so all of it starts cleared; an object made to be
+  // decoded has Decode clear what such a copy can reach instead. The head
+  // is read only up to its text or after Encode, which clears all of it
+  // first.
+  if (bodyUncleared) {
+    body[0] = '\0';
+    body[kHttpBodyCapacity] = '\0';
+  } else {
+    std::memset(body, 0, sizeof(body));
+  }
   head[0] = '\0';
 }
 
@@ -374,6 +394,10 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
   bodyLength = n < kHttpBodyCapacity ? n : kHttpBodyCapacity;
   std::memcpy(body, text + headLength, static_cast<size_t>(bodyLength));
   body[bodyLength] = '\0';
+  if (bodyUncleared && contentLength > bodyLength && contentLength < kHttpBodyCapacity) {
+    // The part of a short body an Encode would copy, as a cleared body has it.
+    std::memset(body + bodyLength, 0, static_cast<size_t>(contentLength - bodyLength));
+  }
   return headLength + bodyLength;
 }
 
@@ -441,14 +465,22 @@ bool HTTPCommon::StoreHeader(const char* name, const char* value) {
     return true;
   }
   if (which == kContentTypeHeader) {
+    // By length first: one comparison instead of one per known text.
+    static constexpr size_t kTypeLengths[] = {0, 8, 15, 16, 9, 24, 10, 16};
+    static_assert(sizeof(kTypeLengths) / sizeof(kTypeLengths[0]) ==
+                      sizeof(kContentTypeTexts) / sizeof(kContentTypeTexts[0]),
+                  "a length per content-type text");
     contentType = CONTENT_TYPE_UNSET;
+    const size_t length = std::strlen(value);
     for (int code = 1; code <= 7; ++code) {
-      if (std::strcmp(value, kContentTypeTexts[code]) == 0) {
+      if (kTypeLengths[code] == length && std::memcmp(value, kContentTypeTexts[code], length) == 0) {
         contentType = code;
         break;
       }
     }
-    CopyCut(contentTypeText, sizeof(contentTypeText), value);
+    const size_t n = length < sizeof(contentTypeText) - 1 ? length : sizeof(contentTypeText) - 1;
+    std::memcpy(contentTypeText, value, n);
+    contentTypeText[n] = '\0';
     return true;
   }
   const HeaderEntry& e = kHeaders[which];
@@ -546,12 +578,33 @@ int HTTPCommon::EncodedHeadLength() const {
 HTTPRequest::HTTPRequest() { kind = 1; }
 
 int HTTPRequest::ParseStartLine(const char* headText) {
-  char line[256];
-  CopyToken(headText, '\r', line, sizeof(line));
-  TrimText(line);
+  // The method word is the start of the line as CopyToken(text, '\r') cuts
+  // it (at most 255 characters) and TrimText trims it. When the first CR
+  // begins a CRLF that line ends there, and a method word (letters and
+  // '_') is never touched by trimming the line's end: the word is matched
+  // in place. Other texts take the copy.
+  const char* cr = std::strchr(headText, '\r');
+  char copy[256];
+  const char* line;
+  size_t available;
+  if (cr && cr[1] == '\n') {
+    size_t lineLength = static_cast<size_t>(cr - headText);
+    if (lineLength > sizeof(copy) - 1) lineLength = sizeof(copy) - 1;
+    const char* const end = headText + lineLength;
+    line = headText;
+    while (line < end && IsTrimChar(*line)) ++line;
+    available = static_cast<size_t>(end - line);
+  } else {
+    CopyToken(headText, '\r', copy, sizeof(copy));
+    TrimText(copy);
+    line = copy;
+    available = std::strlen(copy);
+  }
   const MethodRow* found = nullptr;
   for (const MethodRow& row : kMethodMatch) {
-    if (StartsWith(line, row.name)) {
+    if (available == 0 || row.name[0] != line[0]) continue;
+    const size_t nameLength = std::strlen(row.name);
+    if (nameLength <= available && std::memcmp(line, row.name, nameLength) == 0) {
       found = &row;
       break;
     }

@@ -111,6 +111,20 @@ int CopyToken(const char* text, char stop, char* out, int size);
 // position 0. Works on binary data (does not stop at NUL bytes).
 int FindHeadLength(const char* text, int length);
 
+// While one lives on a thread, HTTPCommon objects constructed there leave
+// their inline body uncleared (a message about to be decoded: the factory
+// makes its objects so, sparing a clear of 8 KiB per received message).
+// Such an object's Decode then clears every body byte behind the received
+// text that an Encode under the received Content-Length would copy, so it
+// encodes the bytes a cleared object would. Scopes do not nest.
+class UnclearedBodyScope {
+ public:
+  UnclearedBodyScope();
+  ~UnclearedBodyScope();
+  UnclearedBodyScope(const UnclearedBodyScope&) = delete;
+  UnclearedBodyScope& operator=(const UnclearedBodyScope&) = delete;
+};
+
 class HTTPCommon : public QZ_IAddRefAble {
  public:
   HTTPCommon();
@@ -234,6 +248,8 @@ class HTTPCommon : public QZ_IAddRefAble {
   int32_t encodedLength;  // length of the whole encoded text, a large body included
   int32_t kind;           // 1 request, 2 response
   int32_t protocol;       // ProtocolKind
+  // True when the body was not cleared at construction (UnclearedBodyScope).
+  bool bodyUncleared;
   // Where a form encoder's own pairs begin in `body`: -1 before the first
   // form encode (the text then in the body is the sender's and stays in
   // front); a decode makes the whole received body the message's own, so

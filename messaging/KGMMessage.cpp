@@ -1,5 +1,7 @@
 #include "messaging/KGMMessage.h"
 
+#include "QZ_API/QZ_OS.h"
+
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -51,10 +53,56 @@ bool KeyIs(const char* key, size_t length, const char* name, size_t nameLength) 
   return length == nameLength && std::memcmp(key, name, length) == 0;
 }
 
+// QZ_StrToUL32(value, nullptr, 10), read directly when the value is one to
+// nine digits and nothing else (the usual case, the same result).
+uint32_t NumberValue(const char* value, size_t length) {
+  if (length >= 1 && length <= 9) {
+    uint32_t v = 0;
+    size_t i = 0;
+    for (; i < length; ++i) {
+      const unsigned d = static_cast<unsigned char>(value[i]) - static_cast<unsigned>('0');
+      if (d > 9) break;
+      v = v * 10 + d;
+    }
+    if (i == length) return v;
+  }
+  return QZ_StrToUL32(value, nullptr, 10);
+}
+
 }  // namespace
 
+namespace {
+// The memo of the line being decoded on this thread, if any.
+qz::ThreadSlot* const gAsynchMemo = qz::ThreadSlotCreate();
+const AsynchLineMemo* CurrentMemo() {
+  return static_cast<const AsynchLineMemo*>(qz::ThreadSlotGet(gAsynchMemo));
+}
+}  // namespace
+
+AsynchLineMemo::AsynchLineMemo(const char* line_, const AsynchValues& values_)
+    : line(line_), values(values_) {
+  qz::ThreadSlotSet(gAsynchMemo, this);
+}
+
+AsynchLineMemo::~AsynchLineMemo() {
+  if (CurrentMemo() == this) qz::ThreadSlotSet(gAsynchMemo, nullptr);
+}
+
 int ParseAsynchLine(const char* line, AsynchValues* values) {
-  if (!line || !values || !std::strstr(line, "KGM_Asynch")) return -1;
+  if (!line || !values) return -1;
+  if (const AsynchLineMemo* memo = CurrentMemo()) {
+    if (memo->line && std::strcmp(memo->line, line) == 0) {
+      // What reading the line gives: each key it holds replaces the value.
+      const AsynchValues& m = memo->values;
+      if (m.hasOperation) values->operation = m.operation, values->hasOperation = true;
+      if (m.hasSession) values->session = m.session, values->hasSession = true;
+      if (m.hasSequence) values->sequence = m.sequence, values->hasSequence = true;
+      if (m.hasUnit) values->unit = m.unit, values->hasUnit = true;
+      if (m.hasId) values->id = m.id, values->hasId = true;
+      return 0;
+    }
+  }
+  if (!std::strstr(line, "KGM_Asynch")) return -1;
   const char* colon = std::strchr(line, ':');
   if (!colon || colon == line) return -1;
 
@@ -88,18 +136,19 @@ int ParseAsynchLine(const char* line, AsynchValues* values) {
     *keyEnd = '\0';
     *valueEnd = '\0';
     const size_t keyLength = static_cast<size_t>(keyEnd - key);
+    const size_t valueLength = static_cast<size_t>(valueEnd - value);
 
     if (KeyIs(key, keyLength, "unit", 4)) {
       values->unit = UnitIndexByName(value);
       values->hasUnit = true;
     } else if (KeyIs(key, keyLength, "session", 7)) {
-      values->session = QZ_StrToUL32(value, nullptr, 10);
+      values->session = NumberValue(value, valueLength);
       values->hasSession = true;
     } else if (KeyIs(key, keyLength, "sequence", 8)) {
-      values->sequence = QZ_StrToUL32(value, nullptr, 10);
+      values->sequence = NumberValue(value, valueLength);
       values->hasSequence = true;
     } else if (KeyIs(key, keyLength, "id", 2)) {
-      values->id = QZ_StrToUL32(value, nullptr, 10);
+      values->id = NumberValue(value, valueLength);
       values->hasId = true;
     } else if (KeyIs(key, keyLength, "operation", 9)) {
       const OperationEntry* entry = FindOperationByName(value);

@@ -71,6 +71,22 @@ struct AsynchValues {
 // the same way.
 int ParseAsynchLine(const char* line, AsynchValues* values);
 
+// While one lives, ParseAsynchLine on this thread takes the values of a
+// line equal to `line` (a KGM_Asynch line already read into fresh
+// `values`) from it instead of reading the line again: the factory reads
+// the line to pick the class, then the class's decode meets it once more.
+// `line` must stay valid while the memo lives; memos do not nest.
+class AsynchLineMemo {
+ public:
+  AsynchLineMemo(const char* line, const AsynchValues& values);
+  ~AsynchLineMemo();
+  AsynchLineMemo(const AsynchLineMemo&) = delete;
+  AsynchLineMemo& operator=(const AsynchLineMemo&) = delete;
+
+  const char* line;
+  AsynchValues values;
+};
+
 class KGMMessage : public QZ_IAddRefAble {
  public:
   KGMMessage();

@@ -33,8 +33,57 @@ AsynchValues ReadHeadAsynch(const char* text, int headLength) {
   return values;
 }
 
+// The values of the first line of the head's parse window that holds
+// "KGM_Asynch", read from the line alone: the usual case of one such line
+// without the walk over all lines. False when there is none. The message's
+// own decode tells whether this guess was right (see ParseMessage).
+bool GuessHeadAsynch(const char* text, int headLength, char (&line)[256], AsynchValues* values) {
+  static constexpr char kWord[] = "KGM_Asynch";
+  constexpr size_t kWordLength = sizeof(kWord) - 1;
+  const size_t window =
+      static_cast<size_t>(headLength < kHttpHeadParseLimit ? headLength : kHttpHeadParseLimit);
+  const char* const end = text + window;
+  const char* at = text;
+  for (;;) {
+    at = static_cast<const char*>(std::memchr(at, 'K', static_cast<size_t>(end - at)));
+    if (!at || static_cast<size_t>(end - at) < kWordLength) return false;
+    if (std::memcmp(at, kWord, kWordLength) == 0) break;
+    ++at;
+  }
+  // The line runs from behind the CRLF before it to the next CR.
+  const char* begin = at;
+  while (begin > text && begin[-1] != '\n') --begin;
+  if (begin - text < 2 || begin[-2] != '\r') return false;
+  const char* stop = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(end - at)));
+  if (!stop) return false;
+  size_t n = static_cast<size_t>(stop - begin);
+  if (n > sizeof(line) - 1) n = sizeof(line) - 1;
+  std::memcpy(line, begin, n);
+  line[n] = '\0';
+  TrimText(line);
+  *values = AsynchValues();
+  return ParseAsynchLine(line, values) == 0;
+}
+
 KGMMessage* CreateUnknown(bool response) {
   return response ? CreateUnknownPacketResponse() : CreateUnknownPacketRequest();
+}
+
+// A message made to be decoded at once: its body is not cleared first.
+KGMMessage* CreateForDecode(MessageCreator creator) {
+  const UnclearedBodyScope scope;
+  return creator();
+}
+
+KGMMessage* CreateUnknownForDecode(bool response) {
+  const UnclearedBodyScope scope;
+  return CreateUnknown(response);
+}
+
+// Every decode catches what it throws; this is the last guard for one
+// that does not, so a received text can never unwind the receiver.
+int DecodeGuarded(KGMMessage* message, char* text, uint32_t length) {
+  return GuardedDecode("ParseMessage", [&] { return message->Decode(text, length); });
 }
 
 }  // namespace
@@ -46,23 +95,51 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   if (headLength < 0) return nullptr;
 
   // Kind of text, from the start of the trimmed head.
-  char start[16];
   int skip = 0;
   while (skip < headLength && (text[skip] == ' ' || text[skip] == '\t' || text[skip] == '\r' ||
                                text[skip] == '\n' || text[skip] == '\b' || text[skip] == '\f')) {
     ++skip;
   }
-  int startLength = headLength - skip < 15 ? headLength - skip : 15;
-  std::memcpy(start, text + skip, static_cast<size_t>(startLength));
-  start[startLength] = '\0';
+  const char* start = text + skip;
+  const int startLength = headLength - skip;
   bool response;
-  if (std::strncmp(start, "HTTP", 4) == 0) {
+  if (startLength >= 4 && std::memcmp(start, "HTTP", 4) == 0) {
     response = true;
-  } else if (std::strncmp(start, "GET", 3) == 0 || std::strncmp(start, "POST", 4) == 0) {
+  } else if ((startLength >= 3 && std::memcmp(start, "GET", 3) == 0) ||
+             (startLength >= 4 && std::memcmp(start, "POST", 4) == 0)) {
     response = false;
   } else {
     QZ_LOG(LOG_WARNING, "received text begins with neither HTTP, GET nor POST");
     return nullptr;
+  }
+
+  // The class comes from the head's KGM_Asynch values as the message's own
+  // decode reads them. The first such line is almost always the only one:
+  // its class decodes the text, and when the decode read the same
+  // operation the guess was right. Otherwise the whole head is read again
+  // the slow way and decoded into the class it names.
+  AsynchValues guess;
+  char guessLine[256];
+  if (GuessHeadAsynch(text, headLength, guessLine, &guess) && guess.operation != 0) {
+    const OperationEntry* entry = FindOperationById(guess.operation);
+    MessageCreator creator =
+        entry ? (response ? entry->responseCreator : entry->requestCreator) : nullptr;
+    if (KGMMessage* message = creator ? CreateForDecode(creator) : nullptr) {
+      int result;
+      {
+        const AsynchLineMemo memo(guessLine, guess);
+        result = DecodeGuarded(message, text, length);
+      }
+      if (result > 0 && message->operation == guess.operation) {
+        if (consumed) *consumed = result;
+        return message;
+      }
+      message->Release();
+      if (result <= 0 && ReadHeadAsynch(text, headLength).operation == guess.operation) {
+        if (consumed) *consumed = result;
+        return nullptr;
+      }
+    }
   }
 
   AsynchValues asynch = ReadHeadAsynch(text, headLength);
@@ -71,15 +148,13 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   KGMMessage* message = nullptr;
   if (entry) {
     MessageCreator creator = response ? entry->responseCreator : entry->requestCreator;
-    if (creator) message = creator();
+    if (creator) message = CreateForDecode(creator);
   }
   bool typed = message != nullptr;
-  if (!message) message = CreateUnknown(response);
+  if (!message) message = CreateUnknownForDecode(response);
   if (!message) return nullptr;
 
-  // Every decode catches what it throws; this is the last guard for one
-  // that does not, so a received text can never unwind the receiver.
-  int result = GuardedDecode("ParseMessage", [&] { return message->Decode(text, length); });
+  int result = DecodeGuarded(message, text, length);
   if (consumed) *consumed = result;
   if (result <= 0) {
     message->Release();
@@ -101,7 +176,6 @@ KGMMessage* KGMMessageFactory::ParseMessage(char* text, uint32_t length, int* co
   }
   return message;
 }
-
 KGMMessage* KGMMessageFactory::CreateResponse(const KGMMessage* request, int status,
                                               const char* reason) {
   if (!request) return nullptr;

@@ -16,5 +16,8 @@ void ParseXmlText(TiXmlDocument* document, const char* text) {
   copy.reserve(length + kPadding);
   if (length > 0) copy.assign(text, length);
   copy.append(kPadding, '\0');
+  // Nothing reads the rows and columns of nodes or errors; without a tab
+  // size TinyXML skips counting them, a good part of its parse time.
+  document->SetTabSize(0);
   document->Parse(copy.data());
 }

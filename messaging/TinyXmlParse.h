@@ -10,7 +10,8 @@
 class TiXmlDocument;
 
 // Parses `text` (up to its first NUL; null counts as empty) into
-// `document`. Check document->Error() afterwards, as with Parse.
+// `document`. Check document->Error() afterwards, as with Parse. Rows and
+// columns (of nodes and of the error) are not counted.
 void ParseXmlText(TiXmlDocument* document, const char* text);
 
 #endif  // MESSAGING_TINYXMLPARSE_H

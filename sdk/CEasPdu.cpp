@@ -13,28 +13,46 @@ void CCarPicInfo::Clear() {
   std::memset(imgPath, 0, sizeof imgPath);
 }
 
+void CAlarmItem::Clear() {
+  alarmId[0] = '\0';
+  channelNo = 0;
+  alarmType = 0;
+  ptsIp[0] = '\0';
+  ptsIpy[0] = '\0';
+  picPort = 0;
+  picPorty = 0;
+  alarmTime = 0;
+  message.clear();
+}
+
 CEasPdu::~CEasPdu() {
   KGMMessage* m = message;
   CCarPicInfo* p = pictureItem;
+  CAlarmItem* a = alarmItem;
   message = nullptr;
   pictureItem = nullptr;
+  alarmItem = nullptr;
   if (m != nullptr) m->Release();
   if (p != nullptr) p->Release();
+  if (a != nullptr) a->Release();
 }
 
 uint32_t CEasPdu::AddRef() {
   if (message != nullptr) message->AddRef();
   if (pictureItem != nullptr) pictureItem->AddRef();
+  if (alarmItem != nullptr) alarmItem->AddRef();
   return IPdu::AddRef();
 }
 
 uint32_t CEasPdu::Release() {
-  // Read both before the count drops: at zero the PDU is reset and may be
+  // Read all before the count drops: at zero the PDU is reset and may be
   // handed out again by its pool on another thread.
   KGMMessage* m = message;
   CCarPicInfo* p = pictureItem;
+  CAlarmItem* a = alarmItem;
   if (m != nullptr) m->Release();
   if (p != nullptr) p->Release();
+  if (a != nullptr) a->Release();
   return IPdu::Release();
 }
 
@@ -47,10 +65,16 @@ void CEasPdu::Reset() {
   savedSequence = 0;
   awaitResponse = 1;
   pictureItem = nullptr;
+  alarmItem = nullptr;
 }
 
 CEasPdu* NewPdu() {
   CObjectPool<CEasPdu>* pool = PduPool::Get();
+  return pool != nullptr ? pool->Get() : nullptr;
+}
+
+CAlarmItem* NewAlarmItem() {
+  CObjectPool<CAlarmItem>* pool = AlarmItemPool::Get();
   return pool != nullptr ? pool->Get() : nullptr;
 }
 

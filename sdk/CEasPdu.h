@@ -12,6 +12,7 @@
 #define SDK_CEASPDU_H
 
 #include <cstdint>
+#include <string>
 
 #include "sdk/CObjectPool.h"
 #include "sdk/IPdu.h"
@@ -53,6 +54,32 @@ class CCarPicInfo : public IPdu {
   void Clear();
 };
 
+// The host's alarm as EAS_SendAlarm2PCS takes it (each text bounded as the
+// alarm message keeps it), queued for the PCS worker, which builds and
+// sends the message. So the caller copies a few hundred bytes instead of
+// building a message of some 30 KiB, and a backlog stays small.
+class CAlarmItem : public IPdu {
+ public:
+  CAlarmItem() { Clear(); }
+  void Reset() override {
+    IPdu::Reset();
+    Clear();
+  }
+
+  char alarmId[64];
+  uint32_t channelNo;
+  uint32_t alarmType;
+  char ptsIp[64];
+  char ptsIpy[64];
+  uint32_t picPort;
+  uint32_t picPorty;
+  uint32_t alarmTime;
+  std::string message;  // keeps its capacity across reuse
+
+ private:
+  void Clear();
+};
+
 class CEasPdu : public IPdu {
  public:
   CEasPdu() = default;
@@ -70,14 +97,17 @@ class CEasPdu : public IPdu {
   uint32_t savedSequence = 0;  // the message's own number before AttachMessage
   uint32_t awaitResponse = 1;  // the PTS side keeps such a sent request until answered
   CCarPicInfo* pictureItem = nullptr;
+  CAlarmItem* alarmItem = nullptr;  // an alarm still to be built (PCS side)
 };
 
 typedef Singleton<CObjectPool<CEasPdu>> PduPool;
 typedef Singleton<CObjectPool<CCarPicInfo>> CarPicInfoPool;
+typedef Singleton<CObjectPool<CAlarmItem>> AlarmItemPool;
 
 // A fresh PDU / picture item from its pool (null when memory ran out).
 CEasPdu* NewPdu();
 CCarPicInfo* NewCarPicInfo();
+CAlarmItem* NewAlarmItem();
 
 // Gives `pdu` its message and both a sequence number: a response keeps its
 // own, anything else gets the next SequenceCounter number (written into the

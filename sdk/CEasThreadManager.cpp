@@ -54,6 +54,7 @@ int CEasThreadManager::Stop() {
   pts_ = nullptr;
   PduPool::Destroy();
   CarPicInfoPool::Destroy();
+  AlarmItemPool::Destroy();
   if (netStarted_) {
     StopNetReceivers();
     qz::NetStop();

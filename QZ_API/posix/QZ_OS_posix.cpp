@@ -224,4 +224,25 @@ bool PathExists(const char* path) { return path != nullptr && access(path, F_OK)
 
 void DebugOutput(const char*) {}
 
+struct ThreadSlot {
+  pthread_key_t key;
+};
+
+ThreadSlot* ThreadSlotCreate() {
+  ThreadSlot* slot = new ThreadSlot;
+  if (pthread_key_create(&slot->key, nullptr) != 0) {
+    delete slot;
+    return nullptr;
+  }
+  return slot;
+}
+
+void* ThreadSlotGet(const ThreadSlot* slot) {
+  return slot != nullptr ? pthread_getspecific(slot->key) : nullptr;
+}
+
+void ThreadSlotSet(const ThreadSlot* slot, void* value) {
+  if (slot != nullptr) pthread_setspecific(slot->key, value);
+}
+
 }  // namespace qz

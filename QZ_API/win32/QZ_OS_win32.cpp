@@ -212,4 +212,22 @@ void DebugOutput(const char* text) {
   if (text != nullptr) OutputDebugStringA(text);
 }
 
+struct ThreadSlot {
+  DWORD index;
+};
+
+ThreadSlot* ThreadSlotCreate() {
+  const DWORD index = TlsAlloc();
+  if (index == TLS_OUT_OF_INDEXES) return nullptr;
+  return new ThreadSlot{index};
+}
+
+void* ThreadSlotGet(const ThreadSlot* slot) {
+  return slot != nullptr ? TlsGetValue(slot->index) : nullptr;
+}
+
+void ThreadSlotSet(const ThreadSlot* slot, void* value) {
+  if (slot != nullptr) TlsSetValue(slot->index, value);
+}
+
 }  // namespace qz

@@ -216,9 +216,13 @@ void PeerServer::ReadLoop(std::shared_ptr<Connection> connection) {
     buffer.append(chunk, static_cast<size_t>(n));
     WireMessage message;
     while (CutMessage(&buffer, &message)) {
+      // Recorded before it is answered: once the library has seen the
+      // answer, a test counting what the peer received already sees it.
+      {
+        std::lock_guard<std::mutex> guard(mutex_);
+        received_.push_back(message);
+      }
       OnMessage(message);
-      std::lock_guard<std::mutex> guard(mutex_);
-      received_.push_back(message);
     }
   }
 }

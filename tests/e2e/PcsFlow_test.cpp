@@ -1,5 +1,6 @@
 // The PCS side through the exports: registration, heartbeat, PTS lists,
 // alarms, and the connection coming and going.
+#include <cstdio>
 #include <string>
 
 #include "tests/e2e/E2eHarness.h"
@@ -149,6 +150,53 @@ TEST_F(ServiceTest, AlarmArrivesAsCuDpAlarmWithItsFields) {
   EXPECT_EQ("", form["img0Path"]);
   EXPECT_EQ("0", form["_nRtPlate3"]);
   EXPECT_EQ(std::string::npos, m.body.find("_nRtPlate3=0&"));
+}
+
+// The caller only queues the record; the worker builds each message. A
+// burst arrives whole, in call order, each body byte for byte the alarm's
+// form (a 4095-character message included), with rising numbers.
+TEST_F(ServiceTest, AlarmBurstArrivesInCallOrderWithTheBodiesOfTheirRecords) {
+  RegisterAndWaitOnline();
+  constexpr int kAlarms = 300;
+  std::vector<std::string> expected;
+  for (int i = 0; i < kAlarms; ++i) {
+    EAS_AlarmRecord alarm;
+    std::memset(&alarm, 0, sizeof alarm);
+    std::snprintf(alarm.alarmId, sizeof alarm.alarmId, "alarm-%04d", i);
+    alarm.channelNo = static_cast<uint32_t>(i % 7);
+    alarm.alarmType = static_cast<uint32_t>(i % 5 + 1);
+    std::snprintf(alarm.ptsIp, sizeof alarm.ptsIp, "10.0.%d.%d", i / 250, i % 250);
+    std::snprintf(alarm.ptsIpy, sizeof alarm.ptsIpy, "%s", i % 2 ? "10.9.9.9" : "");
+    alarm.picPort = 8000u + static_cast<uint32_t>(i);
+    alarm.picPorty = 9000u + static_cast<uint32_t>(i);
+    alarm.alarmTime = 1700000000u + static_cast<uint32_t>(i);
+    std::snprintf(alarm.message, sizeof alarm.message, "ZL-%05d%s", i,
+                  i == 7 ? std::string(4200, 'p').c_str() : "");
+    ASSERT_EQ(0, EAS_SendAlarm2PCS(&alarm));
+
+    expected.push_back(
+        "type=" + std::to_string(alarm.alarmType) + "&status=1&channelno=" +
+        std::to_string(alarm.channelNo) + "&alarmLevel=0&alarmTime=" +
+        std::to_string(alarm.alarmTime) + "&devtype=6&id=" + alarm.alarmId + "&ptsIp=" +
+        alarm.ptsIp + "&ptsIpy=" + alarm.ptsIpy +
+        "&carNumColor=0&carColor=0&logo=0&wayNo=0&picGroupStoreID=0&isNeedStore=1&isStored=0"
+        "&img0Path=&img1Path=&img2Path=&img3Path=&img4Path=&img5Path=&picPort=" +
+        std::to_string(alarm.picPort) + "&picPorty=" + std::to_string(alarm.picPorty) +
+        "&message=" + alarm.message +
+        "&_szCameraId=&_szDeviceName=&_szDeviceChnName=&_szCarNum=&_nCarType=0&_nCarSpeed=0"
+        "&_nCarLen=0&_nCardirect=0&_nMaxSpeed=0&_nMinSpeed=0&_nRtPlate0=0&_nRtPlate1=0"
+        "&_nRtPlate2=0&_nRtPlate3=0");
+  }
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("cuDpAlarm") == kAlarms; }, 20000));
+  auto received = pcs.Received("cuDpAlarm");
+  ASSERT_EQ(static_cast<size_t>(kAlarms), received.size());
+  for (int i = 0; i < kAlarms; ++i) {
+    EXPECT_EQ(expected[i], received[i].body) << "alarm " << i;
+    if (i > 0) {
+      EXPECT_GT(received[i].sequence, received[i - 1].sequence) << "alarm " << i;
+    }
+  }
+  EXPECT_EQ(4095u, received[7].Form()["message"].size());
 }
 
 TEST_F(ServiceTest, AlarmTextThatWouldBreakTheBodyIsRefused) {

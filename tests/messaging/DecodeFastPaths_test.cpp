@@ -144,6 +144,10 @@ const char* const kProbeBodies[] = {
     "note=averyveryverylongvaluethatgoesbeyondthetokenbuffer&carNum=3&car=toolongtext",
     "carNum=5&hidden=4&note=a=b=c&unknown=1&big=2&",
     "dup=1&carNum=2&car=3&dup=5&carNum=6",
+    // In spec order, with the next key spaced, doubled '=', empty values
+    // and a token that is the key alone.
+    "car=1&carNum\t=2&carNumType==3&dup=&note=x=y&big&delta=4&wide= 5 ",
+    "car=&carNum=&carNumType=7&dup=8&note=&big=9&delta=-1&wide=2&wider=3&ratio=4",
 };
 
 TEST(DecodeFastPathsTest, FormBodiesDecodeAsTheFullScan) {
@@ -432,6 +436,132 @@ TEST(DecodeFastPathsTest, OperationLookupsAsTheLinearScan) {
   EXPECT_EQ(nullptr, FindOperationByName(nullptr));
   for (uint32_t id = 0; id < 2400; ++id) EXPECT_EQ(scanById(id), FindOperationById(id)) << id;
   for (uint32_t id : {0xFFFFFFFFu, 0x80000000u, 100000u}) EXPECT_EQ(scanById(id), FindOperationById(id));
+}
+
+}  // namespace
+
+namespace {
+
+// StoreFieldText takes a value as a span; it must store what StoreValueAt
+// stores from the terminated copy, for every kind and flag the numbers use.
+TEST(DecodeFastPathsTest, NumberSpansStoreAsTheTerminatedText) {
+  const char* const texts[] = {"0", "7", "123456789", "999999999", "1000000000", "0001", "",
+                               "-1", " 5", "5 ", "12a", "+3", "4294967296", "1766839212000",
+                               "999999999999999999", "1000000000000000000", "x", "256", "65536"};
+  struct Kind {
+    FieldKind kind;
+    uint32_t flags;
+  } const kinds[] = {{FieldKind::U8, 0},  {FieldKind::U16, 0}, {FieldKind::U32, 0},
+                     {FieldKind::I32, 0}, {FieldKind::I32, kFieldI32AsU32},
+                     {FieldKind::I32, kFieldI32AsI64}, {FieldKind::U64, 0},
+                     {FieldKind::I64, 0}, {FieldKind::U64, kFieldLow32},
+                     {FieldKind::I64, kFieldLow32}, {FieldKind::I64, kFieldLow32 | kFieldSigned},
+                     {FieldKind::I8, 0},  {FieldKind::I16, 0}, {FieldKind::Bool, 0}};
+  for (const char* text : texts) {
+    for (const Kind& k : kinds) {
+      uint64_t fromSpan = 0x5A5A5A5A5A5A5A5Aull;
+      uint64_t fromText = fromSpan;
+      const CodecField field{"k", k.kind, 0, k.flags, nullptr};
+      // The span is followed by a digit that is not part of it.
+      const std::string padded = std::string(text) + "9";
+      StoreFieldTextAt(&fromSpan, field, padded.data(), std::strlen(text));
+      StoreValueAt(&fromText, k.kind, 0, k.flags, text);
+      EXPECT_EQ(fromText, fromSpan) << text << " kind " << static_cast<int>(k.kind);
+    }
+  }
+}
+
+// A char[N] ends as strncpy into N - 1 characters leaves it whenever it was
+// NUL behind its text: a shorter value over a longer one, a value cut to
+// fit, an array that was never terminated.
+TEST(DecodeFastPathsTest, TextSpansLeaveTheBytesOfAFullFill) {
+  struct Case {
+    std::string before;  // the array's bytes before (NUL-padded to 16)
+    bool terminated;     // false: 16 non-NUL bytes
+    std::string value;
+  } const cases[] = {
+      {"", true, "abc"},           {"abcdefghij", true, "xy"},
+      {"abc", true, "abcdefghijk"}, {"", true, "0123456789abcdefXYZ"},
+      {"", false, "ab"},           {"abcdefghijklmno", true, ""},
+  };
+  for (const Case& c : cases) {
+    char expected[16];
+    char got[16];
+    if (c.terminated) {
+      std::memset(expected, 0, sizeof expected);
+      std::memcpy(expected, c.before.data(), c.before.size());
+    } else {
+      std::memset(expected, 'z', sizeof expected);
+    }
+    std::memcpy(got, expected, sizeof got);
+    std::strncpy(expected, c.value.c_str(), sizeof expected - 1);
+    expected[sizeof expected - 1] = '\0';
+    const CodecField field{"k", FieldKind::Text, sizeof got, 0, nullptr};
+    const std::string padded = c.value + "&more";
+    StoreFieldTextAt(got, field, padded.data(), c.value.size());
+    EXPECT_EQ(0, std::memcmp(expected, got, sizeof got)) << c.before << " <- " << c.value;
+  }
+}
+
+// The factory's memo of a KGM_Asynch line serves only the same line, and
+// serves it as reading the line would.
+TEST(DecodeFastPathsTest, AsynchMemoServesOnlyItsOwnLine) {
+  const char* line = "KGM_Asynch:operation=cuLogin&session=5&sequence=6&unit=PCS&id=7";
+  AsynchValues read;
+  ASSERT_EQ(0, ParseAsynchLine(line, &read));
+  AsynchValues start;
+  start.operation = 99;
+  start.hasOperation = true;
+  start.session = 3;
+  start.hasSession = true;
+  const char* partial = "KGM_Asynch:id=8";
+  AsynchValues plainPartial = start;
+  ASSERT_EQ(0, ParseAsynchLine(partial, &plainPartial));
+  {
+    const std::string copy = line;  // equal text elsewhere in memory
+    const AsynchLineMemo memo(line, read);
+    AsynchValues viaMemo = start;
+    EXPECT_EQ(0, ParseAsynchLine(copy.c_str(), &viaMemo));
+    EXPECT_EQ(read.operation, viaMemo.operation);
+    EXPECT_EQ(5u, viaMemo.session);
+    EXPECT_EQ(6u, viaMemo.sequence);
+    EXPECT_EQ(read.unit, viaMemo.unit);
+    EXPECT_EQ(7u, viaMemo.id);
+    AsynchValues other = start;
+    EXPECT_EQ(0, ParseAsynchLine(partial, &other));
+    EXPECT_EQ(99u, other.operation);
+    EXPECT_EQ(3u, other.session);
+    EXPECT_EQ(8u, other.id);
+    EXPECT_TRUE(other.hasId);
+    EXPECT_FALSE(other.hasSequence);
+    AsynchValues none;
+    EXPECT_EQ(-1, ParseAsynchLine("X-Other: 1", &none));
+  }
+  AsynchValues after = start;
+  ASSERT_EQ(0, ParseAsynchLine(partial, &after));
+  EXPECT_EQ(plainPartial.id, after.id);
+  EXPECT_EQ(plainPartial.operation, after.operation);
+}
+
+}  // namespace
+
+namespace {
+
+// Content-Type texts map to their codes only when equal in full; anything
+// else keeps its text with no code.
+TEST(DecodeFastPathsTest, ContentTypeCodesOnlyForTheExactTexts) {
+  for (int code = 1; code <= 7; ++code) {
+    const std::string type = ContentTypeText(code);
+    for (const std::string& value : {type, type.substr(0, type.size() - 1), type + "x", " " + type,
+                                     std::string("Z") + type.substr(1)}) {
+      HTTPResponse http;
+      const std::string text = "HTTP/1.1 200 OK\r\nContent-Type: " + value + "\r\n\r\n";
+      ASSERT_GT(http.Decode(text.data(), static_cast<uint32_t>(text.size())), 0) << value;
+      const std::string trimmed = value[0] == ' ' ? value.substr(1) : value;
+      EXPECT_EQ(trimmed == type ? code : CONTENT_TYPE_UNSET, http.contentType) << value;
+      EXPECT_EQ(trimmed, http.contentTypeText) << value;
+    }
+  }
 }
 
 }  // namespace
