@@ -113,4 +113,20 @@ class XmlTwoOrderMessage : public Base {
   }
 };
 
+// The PTZ-type answer: "clientname", "level" and "useless", read back with
+// "useless" required (`Complete` lenient for the device-set answer; a
+// 32-bit `Level` for the control-out answer).
+template <typename Level, XmlComplete Complete = XmlComplete::Strict>
+class ClientLevelAnswer : public KGMMessageResponse {
+ public:
+  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeXmlPtzResponse(*this, text, length, clientname, level, Complete);
+  }
+
+  char clientname[64] = {};
+  Level level = 0;
+};
+using ClientLevelResponse = ClientLevelAnswer<uint8_t>;
+
 #endif  // MESSAGING_MESSAGESHAPES_H

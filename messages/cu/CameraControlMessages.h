@@ -41,16 +41,7 @@ class KGMCUCameraOperationRequest : public FormRequest<KGMCUCameraOperationReque
   static const FormSpec kSpec;
 };
 
-class KGMCUCameraOperationResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlPtzResponse(*this, text, length, clientname, level);
-  }
-
-  char clientname[64] = {};
-  uint8_t level = 0;
-};
+class KGMCUCameraOperationResponse : public ClientLevelResponse {};
 
 class KGMCUDeviceSetRequest : public FormRequest<KGMCUDeviceSetRequest> {
  public:
@@ -69,16 +60,7 @@ class KGMCUDeviceSetRequest : public FormRequest<KGMCUDeviceSetRequest> {
 };
 
 // Reports a body still arriving below 8192 bytes with -2.
-class KGMCUDeviceSetResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlPtzResponse(*this, text, length, clientname, level, XmlComplete::Lenient);
-  }
-
-  char clientname[64] = {};
-  uint8_t level = 0;
-};
+class KGMCUDeviceSetResponse : public ClientLevelAnswer<uint8_t, XmlComplete::Lenient> {};
 
 class KGMCUControlOutRequest : public FormRequest<KGMCUControlOutRequest> {
  public:
@@ -93,15 +75,6 @@ class KGMCUControlOutRequest : public FormRequest<KGMCUControlOutRequest> {
 };
 
 // The client-level answer with a 32-bit level.
-class KGMCUControlOutResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlPtzResponse(*this, text, length, clientname, level);
-  }
-
-  char clientname[64] = {};
-  uint32_t level = 0;
-};
+class KGMCUControlOutResponse : public ClientLevelAnswer<uint32_t> {};
 
 #endif  // MESSAGES_CU_CAMERACONTROLMESSAGES_H

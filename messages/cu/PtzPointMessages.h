@@ -28,16 +28,7 @@ class KGMCUPtzRequest : public FormRequest<KGMCUPtzRequest> {
   static const FormSpec kSpec;
 };
 
-class KGMCUPtzResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlPtzResponse(*this, text, length, clientname, level);
-  }
-
-  char clientname[64] = {};
-  uint8_t level = 0;
-};
+class KGMCUPtzResponse : public ClientLevelResponse {};
 
 // Not KGMPointRequest (the server family's preset point): another body.
 class KGMCUPointRequest : public FormRequest<KGMCUPointRequest> {
@@ -57,16 +48,7 @@ class KGMCUPointRequest : public FormRequest<KGMCUPointRequest> {
   static const FormSpec kSpec;
 };
 
-class KGMCUPointResponse : public KGMMessageResponse {
- public:
-  int Encode() override { return EncodeXmlClientLevelResponse(*this, clientname, level); }
-  int Decode(const char* text, uint32_t length) override {
-    return DecodeXmlPtzResponse(*this, text, length, clientname, level);
-  }
-
-  char clientname[64] = {};
-  uint8_t level = 0;
-};
+class KGMCUPointResponse : public ClientLevelResponse {};
 
 class KGMCUPtzArrangeRequest : public FormRequest<KGMCUPtzArrangeRequest> {
  public:

@@ -28,7 +28,3 @@ const CodecField KGMCUSnapRequest::kFields[] = {
 };
 const FormSpec KGMCUSnapRequest::kSpec = MakeFormSpec(Snap::kFields, 128, 1152, false);
 
-int KGMCUSitResponse::Encode() { return EncodeXmlPtzResponse(*this, clientname, level); }
-int KGMCUSitResponse::Decode(const char* text, uint32_t length) {
-  return DecodeXmlPtzResponse(*this, text, length, clientname, level);
-}

@@ -40,14 +40,7 @@ class KGMCUSnapRequest : public FormRequest<KGMCUSnapRequest> {
 
 // The PTZ-type answer of both: a client name, a level and the short result
 // text ("useless" required on receipt).
-class KGMCUSitResponse : public KGMMessageResponse {
- public:
-  int Encode() override;
-  int Decode(const char* text, uint32_t length) override;
-
-  char clientname[64] = {};
-  uint8_t level = 0;
-};
+class KGMCUSitResponse : public ClientLevelResponse {};
 
 class KGMCUSnapResponse : public KGMCUSitResponse {};
 
