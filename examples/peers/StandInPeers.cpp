@@ -304,10 +304,12 @@ bool StandInPcs::PushPtsListBody(const std::string& body, const std::string& uni
 void StandInPts::OnMessage(const WireMessage& m) {
   if (m.isResponse) return;
   if (m.operation == "funLoginPts") {
-    Send(BuildResponse(loginStatus.load(), "funLoginPts", m.sequence,
+    const int status = loginStatus.load();
+    Send(BuildResponse(status, "funLoginPts", m.sequence,
                        XmlBody({{"sessionkey", std::to_string(sessionKey.load())},
                                 {"heartbeat", std::to_string(heartbeat.load())},
                                 {"useless", "0"}})));
+    if (status != 200) refusedLogins.fetch_add(1);
   } else if (m.operation == "easHeartbeat" && answerHeartbeats.load()) {
     auto form = m.Form();
     Send(BuildResponse(200, "easHeartbeat", m.sequence,

@@ -133,6 +133,9 @@ class StandInPts : public PeerServer {
   std::atomic<uint32_t> sessionKey{4242};
   std::atomic<uint32_t> heartbeat{30};  // seconds, in the login answer
   std::atomic<bool> answerHeartbeats{true};
+  // Login answers sent so far with a status other than 200; a test that
+  // changes loginStatus waits on this so the change cannot race the answer.
+  std::atomic<int> refusedLogins{0};
 
   // Pushes "funNotifyPtsPictureInfo" with the pairs in the given order.
   bool PushPicture(const std::vector<std::pair<std::string, std::string>>& pairs);

@@ -167,7 +167,8 @@ TEST_F(ServiceTest, RefusedLoginOnALaterConnectionIsRetried) {
   AddPtsAndWaitOnline(501);
   pts.loginStatus = 500;
   pts.CloseConnections();
-  ASSERT_TRUE(WaitFor([this] { return pts.Count("funLoginPts") == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([this] { return pts.refusedLogins.load() == 1; }, 10000));
+  EXPECT_EQ(2u, pts.Count("funLoginPts"));
   pts.loginStatus = 200;
   // The retry comes 20 s after the refusal, although this object had an
   // accepted login before.
