@@ -10,7 +10,7 @@
 // and resident memory per PTS connection.
 //
 // Usage: eas_road_bench [--peers "1 10 100 500"] [--seconds 5] [--alarms 20000]
-//                       [--log-level 7]
+//                       [--log-level 7] [--peer-threads 4]
 // The library's log level defaults to 7 (SEVERE), so that the numbers are
 // the road's own; the alarm road is also run at 6 (WARNING), where every
 // alarm writes a log line.
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -113,9 +114,53 @@ struct RoadResult {
   double rssPerConnectionBusyKb = 0;
 };
 
+// The stand-in peers spread over a few engine threads, so that the peers'
+// own cost (formatting and sending every picture) is not what the flood
+// measures: one engine thread alone saturates before the library does.
+class PeerGroup {
+ public:
+  PeerGroup(int peers, int threads) {
+    threads = std::max(1, std::min(threads, peers));
+    for (int t = 0; t < threads; ++t) engines_.push_back(std::make_unique<bench::PeerEngine>());
+    for (int i = 0; i < peers; ++i) {
+      bench::PeerEngine& e = *engines_[static_cast<size_t>(i) % engines_.size()];
+      index_.push_back(e.AddPeer(bench::PeerEngine::kPts, static_cast<uint32_t>(i + 1)));
+    }
+  }
+  void Start() {
+    for (auto& e : engines_) e->Start();
+  }
+  void Stop() {
+    for (auto& e : engines_) e->Stop();
+  }
+  int Port(int i) const {
+    return engines_[static_cast<size_t>(i) % engines_.size()]->peer(index_[static_cast<size_t>(i)]).port;
+  }
+  // A total rate is shared out in proportion to each engine's peers.
+  void SetPushing(bool on, double totalPerSecond = 0) {
+    const double peers = static_cast<double>(index_.size());
+    for (auto& e : engines_) e->SetPushing(on, totalPerSecond * e->count() / peers);
+  }
+  uint64_t sent() const {
+    uint64_t n = 0;
+    for (const auto& e : engines_) n += e->sent();
+    return n;
+  }
+  double CpuSeconds() const {
+    double s = 0;
+    for (const auto& e : engines_) s += e->CpuSeconds();
+    return s;
+  }
+
+ private:
+  std::vector<std::unique_ptr<bench::PeerEngine>> engines_;
+  std::vector<int> index_;
+};
+int g_peerThreads = 4;
+
 // One pushing phase: returns pictures per second delivered and fills the
 // latency samples.
-double Push(bench::PeerEngine& peers, double seconds, double rate, Percentiles* latency) {
+double Push(PeerGroup& peers, double seconds, double rate, Percentiles* latency) {
   Delivery& d = g_delivery;
   d.latencyUs.clear();
   d.sampling = true;
@@ -156,8 +201,7 @@ RoadResult PictureRoad(int count, double seconds) {
     std::fprintf(stderr, "EAS_Init failed\n");
     std::exit(1);
   }
-  bench::PeerEngine peers;
-  for (int i = 0; i < count; ++i) peers.AddPeer(bench::PeerEngine::kPts, static_cast<uint32_t>(i + 1));
+  PeerGroup peers(count, g_peerThreads);
   peers.Start();
   long rssBefore = RssKb();
   uint64_t t0 = MonoNs();
@@ -165,7 +209,7 @@ RoadResult PictureRoad(int count, double seconds) {
     EAS_PtsServerRecord rec{};
     std::snprintf(rec.ip, sizeof rec.ip, "127.0.0.1");
     rec.serverId = static_cast<uint32_t>(i + 1);
-    rec.port = static_cast<uint32_t>(peers.peer(i).port);
+    rec.port = static_cast<uint32_t>(peers.Port(i));
     if (EAS_AddPTS(&rec) < 1) std::fprintf(stderr, "EAS_AddPTS %d failed\n", i);
   }
   r.allOnline = WaitUntil([&] { return g_ptsOnline.load() >= count; }, 60 + count * 0.2);
@@ -253,6 +297,8 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[i + 1]);
     } else if (a == "--log-level") {
       g_logLevel = std::atoi(argv[i + 1]);
+    } else if (a == "--peer-threads") {
+      g_peerThreads = std::atoi(argv[i + 1]);
     } else if (a == "--alarms") {
       alarms = std::atoi(argv[i + 1]);
     }
