@@ -152,18 +152,37 @@ bool KeyEquals(const char* key, const char* text, size_t length) {
 
 // True when the `length` bytes at `a` and `b` are the same (short keys:
 // inline, eight bytes a step).
+// The tail is one more word that overlaps the last one, so no key needs
+// a byte loop longer than three steps.
+template <typename Word>
+inline bool SameWordAt(const char* a, const char* b) {
+  Word x;
+  Word y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x == y;
+}
 inline bool SameBytes(const char* a, const char* b, size_t length) {
-  for (; length >= 8; a += 8, b += 8, length -= 8) {
-    uint64_t x;
-    uint64_t y;
-    std::memcpy(&x, a, sizeof x);
-    std::memcpy(&y, b, sizeof y);
-    if (x != y) return false;
+  if (length >= 8) {
+    for (size_t at = 0; at + 8 <= length; at += 8) {
+      if (!SameWordAt<uint64_t>(a + at, b + at)) return false;
+    }
+    return SameWordAt<uint64_t>(a + length - 8, b + length - 8);
+  }
+  if (length >= 4) {
+    return SameWordAt<uint32_t>(a, b) && SameWordAt<uint32_t>(a + length - 4, b + length - 4);
   }
   for (; length > 0; ++a, ++b, --length) {
     if (*a != *b) return false;
   }
   return true;
+}
+
+// The lowest set bit of `bits` at or above `from` (64: none).
+inline size_t NextBit(uint64_t bits, size_t from) {
+  if (from >= 64) return 64;
+  bits &= ~uint64_t{0} << from;
+  return bits == 0 ? 64 : static_cast<size_t>(__builtin_ctzll(bits));
 }
 
 // FNV-1a over the first (at most) eight characters.
@@ -189,12 +208,16 @@ void BuildKeyIndex(const FormSpec& spec, FormKeyIndex& index, KGMMessage& messag
   std::memset(index.slot, 0, sizeof(index.slot));
   index.first = 0;
   index.plainKey = 0;
+  index.collected = 0;
   index.fields = spec.fields;
   index.count = spec.count;
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     index.keyLength[i] = 0;
     index.offset[i] = FormKeyIndex::kNoOffset;
+    if ((field.flags & kFieldCollected) && !(field.flags & kFieldEncodeOnly)) {
+      index.collected |= uint64_t{1} << i;
+    }
     if (!Decodable(field) || !field.key) continue;
     if (field.access) {
       const char* base = reinterpret_cast<const char*>(&message);
@@ -255,6 +278,23 @@ class FieldFinder {
     }
   }
 
+  // Sets every collected field to 0, as before a body is read.
+  void ResetCollected(KGMMessage& message) const {
+    if (!index_) {
+      for (size_t i = 0; i < spec_.count; ++i) {
+        const CodecField& field = spec_.fields[i];
+        if ((field.flags & kFieldCollected) && !(field.flags & kFieldEncodeOnly)) {
+          StoreFieldValue(message, field, "0");
+        }
+      }
+      return;
+    }
+    for (size_t i = NextBit(index_->collected, 0); i < spec_.count;
+         i = NextBit(index_->collected, i + 1)) {
+      StoreFieldValue(message, spec_.fields[i], "0");
+    }
+  }
+
   // The member offset of a field Find returned (kNoOffset: unknown).
   int32_t OffsetOf(const CodecField* field) const {
     return index_ ? index_->offset[field - spec_.fields] : FormKeyIndex::kNoOffset;
@@ -266,8 +306,7 @@ class FieldFinder {
   // else kNoExpectedKey.
   size_t Expect(const char* token, size_t keep) {
     if (!index_) return kNoExpectedKey;
-    size_t guess = next_;
-    while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
+    const size_t guess = NextBit(index_->first, next_);
     if (guess >= spec_.count || !((index_->plainKey >> guess) & 1u)) return kNoExpectedKey;
     const size_t length = index_->keyLength[guess];
     if (length >= keep || token[length] != '=' ||
@@ -289,8 +328,7 @@ class FieldFinder {
   // The field that takes the key of `length` characters at `key`, or null.
   const CodecField* Find(const char* key, size_t length) {
     if (!index_) return Scan(key, length);
-    size_t guess = next_;
-    while (guess < spec_.count && !((index_->first >> guess) & 1u)) ++guess;
+    const size_t guess = NextBit(index_->first, next_);
     if (guess < spec_.count && IsKey(guess, key, length)) {
       next_ = guess + 1;
       return &spec_.fields[guess];
@@ -519,14 +557,9 @@ void FormDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body)
     UrlHelperDecodeBody(message, spec, body);
     return;
   }
-  // A collected field is 0 unless the body names it.
-  for (size_t i = 0; i < spec.count; ++i) {
-    const CodecField& field = spec.fields[i];
-    if ((field.flags & kFieldCollected) && !(field.flags & kFieldEncodeOnly)) {
-      StoreFieldValue(message, field, "0");
-    }
-  }
   FieldFinder finder(spec, message);
+  // A collected field is 0 unless the body names it.
+  finder.ResetCollected(message);
   WalkTokens(body, spec.tokenBufferSize,
              [&](const char* token, size_t keep) { return finder.Expect(token, keep); },
              [&](const char*, size_t, const char* key, const char* keyEnd, const char* value,

@@ -102,7 +102,15 @@ struct FormKeyIndex {
   static constexpr size_t kSlots = 128;  // at most half full
 
   constexpr FormKeyIndex()
-      : state(0), fields(nullptr), count(0), first(0), plainKey(0), slot{}, keyLength{}, offset{} {}
+      : state(0),
+        fields(nullptr),
+        count(0),
+        first(0),
+        plainKey(0),
+        collected(0),
+        slot{},
+        keyLength{},
+        offset{} {}
   FormKeyIndex(const FormKeyIndex&) noexcept : FormKeyIndex() {}
   FormKeyIndex& operator=(const FormKeyIndex&) noexcept {
     state.store(0);
@@ -119,6 +127,8 @@ struct FormKeyIndex {
   // ends with a trim character, so a token beginning with it and '=' has
   // exactly that key.
   mutable uint64_t plainKey;
+  // bit i: field i is collected and decoded (it reads 0 unless named).
+  mutable uint64_t collected;
   mutable uint8_t slot[kSlots];  // field index + 1; 0 for an empty slot
   // Length of each field's key; kLongKey for 255 and longer (compared in full).
   static constexpr uint8_t kLongKey = 255;

@@ -198,29 +198,43 @@ bool NameIs(const char* p, int n, const char* name) {
   return true;
 }
 
+// The first CRLF in [from, end), as the index of its CR; -1 when none.
+int FindCrlf(const char* p, int from, int end) {
+  while (from + 1 < end) {
+    const void* cr = std::memchr(p + from, '\r', static_cast<size_t>(end - 1 - from));
+    if (cr == nullptr) return -1;
+    const int at = static_cast<int>(static_cast<const char*>(cr) - p);
+    if (p[at + 1] == '\n') return at;
+    from = at + 1;
+  }
+  return -1;
+}
+
 // The Content-Length of the head at `p` (`head` bytes, ending in the blank
 // line): 0 when there is no such line, the last one when it occurs twice
 // (as the header parser keeps it). False when the value is not a plain
 // decimal number or exceeds `limit`; the value never overflows.
 bool ReadContentLength(const char* p, int head, int64_t limit, int64_t* out) {
+  static const char kName[] = "Content-Length";
+  const int kNameLength = static_cast<int>(sizeof(kName) - 1);
   int64_t value = 0;
-  int i = 0;
   // The start line is never a header: begin after its CRLF.
-  while (i + 1 < head && !(p[i] == '\r' && p[i + 1] == '\n')) ++i;
-  i += 2;
+  const int first = FindCrlf(p, 0, head);
+  int i = first < 0 ? head : first + 2;
   while (i < head) {
-    int end = i;
-    while (end + 1 < head && !(p[end] == '\r' && p[end + 1] == '\n')) ++end;
-    if (end + 1 >= head) break;
+    const int end = FindCrlf(p, i, head);
+    if (end < 0) break;
     if (end == i) break;  // the blank line
-    int colon = i;
-    while (colon < end && p[colon] != ':') ++colon;
-    if (colon < end) {
+    // Lines each walked once by memchr; only a name of the right length,
+    // blanks aside, is compared.
+    const void* found = std::memchr(p + i, ':', static_cast<size_t>(end - i));
+    if (found != nullptr) {
+      const int colon = static_cast<int>(static_cast<const char*>(found) - p);
       int nameStart = i;
       int nameEnd = colon;
       while (nameStart < nameEnd && IsBlank(p[nameStart])) ++nameStart;
       while (nameEnd > nameStart && IsBlank(p[nameEnd - 1])) --nameEnd;
-      if (NameIs(p + nameStart, nameEnd - nameStart, "Content-Length")) {
+      if (nameEnd - nameStart == kNameLength && NameIs(p + nameStart, kNameLength, kName)) {
         int v = colon + 1;
         int vEnd = end;
         while (v < vEnd && IsBlank(p[v])) ++v;
