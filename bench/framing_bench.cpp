@@ -4,6 +4,7 @@
 // bytes. Each benchmark reports messages per second (items) and MB/s.
 #include <benchmark/benchmark.h>
 #include <http_parser.h>
+#include <tinyxml.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "messaging/HTTPCommon.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KGMMessageFactory.h"
+#include "messaging/TinyXmlParse.h"
 
 namespace {
 
@@ -177,6 +179,30 @@ void BM_FactoryParseMessage(benchmark::State& state) {
   Label(state, which, text.size());
 }
 BENCHMARK(BM_FactoryParseMessage)->Arg(0)->Arg(1);
+
+// TinyXML alone parsing the register answer's body into a document and
+// freeing it: the part of that answer's decode that belongs to the XML
+// library, and so a floor under FactoryParseMessage/1.
+void BM_TinyXmlParseBody(benchmark::State& state) {
+  const std::string& text = Text(static_cast<int>(state.range(0)));
+  const size_t head = text.find("\r\n\r\n");
+  const std::string body = head == std::string::npos ? std::string() : text.substr(head + 4);
+  {
+    TiXmlDocument check;
+    ParseXmlText(&check, body.c_str());
+    if (body.empty() || check.Error() || check.RootElement() == nullptr) {
+      std::fprintf(stderr, "TinyXML did not parse the %s body\n", Name(static_cast<int>(state.range(0))));
+      std::abort();
+    }
+  }
+  for (auto _ : state) {
+    TiXmlDocument document;
+    ParseXmlText(&document, body.c_str());
+    benchmark::DoNotOptimize(document.RootElement());
+  }
+  Label(state, static_cast<int>(state.range(0)), body.size());
+}
+BENCHMARK(BM_TinyXmlParseBody)->Arg(1);
 
 }  // namespace
 

@@ -38,6 +38,8 @@ if [ "$what" = framing ] || [ "$what" = all ]; then
       for (i = 1; i <= 4; i++)
         printf "| %s | %.1fx | %.1fx |\n", b[i], ns[b[i] ",picture"] / ns["HttpParserFrame,picture"],
                ns[b[i] ",register_answer"] / ns["HttpParserFrame,register_answer"]
+      printf "| TinyXmlParseBody (TinyXML alone, the body only) | - | %.1fx |\n",
+             ns["TinyXmlParseBody,register_answer"] / ns["HttpParserFrame,register_answer"]
       printf "\ntarget: FactoryParseMessage(picture) <= 2x http-parser: %s\n",
              (ns["FactoryParseMessage,picture"] <= 2 * ns["HttpParserFrame,picture"]) ? "met" : "NOT met"
       printf "target: FactoryParseMessage(register_answer) <= 6x http-parser: %s\n",
