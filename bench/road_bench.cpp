@@ -78,9 +78,10 @@ int OnPicture(uint32_t, EAS_PictureRecord* record, uint32_t size, void*) {
   uint32_t& last = d.lastSerial[record->devChnId];
   if (record->picGroupStoreID != last + 1) d.gaps += record->picGroupStoreID - last - 1;
   last = record->picGroupStoreID;
-  if (d.sampling.load(std::memory_order_relaxed) && d.latencyUs.size() < d.latencyUs.capacity())
+  if (d.sampling.load(std::memory_order_acquire) && d.latencyUs.size() < d.latencyUs.capacity())
     d.latencyUs.push_back(static_cast<uint32_t>((now - record->captureTime) / 1000));
-  d.delivered.fetch_add(1, std::memory_order_relaxed);
+  // Release: the host reads the samples once it has seen the count.
+  d.delivered.fetch_add(1, std::memory_order_release);
   return 0;
 }
 
