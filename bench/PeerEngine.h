@@ -208,6 +208,10 @@ class PeerEngine {
   uint64_t acceptedTotal() const { return acceptedTotal_.load(); }
   // CPU seconds the engine thread used so far.
   double CpuSeconds() const { return cpuNs_.load() / 1e9; }
+  // Turns of the engine loop completed so far. A turn that completes after
+  // SetPushing(false) has returned started after it, so once this has moved
+  // on by one, sent() counts no further picture.
+  uint64_t turns() const { return turns_.load(); }
 
  private:
   struct Drop_ {
@@ -429,6 +433,7 @@ class PeerEngine {
       timespec t;
       clock_gettime(cpu, &t);
       cpuNs_ = uint64_t(t.tv_sec) * 1000000000ull + uint64_t(t.tv_nsec);
+      turns_++;
     }
   }
 
@@ -447,6 +452,7 @@ class PeerEngine {
   std::atomic<int> connected_{0};
   std::atomic<uint64_t> acceptedTotal_{0};
   std::atomic<uint64_t> cpuNs_{0};
+  std::atomic<uint64_t> turns_{0};
 };
 
 }  // namespace bench

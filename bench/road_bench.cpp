@@ -3,29 +3,45 @@
 // library, which hands them to the host's picture callback; then the host
 // sends alarms with EAS_SendAlarm2PCS to a stand-in PCS.
 //
+// The stand-in peers run in a child process, forked before the library is
+// first initialised, so that this process holds the library (and the host's
+// callbacks) alone: its CPU time and its resident memory are the library's,
+// not the peers' buffers, threads and malloc arenas. The two processes share
+// one anonymous mapping of lock-free atomics: the peers' ports, a command
+// with its generation number, the peers' counters and an acknowledgement.
+//
 // For each peer count: connection time, pictures per second delivered in a
 // flood (as fast as the sockets take them), latency from the peer's send
 // to the callback in the flood and at a paced load (median and 99th
 // percentile), pictures lost, CPU seconds of the library per 1000 pictures
-// and resident memory per PTS connection.
+// and resident memory taken by the connections (in all, per connection,
+// and per connection added since the previous peer count).
 //
 // Usage: eas_road_bench [--peers "1 10 100 500"] [--seconds 5] [--alarms 20000]
 //                       [--log-level 7] [--peer-threads 4]
 // The library's log level defaults to 7 (SEVERE), so that the numbers are
 // the road's own; the alarm road is also run at 6 (WARNING), where every
 // alarm writes a log line.
+#include <malloc.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -62,9 +78,10 @@ int OnPicture(uint32_t, EAS_PictureRecord* record, uint32_t size, void*) {
   uint32_t& last = d.lastSerial[record->devChnId];
   if (record->picGroupStoreID != last + 1) d.gaps += record->picGroupStoreID - last - 1;
   last = record->picGroupStoreID;
-  if (d.sampling.load(std::memory_order_relaxed) && d.latencyUs.size() < d.latencyUs.capacity())
+  if (d.sampling.load(std::memory_order_acquire) && d.latencyUs.size() < d.latencyUs.capacity())
     d.latencyUs.push_back(static_cast<uint32_t>((now - record->captureTime) / 1000));
-  d.delivered.fetch_add(1, std::memory_order_relaxed);
+  // Release: the host reads the samples once it has seen the count.
+  d.delivered.fetch_add(1, std::memory_order_release);
   return 0;
 }
 
@@ -91,7 +108,9 @@ bool WaitUntil(const std::function<bool()>& done, double seconds) {
 struct Percentiles {
   double p50 = 0, p99 = 0;
 };
-Percentiles Latency(std::vector<uint32_t> v) {
+// Sorts the samples in place: a copy of a few MiB would stay in the heap
+// and count as the library's memory.
+Percentiles Latency(std::vector<uint32_t>& v) {
   Percentiles p;
   if (v.empty()) return p;
   std::sort(v.begin(), v.end());
@@ -103,6 +122,7 @@ Percentiles Latency(std::vector<uint32_t> v) {
 struct RoadResult {
   int peers = 0;
   bool allOnline = false;
+  bool peersFailed = false;  // the peer process did not carry out a command
   double connectSeconds = 0;
   double floodRate = 0;
   Percentiles floodLatency;
@@ -110,46 +130,67 @@ struct RoadResult {
   Percentiles pacedLatency;
   uint64_t sent = 0, delivered = 0, lost = 0;
   double cpuPer1000 = 0;
-  double rssPerConnectionKb = 0;
-  double rssPerConnectionBusyKb = 0;
+  long rssGrowthKb = 0;      // idle after connecting
+  long rssGrowthBusyKb = 0;  // after both pushing phases, idle again
 };
 
 // The stand-in peers spread over a few engine threads, so that the peers'
 // own cost (formatting and sending every picture) is not what the flood
 // measures: one engine thread alone saturates before the library does.
+// Lives in the peer process only.
 class PeerGroup {
  public:
-  PeerGroup(int peers, int threads) {
+  PeerGroup(int peers, int threads, bench::PeerEngine::Kind kind) {
     threads = std::max(1, std::min(threads, peers));
     for (int t = 0; t < threads; ++t) engines_.push_back(std::make_unique<bench::PeerEngine>());
     for (int i = 0; i < peers; ++i) {
       bench::PeerEngine& e = *engines_[static_cast<size_t>(i) % engines_.size()];
-      index_.push_back(e.AddPeer(bench::PeerEngine::kPts, static_cast<uint32_t>(i + 1)));
+      index_.push_back(e.AddPeer(kind, kind == bench::PeerEngine::kPts ? static_cast<uint32_t>(i + 1) : 0));
     }
   }
   void Start() {
     for (auto& e : engines_) e->Start();
   }
-  void Stop() {
-    for (auto& e : engines_) e->Stop();
-  }
-  int Port(int i) const {
-    return engines_[static_cast<size_t>(i) % engines_.size()]->peer(index_[static_cast<size_t>(i)]).port;
+  int Port(int i) {
+    const int at = index_[static_cast<size_t>(i)];
+    return at < 0 ? -1 : engines_[static_cast<size_t>(i) % engines_.size()]->peer(at).port;
   }
   // A total rate is shared out in proportion to each engine's peers.
   void SetPushing(bool on, double totalPerSecond = 0) {
     const double peers = static_cast<double>(index_.size());
     for (auto& e : engines_) e->SetPushing(on, totalPerSecond * e->count() / peers);
   }
+  // Stops pushing and waits until no engine can count another picture, so
+  // that sent() is final; false if an engine does not come round.
+  bool StopPushing() {
+    SetPushing(false);
+    std::vector<uint64_t> turns;
+    for (const auto& e : engines_) turns.push_back(e->turns());
+    return bench::WaitUntil([&] {
+      for (size_t i = 0; i < engines_.size(); ++i)
+        if (engines_[i]->turns() <= turns[i]) return false;
+      return true;
+    }, 10, 1);
+  }
   uint64_t sent() const {
     uint64_t n = 0;
     for (const auto& e : engines_) n += e->sent();
     return n;
   }
-  double CpuSeconds() const {
-    double s = 0;
-    for (const auto& e : engines_) s += e->CpuSeconds();
-    return s;
+  uint64_t alarms() const {
+    uint64_t n = 0;
+    for (const auto& e : engines_) n += e->alarms();
+    return n;
+  }
+  int loggedIn() const {
+    int n = 0;
+    for (const auto& e : engines_) n += e->loggedIn();
+    return n;
+  }
+  int connected() const {
+    int n = 0;
+    for (const auto& e : engines_) n += e->connected();
+    return n;
   }
 
  private:
@@ -158,19 +199,225 @@ class PeerGroup {
 };
 int g_peerThreads = 4;
 
+// What the host and the peer process share, in one anonymous shared
+// mapping. Only lock-free atomics: they work across processes, a mutex of
+// the standard library need not. The host writes a command's fields, then
+// publishes it by bumping `commandGen`; the peer process carries it out,
+// writes its counters and `result`, then publishes `ackGen` = that
+// generation. The peers' ports follow the structure in the mapping.
+struct PeerShared {
+  enum Command : int { kSetUpPts = 1, kSetUpPcs, kPush, kStopPush, kTearDown, kExit };
+  std::atomic<int> command{0};
+  std::atomic<int> peers{0};
+  std::atomic<int> threads{1};
+  std::atomic<double> rate{0};  // pictures per second in all; 0 = flood
+  std::atomic<uint32_t> commandGen{0};
+  std::atomic<int> result{0};  // < 0: the command failed
+  std::atomic<uint32_t> ackGen{0};
+  std::atomic<uint64_t> sent{0};
+  std::atomic<uint64_t> alarms{0};
+  std::atomic<int> loggedIn{0};
+  std::atomic<int> connected{0};
+};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<uint32_t>::is_always_lock_free &&
+                  std::atomic<uint64_t>::is_always_lock_free && std::atomic<double>::is_always_lock_free,
+              "the shared counters must be lock-free to work across processes");
+
+void Publish(PeerShared* shared, const PeerGroup* group) {
+  shared->sent.store(group ? group->sent() : 0, std::memory_order_relaxed);
+  shared->alarms.store(group ? group->alarms() : 0, std::memory_order_relaxed);
+  shared->loggedIn.store(group ? group->loggedIn() : 0, std::memory_order_relaxed);
+  shared->connected.store(group ? group->connected() : 0, std::memory_order_relaxed);
+}
+
+// The peer process: carries out the host's commands one after the other
+// and keeps the counters fresh in between. Ends on kExit, or when the host
+// is gone (the death signal, and getppid for a host that died before it
+// was set).
+[[noreturn]] void PeerProcessMain(PeerShared* shared, std::atomic<int>* ports, int maxPorts, pid_t host) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  try {
+    std::unique_ptr<PeerGroup> group;
+    uint32_t done = 0;
+    for (;;) {
+      if (getppid() != host) _exit(0);
+      Publish(shared, group.get());
+      const uint32_t gen = shared->commandGen.load(std::memory_order_acquire);
+      if (gen == done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      int result = 0;
+      const int command = shared->command.load(std::memory_order_relaxed);
+      switch (command) {
+        case PeerShared::kSetUpPts:
+        case PeerShared::kSetUpPcs: {
+          group.reset();
+          const bool pts = command == PeerShared::kSetUpPts;
+          const int n = pts ? std::min(shared->peers.load(std::memory_order_relaxed), maxPorts) : 1;
+          group = std::make_unique<PeerGroup>(n, pts ? shared->threads.load(std::memory_order_relaxed) : 1,
+                                              pts ? bench::PeerEngine::kPts : bench::PeerEngine::kPcs);
+          for (int i = 0; i < n; ++i) {
+            const int port = group->Port(i);
+            ports[i].store(port, std::memory_order_relaxed);
+            if (port <= 0) result = -1;
+          }
+          group->Start();
+          break;
+        }
+        case PeerShared::kPush:
+          if (group) group->SetPushing(true, shared->rate.load(std::memory_order_relaxed));
+          break;
+        case PeerShared::kStopPush:
+          if (group && !group->StopPushing()) result = -1;
+          break;
+        case PeerShared::kTearDown:
+        case PeerShared::kExit:
+          group.reset();  // stops the engines and closes every socket
+          break;
+        default:
+          result = -1;
+      }
+      Publish(shared, group.get());
+      shared->result.store(result, std::memory_order_relaxed);
+      shared->ackGen.store(gen, std::memory_order_release);
+      done = gen;
+      if (command == PeerShared::kExit) _exit(0);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "peer process: %s\n", e.what());
+  }
+  _exit(1);
+}
+
+// The host's side of the peer process.
+class PeerProcess {
+ public:
+  PeerProcess() = default;
+  PeerProcess(const PeerProcess&) = delete;
+  PeerProcess& operator=(const PeerProcess&) = delete;
+  ~PeerProcess() { Finish(); }
+
+  // Maps the shared state and forks the peer process; call while this
+  // process has no other thread, before the library is initialised.
+  bool Start(int maxPeers) {
+    maxPorts_ = std::max(1, maxPeers);
+    size_ = sizeof(PeerShared) + sizeof(std::atomic<int>) * static_cast<size_t>(maxPorts_);
+    void* map = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) return false;
+    map_ = map;
+    shared_ = new (map) PeerShared;
+    char* at = static_cast<char*>(map) + sizeof(PeerShared);
+    for (int i = 0; i < maxPorts_; ++i) new (at + i * sizeof(std::atomic<int>)) std::atomic<int>(0);
+    ports_ = reinterpret_cast<std::atomic<int>*>(at);
+    const pid_t host = getpid();
+    std::fflush(nullptr);  // nothing buffered may be written twice
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) PeerProcessMain(shared_, ports_, maxPorts_, host);
+    pid_ = pid;
+    return true;
+  }
+
+  bool SetUpPts(int peers, int threads) {
+    if (shared_ == nullptr) return false;
+    shared_->peers.store(peers, std::memory_order_relaxed);
+    shared_->threads.store(threads, std::memory_order_relaxed);
+    return Command(PeerShared::kSetUpPts, 30);
+  }
+  bool SetUpPcs() { return Command(PeerShared::kSetUpPcs, 30); }
+  bool Push(double rate) {
+    if (shared_ == nullptr) return false;
+    shared_->rate.store(rate, std::memory_order_relaxed);
+    return Command(PeerShared::kPush, 10);
+  }
+  // Once this has returned true, sent() is exact.
+  bool StopPush() { return Command(PeerShared::kStopPush, 20); }
+  bool TearDown() { return Command(PeerShared::kTearDown, 30); }
+
+  int Port(int i) const { return i < maxPorts_ && shared_ ? ports_[i].load(std::memory_order_relaxed) : -1; }
+  uint64_t sent() const { return shared_ ? shared_->sent.load(std::memory_order_acquire) : 0; }
+  uint64_t alarms() const { return shared_ ? shared_->alarms.load(std::memory_order_relaxed) : 0; }
+  int loggedIn() const { return shared_ ? shared_->loggedIn.load(std::memory_order_relaxed) : 0; }
+  int connected() const { return shared_ ? shared_->connected.load(std::memory_order_relaxed) : 0; }
+
+  // Reaps the peer process once it has ended.
+  bool Alive() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == 0) return true;
+    if (r < 0 && errno == EINTR) return true;
+    pid_ = -1;
+    return false;
+  }
+
+  // Asks the peer process to end and reaps it; kills it if it does not.
+  void Finish() {
+    if (Alive()) {
+      Send(PeerShared::kExit);
+      if (!bench::WaitUntil([&] { return !Alive(); }, 10, 1)) Kill();
+    }
+    if (map_ != nullptr) munmap(map_, size_);
+    map_ = nullptr;
+    shared_ = nullptr;
+    ports_ = nullptr;
+  }
+
+ private:
+  uint32_t Send(int command) {
+    shared_->command.store(command, std::memory_order_relaxed);
+    const uint32_t gen = ++gen_;
+    shared_->commandGen.store(gen, std::memory_order_release);
+    return gen;
+  }
+  // Sends a command and waits for its acknowledgement; a peer process that
+  // does not answer in time is killed, so that the run still ends.
+  bool Command(int command, double seconds) {
+    if (shared_ == nullptr || !Alive()) return false;
+    const uint32_t gen = Send(command);
+    const bool answered = bench::WaitUntil(
+        [&] { return shared_->ackGen.load(std::memory_order_acquire) == gen || !Alive(); }, seconds, 1);
+    if (!answered || shared_->ackGen.load(std::memory_order_acquire) != gen) {
+      std::fprintf(stderr, "the peer process did not carry out command %d\n", command);
+      Kill();
+      return false;
+    }
+    return shared_->result.load(std::memory_order_relaxed) >= 0;
+  }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+  }
+
+  void* map_ = nullptr;
+  size_t size_ = 0;
+  PeerShared* shared_ = nullptr;
+  std::atomic<int>* ports_ = nullptr;
+  int maxPorts_ = 0;
+  pid_t pid_ = -1;
+  uint32_t gen_ = 0;
+};
+PeerProcess g_peers;
+
 // One pushing phase: returns pictures per second delivered and fills the
-// latency samples.
-double Push(PeerGroup& peers, double seconds, double rate, Percentiles* latency) {
+// latency samples; false in *ok when the peer process failed.
+double Push(double seconds, double rate, Percentiles* latency, bool* ok) {
   Delivery& d = g_delivery;
   d.latencyUs.clear();
   d.sampling = true;
   uint64_t before = d.delivered.load();
   uint64_t start = MonoNs();
-  peers.SetPushing(true, rate);
+  *ok = g_peers.Push(rate);
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  peers.SetPushing(false);
-  // Everything written must arrive: wait for the stream to drain.
-  WaitUntil([&] { return d.delivered.load() + d.gaps.load() >= peers.sent(); }, 30);
+  *ok = g_peers.StopPush() && *ok;
+  // Everything written must arrive: wait for the stream to drain (unless
+  // the peers are gone, and with them the final count).
+  const uint64_t sent = g_peers.sent();
+  if (*ok) WaitUntil([&] { return d.delivered.load() + d.gaps.load() >= sent; }, 30);
   double elapsed = (MonoNs() - start) / 1e9;
   d.sampling = false;
   *latency = Latency(d.latencyUs);
@@ -199,41 +446,54 @@ RoadResult PictureRoad(int count, double seconds) {
   EAS_SetMsgServiceCallBack(OnService, nullptr);
   if (EAS_Init(&init) != 0) {
     std::fprintf(stderr, "EAS_Init failed\n");
-    std::exit(1);
+    std::exit(1);  // g_peers' destructor ends the peer process
   }
-  PeerGroup peers(count, g_peerThreads);
-  peers.Start();
+  if (!g_peers.SetUpPts(count, g_peerThreads)) {
+    std::fprintf(stderr, "the peer process could not set up %d peers\n", count);
+    r.peersFailed = true;
+    EAS_Clean();
+    g_peers.TearDown();
+    return r;
+  }
+  // What an earlier run freed stays in malloc's free lists; hand it back to
+  // the system, so that the growth below is what these connections take.
+  malloc_trim(0);
   long rssBefore = RssKb();
   uint64_t t0 = MonoNs();
   for (int i = 0; i < count; ++i) {
     EAS_PtsServerRecord rec{};
     std::snprintf(rec.ip, sizeof rec.ip, "127.0.0.1");
     rec.serverId = static_cast<uint32_t>(i + 1);
-    rec.port = static_cast<uint32_t>(peers.Port(i));
+    rec.port = static_cast<uint32_t>(g_peers.Port(i));
     if (EAS_AddPTS(&rec) < 1) std::fprintf(stderr, "EAS_AddPTS %d failed\n", i);
   }
   r.allOnline = WaitUntil([&] { return g_ptsOnline.load() >= count; }, 60 + count * 0.2);
   r.connectSeconds = (MonoNs() - t0) / 1e9;
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  r.rssPerConnectionKb = double(RssKb() - rssBefore) / count;
+  r.rssGrowthKb = RssKb() - rssBefore;
 
-  double peerCpu0 = peers.CpuSeconds();
+  // The peers are in the other process: all of this process's CPU time is
+  // the library's (and the host callback's).
   double cpu0 = ProcessCpu();
   uint64_t delivered0 = g_delivery.delivered.load();
-  r.floodRate = Push(peers, seconds, 0, &r.floodLatency);
-  double libCpu = (ProcessCpu() - cpu0) - (peers.CpuSeconds() - peerCpu0);
+  bool floodOk = false, pacedOk = false;
+  r.floodRate = Push(seconds, 0, &r.floodLatency, &floodOk);
+  double libCpu = ProcessCpu() - cpu0;
   uint64_t floodDelivered = g_delivery.delivered.load() - delivered0;
   r.cpuPer1000 = floodDelivered ? libCpu / floodDelivered * 1000 : 0;
   // A busy but not saturated stream: half the flood rate, evenly spread.
-  r.pacedRate = Push(peers, seconds, std::max(1000.0, r.floodRate / 2), &r.pacedLatency);
-  r.rssPerConnectionBusyKb = double(RssKb() - rssBefore) / count;
-  r.sent = peers.sent();
+  if (floodOk) r.pacedRate = Push(seconds, std::max(1000.0, r.floodRate / 2), &r.pacedLatency, &pacedOk);
+  // Idle again, as after connecting.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  r.rssGrowthBusyKb = RssKb() - rssBefore;
+  r.peersFailed = !floodOk || !pacedOk;
+  r.sent = g_peers.sent();
   r.delivered = g_delivery.delivered.load();
   r.lost = r.sent - std::min(r.sent, r.delivered);
   if (g_delivery.bad) std::fprintf(stderr, "%" PRIu64 " malformed records\n", g_delivery.bad.load());
   for (int i = 0; i < count; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
   EAS_Clean();
-  peers.Stop();
+  if (!g_peers.TearDown()) r.peersFailed = true;
   return r;
 }
 
@@ -253,10 +513,12 @@ AlarmResult AlarmRoad(int alarms, int level) {
   std::snprintf(init.logLevel, sizeof init.logLevel, "%d", level);
   EAS_SetMsgServiceCallBack(OnService, nullptr);
   EAS_Init(&init);
-  bench::PeerEngine peers;
-  int pcs = peers.AddPeer(bench::PeerEngine::kPcs, 0);
-  peers.Start();
-  EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(peers.peer(pcs).port), 7);
+  if (!g_peers.SetUpPcs()) {
+    std::fprintf(stderr, "the peer process could not set up the PCS\n");
+    EAS_Clean();
+    return r;
+  }
+  EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(g_peers.Port(0)), 7);
   r.online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
   EAS_AlarmRecord alarm{};
   std::snprintf(alarm.alarmId, sizeof alarm.alarmId, "alarm-0001");
@@ -272,12 +534,12 @@ AlarmResult AlarmRoad(int alarms, int level) {
   for (int i = 0; i < alarms; ++i)
     if (EAS_SendAlarm2PCS(&alarm) == 0) r.sent++;
   r.hostCallUs = (MonoNs() - start) / 1e3 / std::max(1, alarms);
-  WaitUntil([&] { return peers.alarms() >= r.sent; }, 60);
+  WaitUntil([&] { return g_peers.alarms() >= r.sent; }, 60);
   double elapsed = (MonoNs() - start) / 1e9;
-  r.received = peers.alarms();
+  r.received = g_peers.alarms();
   r.rate = r.received / elapsed;
   EAS_Clean();
-  peers.Stop();
+  g_peers.TearDown();
   return r;
 }
 
@@ -303,30 +565,54 @@ int main(int argc, char** argv) {
       alarms = std::atoi(argv[i + 1]);
     }
   }
-  // Many peers need many descriptors.
+  counts.erase(std::remove_if(counts.begin(), counts.end(), [](int n) { return n < 1; }), counts.end());
+  // Many peers need many descriptors (in both processes: raised before the fork).
   rlimit nofile;
   if (getrlimit(RLIMIT_NOFILE, &nofile) == 0 && nofile.rlim_cur < nofile.rlim_max) {
     nofile.rlim_cur = nofile.rlim_max;
     setrlimit(RLIMIT_NOFILE, &nofile);
   }
+  const int maxPeers = counts.empty() ? 1 : *std::max_element(counts.begin(), counts.end());
+  if (!g_peers.Start(maxPeers)) {
+    std::fprintf(stderr, "cannot start the peer process: %s\n", std::strerror(errno));
+    return 1;
+  }
+  bool failed = false;
   std::vector<RoadResult> results;
   for (int n : counts) {
     std::fprintf(stderr, "picture road: %d peers...\n", n);
     results.push_back(PictureRoad(n, seconds));
+    if (results.back().peersFailed) {
+      failed = true;
+      break;
+    }
   }
   std::printf("### Picture road (%.0f s flood, then %.0f s at half the flood rate, per peer count)\n\n",
               seconds, seconds);
   std::printf("| PTS peers | all online | connect s | pictures/s (flood) | flood latency p50 / p99 ms"
               " | paced pictures/s | paced latency p50 / p99 ms | sent | lost | library CPU s per 1000"
-              " | RSS KiB per connection idle / after pushing |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-  for (const auto& r : results)
+              " | RSS growth KiB idle / after pushing | RSS KiB per connection idle / after pushing"
+              " | RSS KiB per added connection idle / after pushing |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  for (size_t i = 0; i < results.size(); ++i) {
+    const RoadResult& r = results[i];
+    // Per connection added since the previous peer count: what the process
+    // takes once cancels out.
+    char slope[64] = "- / -";
+    if (i > 0 && r.peers != results[i - 1].peers) {
+      const double added = r.peers - results[i - 1].peers;
+      std::snprintf(slope, sizeof slope, "%.1f / %.1f", (r.rssGrowthKb - results[i - 1].rssGrowthKb) / added,
+                    (r.rssGrowthBusyKb - results[i - 1].rssGrowthBusyKb) / added);
+    }
     std::printf("| %d | %s | %.2f | %.0f | %.2f / %.2f | %.0f | %.2f / %.2f | %" PRIu64 " | %" PRIu64
-                " | %.4f | %.0f / %.0f |\n",
+                " | %.4f | %ld / %ld | %.1f / %.1f | %s |\n",
                 r.peers, r.allOnline ? "yes" : "NO", r.connectSeconds, r.floodRate, r.floodLatency.p50,
                 r.floodLatency.p99, r.pacedRate, r.pacedLatency.p50, r.pacedLatency.p99, r.sent, r.lost,
-                r.cpuPer1000, r.rssPerConnectionKb, r.rssPerConnectionBusyKb);
-  if (alarms > 0) {
+                r.cpuPer1000, r.rssGrowthKb, r.rssGrowthBusyKb, double(r.rssGrowthKb) / r.peers,
+                double(r.rssGrowthBusyKb) / r.peers, slope);
+  }
+  if (failed) std::printf("\nthe peer process failed: the runs stopped there\n");
+  if (alarms > 0 && !failed) {
     std::printf("\n### Alarm road (%d alarms sent back to back from one host thread)\n\n"
                 "| log level | PCS online | alarms sent | received by PCS | alarms/s | host call us |\n"
                 "|---|---|---|---|---|---|\n", alarms);
@@ -337,5 +623,6 @@ int main(int argc, char** argv) {
                   a.online ? "yes" : "NO", a.sent, a.received, a.rate, a.hostCallUs);
     }
   }
-  return 0;
+  g_peers.Finish();
+  return failed ? 1 : 0;
 }
