@@ -409,7 +409,9 @@ class PeerEngine {
         for (auto& p : peers_)
           if (p->fd >= 0 && !p->wantOut) Mod(p.get(), Write(p.get(), 64));
       } else {
-        // Paced: hand out the pictures due by now round-robin.
+        // Paced: hand out the pictures due by now round-robin, each peer's
+        // share of them in one write (at most 16), so that a few peers at a
+        // high rate are not held back by one send call per picture.
         uint64_t now = MonoNs();
         if (pacedStart == 0) {
           pacedStart = now;
@@ -422,8 +424,11 @@ class PeerEngine {
           for (auto& p : peers_) {
             if (pacedSent >= due) break;
             if (p->fd < 0 || !p->loggedIn || p->wantOut) continue;
-            Mod(p.get(), Write(p.get(), 1));
-            ++pacedSent;
+            const uint64_t left = due - pacedSent;
+            const uint64_t share = (left + static_cast<uint64_t>(live) - 1) / static_cast<uint64_t>(live);
+            const int take = static_cast<int>(share < 16 ? share : 16);
+            Mod(p.get(), Write(p.get(), take));
+            pacedSent += static_cast<uint64_t>(take);
           }
           bool any = false;
           for (auto& p : peers_) any |= p->fd >= 0 && p->loggedIn && !p->wantOut;
