@@ -26,7 +26,9 @@
 // - The check set is built under the receiver lock and the check runs
 //   without any lock, so a transport may be removed (and its socket closed)
 //   meanwhile: the result only decides which transports the next pass
-//   serves and how, it never touches a socket.
+//   serves and what each is told, never acts on a socket of the set; a
+//   transport served with stale flags only finds its own non-blocking
+//   socket empty or full.
 // - Another thread that gives the receiver work (a layer that queues a
 //   row, sets a timer or connects, a new transport, a layer event) ends the
 //   wait through WakeNetReceiver.
