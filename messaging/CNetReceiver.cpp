@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -139,52 +140,75 @@ CNetReceiver::CNetReceiver()
       quietNext_(false),
       lastWaitQuiet_(false),
       busySinceWait_(false),
+      busyPass_(false),
       targeted_(false),
-      fullPassTick_(0) {}
+      fullPassTick_(0),
+      selfThread_(0) {}
 
 CNetReceiver::~CNetReceiver() { Stop(); }
 
+CNetReceiver::ReadyEntry* CNetReceiver::FindReady(ITPObject* transport) {
+  auto it = std::lower_bound(
+      snapshot_.begin(), snapshot_.end(), transport,
+      [](const ReadyEntry& e, ITPObject* t) { return std::less<ITPObject*>()(e.transport, t); });
+  return it != snapshot_.end() && it->transport == transport ? &*it : nullptr;
+}
+
 int CNetReceiver::Run() {
   NetState& s = Net();
+  // Looked up once: the id costs a system call on some platforms, and
+  // turns run on one thread.
+  if (selfThread_ == 0) selfThread_ = qz::CurrentThreadId();
   DispatchLayerEvents();
   if (idleCountdown_ <= 0) idleCountdown_ = PollQueueLength();
   if (targeted_ && qz::TickMs() - fullPassTick_ >= kIdleSleepMs) {
-    // Busy passes go on without a wait: transports that turned ready since
-    // the last one are polled again from here on.
+    // Transports that showed nothing get their turn too, now and then.
     targeted_ = false;
     fullPassTick_ = qz::TickMs();
   }
 
-  bool sleep = false;
+  bool passEnd = false;
   bool skipped = false;
   void (*destroy)(void*) = nullptr;
   void* destroyArg = nullptr;
   {
     QZ_Guard<QZ_Mutex> receiver(s.receiverLock);
     ITPObject* transport = nullptr;
+    ReadyEntry* entry = nullptr;
     {
       QZ_Guard<QZ_Mutex> queue(s.queueLock);
       if (!s.queue.empty()) {
         transport = s.queue.front();
         s.queue.pop_front();
-        if (targeted_ &&
-            !std::binary_search(readyObjects_.begin(), readyObjects_.end(), transport)) {
-          // Nothing of its own ended the wait: passed over without a poll.
+        entry = FindReady(transport);
+        if (targeted_ && (entry == nullptr || !entry->serve)) {
+          // The check showed nothing of its own: passed over.
           s.queue.push_back(transport);
           skipped = true;
         } else {
           s.polling = transport;
-          s.pollingThread = qz::CurrentThreadId();
+          s.pollingThread = selfThread_;
         }
       }
     }
     if (skipped) {
-      if (--idleCountdown_ <= 0) sleep = true;
+      if (--idleCountdown_ <= 0) passEnd = true;
     } else if (transport == nullptr) {
-      sleep = true;
+      passEnd = true;
     } else {
       const uint64_t bytesBefore = transport->BytesReceived();
-      int result = transport->Poll();
+      int result;
+      if (entry != nullptr) {
+        // What the check showed is used up by this turn; a further turn in
+        // the same pass (a burst) has nothing new from it.
+        const short ready = entry->ready;
+        entry->ready = 0;
+        entry->serve = false;
+        result = transport->Serve(ready);
+      } else {
+        // Queued after the last check: nothing is known of its sockets.
+        result = transport->Poll();
+      }
       QZ_Guard<QZ_Mutex> queue(s.queueLock);
       s.polling = nullptr;
       s.pollingThread = 0;
@@ -208,6 +232,8 @@ int CNetReceiver::Run() {
         // Each poll reads up to one chunk (64 KiB), so turns alone would let
         // a flooding peer take kMaxBurst chunks before anyone else is read.
         burstBytes_ += transport->BytesReceived() - bytesBefore;
+        busySinceWait_ = true;
+        busyPass_ = true;
         if (burstCount_ < kMaxBurst && burstBytes_ < kMaxBurstBytes) {
           s.queue.push_front(transport);
         } else {
@@ -216,40 +242,42 @@ int CNetReceiver::Run() {
           burstObject_ = nullptr;
           burstCount_ = 0;
           burstBytes_ = 0;
+          if (--idleCountdown_ <= 0) passEnd = true;
         }
-        // Activity: the next wait comes only after a whole idle pass.
-        idleCountdown_ = static_cast<int>(s.queue.size());
-        busySinceWait_ = true;
       } else {
         s.queue.push_back(transport);
         burstObject_ = nullptr;
         burstCount_ = 0;
         burstBytes_ = 0;
-        if (--idleCountdown_ <= 0) sleep = true;
+        if (--idleCountdown_ <= 0) passEnd = true;
       }
     }
     if (destroy != nullptr) destroy(destroyArg);
   }
-  if (sleep) WaitForWork();
+  if (passEnd) {
+    const bool busy = busyPass_;
+    busyPass_ = false;
+    idleCountdown_ = 0;
+    // After a pass that did something, look without waiting; wait only
+    // when that shows nothing.
+    if (!busy || !WaitForWork(true)) WaitForWork(false);
+  }
   return 0;
 }
 
-void CNetReceiver::WaitForWork() {
+bool CNetReceiver::WaitForWork(bool busy) {
   NetState& s = Net();
   // Quiet after a wake-up, and on while the quiet waits keep finding work.
-  const bool quiet = quietNext_ || (lastWaitQuiet_ && busySinceWait_);
-  quietNext_ = false;
-  lastWaitQuiet_ = quiet;
-  busySinceWait_ = false;
+  const bool quiet = !busy && (quietNext_ || (lastWaitQuiet_ && busySinceWait_));
   // Armed before the set is read: work given from here on is either in the
   // set or followed by a wake-up byte. A quiet wait is not armed; its short
-  // time-out bounds the delay of such work instead.
-  if (!quiet) s.wakeArmed.store(true);
-  int timeout = static_cast<int>(quiet ? kQuietWaitMs : kIdleSleepMs);
+  // time-out bounds the delay of such work instead. A check that does not
+  // wait needs no wake-up.
+  if (!busy && !quiet) s.wakeArmed.store(true);
+  int timeout = busy ? 0 : static_cast<int>(quiet ? kQuietWaitMs : kIdleSleepMs);
   waitItems_.clear();
   waitOwners_.clear();
   waitDue_.clear();
-  targeted_ = false;
   {
     // The receiver lock keeps every queued transport alive while its
     // sockets and timers are read (removal takes it); the queue lock is
@@ -259,29 +287,36 @@ void CNetReceiver::WaitForWork() {
       QZ_Guard<QZ_Mutex> queue(s.queueLock);
       waitObjects_.assign(s.queue.begin(), s.queue.end());
     }
-    for (ITPObject* transport : waitObjects_) {
-      transport->AddWaitItems(&waitItems_);
-      waitOwners_.resize(waitItems_.size(), transport);
-      int due = transport->NextTimerDueMs();
+    for (size_t i = 0; i < waitObjects_.size(); ++i) {
+      waitObjects_[i]->AddWaitItems(&waitItems_);
+      waitOwners_.resize(waitItems_.size(), i);
+      int due = waitObjects_[i]->NextTimerDueMs();
       waitDue_.push_back(due);
-      if (due >= 0 && due < timeout) timeout = due;
+      if (!busy && due >= 0 && due < timeout) timeout = due;
     }
   }
-  bool eventsQueued;
-  {
-    QZ_Guard<QZ_Mutex> events(s.eventLock);
-    eventsQueued = !s.events.empty();
+  if (!busy) {
+    bool eventsQueued;
+    {
+      QZ_Guard<QZ_Mutex> events(s.eventLock);
+      eventsQueued = !s.events.empty();
+    }
+    if (eventsQueued) {
+      s.wakeArmed.store(false);
+      quietNext_ = false;
+      lastWaitQuiet_ = quiet;
+      busySinceWait_ = false;
+      fullPassTick_ = qz::TickMs();
+      targeted_ = false;
+      snapshot_.clear();  // nothing was looked at: every transport polls
+      waitObjects_.clear();
+      return true;
+    }
+    // A timer due already waits 1 ms: one that never stops being due (a
+    // zero period) must not turn the loop into a spin.
+    if (timeout < 1) timeout = 1;
   }
-  if (eventsQueued) {
-    s.wakeArmed.store(false);
-    fullPassTick_ = qz::TickMs();
-    waitObjects_.clear();
-    return;
-  }
-  // A timer due already waits 1 ms: one that never stops being due (a zero
-  // period) must not turn the loop into a spin.
-  if (timeout < 1) timeout = 1;
-  const qz::Socket wakeRead = s.wakeRead.load();
+  const qz::Socket wakeRead = busy ? qz::kInvalidSocket : s.wakeRead.load();
   if (wakeRead != qz::kInvalidSocket) {
     waitItems_.push_back(qz::PollItem{wakeRead, qz::kPollRead, 0});
   }
@@ -289,6 +324,50 @@ void CNetReceiver::WaitForWork() {
   // set may be closed meanwhile; that only ends the wait early.
   const uint64_t waitStart = qz::TickMs();
   int ready = qz::SocketPoll(waitItems_.data(), static_cast<int>(waitItems_.size()), timeout);
+  const uint64_t now = qz::TickMs();
+  const int64_t waited = static_cast<int64_t>(now - waitStart);
+
+  // What each transport showed, for the next pass.
+  snapshot_.clear();
+  if (ready >= 0) {
+    snapshot_.reserve(waitObjects_.size());
+    for (size_t i = 0; i < waitObjects_.size(); ++i) {
+      const bool due = waitDue_[i] >= 0 && waitDue_[i] <= waited;
+      snapshot_.push_back(ReadyEntry{waitObjects_[i], 0, due});
+    }
+    if (ready > 0) {
+      for (size_t i = 0; i < waitOwners_.size(); ++i) {
+        if (waitItems_[i].ready == 0) continue;
+        snapshot_[waitOwners_[i]].ready |= waitItems_[i].ready;
+        snapshot_[waitOwners_[i]].serve = true;
+      }
+    }
+  }
+  bool anyDue = false;
+  for (const ReadyEntry& e : snapshot_) anyDue = anyDue || e.serve;
+  std::sort(snapshot_.begin(), snapshot_.end(), [](const ReadyEntry& a, const ReadyEntry& b) {
+    return std::less<ITPObject*>()(a.transport, b.transport);
+  });
+
+  if (busy) {
+    waitObjects_.clear();
+    waitItems_.clear();
+    waitOwners_.clear();
+    if (ready < 0) {
+      // The check itself failed (too many sockets, ...): every transport
+      // polls for itself in the next pass, as without checks.
+      targeted_ = false;
+      fullPassTick_ = now;
+      return true;
+    }
+    if (!anyDue) return false;
+    targeted_ = true;
+    return true;
+  }
+
+  quietNext_ = false;
+  lastWaitQuiet_ = quiet;
+  busySinceWait_ = false;
   s.wakeArmed.store(false);
   s.waits.fetch_add(1, std::memory_order_relaxed);
   if (ready > 0) s.waitsEndedByReadiness.fetch_add(1, std::memory_order_relaxed);
@@ -305,26 +384,14 @@ void CNetReceiver::WaitForWork() {
     for (int i = 0; i < 16 && qz::SocketRecv(wakeRead, drain, sizeof(drain), false) > 0; ++i) {
     }
   }
-  const uint64_t now = qz::TickMs();
-  // Only transport sockets ended the wait: the next pass polls just their
+  // Only transport sockets ended the wait: the next pass serves just their
   // transports and those whose timer is due by now.
-  if (ready > 0 && !woken && now - fullPassTick_ < kIdleSleepMs) {
-    readyObjects_.clear();
-    for (size_t i = 0; i < waitOwners_.size(); ++i) {
-      if (waitItems_[i].ready != 0) readyObjects_.push_back(waitOwners_[i]);
-    }
-    const int64_t waited = static_cast<int64_t>(now - waitStart);
-    for (size_t i = 0; i < waitObjects_.size(); ++i) {
-      if (waitDue_[i] >= 0 && waitDue_[i] <= waited) readyObjects_.push_back(waitObjects_[i]);
-    }
-    std::sort(readyObjects_.begin(), readyObjects_.end());
-    targeted_ = true;
-  } else {
-    fullPassTick_ = now;
-  }
+  targeted_ = ready > 0 && !woken && now - fullPassTick_ < kIdleSleepMs;
+  if (!targeted_) fullPassTick_ = now;
   waitObjects_.clear();
   waitItems_.clear();
   waitOwners_.clear();
+  return true;
 }
 
 bool StartNetReceivers() {

@@ -3,29 +3,41 @@
 // and the layer event queue.
 //
 // The transports wait in one poll queue. Each turn the receiver takes the
-// first one, gives it one zero-timeout Poll (which reads at most one chunk
-// per connection, writes and fires due timers, and so drives every
-// callback of the message layers) and puts it back: at the front when the
-// poll did something, so a burst on one connection is served back to back,
-// but never more than kMaxBurst turns nor kMaxBurstBytes received bytes in
-// a row, so one busy peer cannot starve the others; at the back when it
-// did nothing.
+// first one, gives it one turn of work that never waits (which reads at
+// most one chunk per connection, writes and fires due timers, and so
+// drives every callback of the message layers) and puts it back: at the
+// front when it did something, so a burst on one connection is served back
+// to back, but never more than kMaxBurst turns nor kMaxBurstBytes received
+// bytes in a row, so one busy peer cannot starve the others; at the back
+// when it did nothing.
 //
-// After a whole pass in which no transport had anything to do (or a turn
-// with an empty queue) it waits for readiness: on every queued transport's
-// sockets and on a wake-up channel, for at most kIdleSleepMs and never past
-// the next transport timer due. The wait set is built under the receiver
-// lock and the wait runs without any lock, so a transport may be removed
-// (and its socket closed) meanwhile: the result only decides which
-// transports the next pass polls, it never touches a socket.
+// A pass is one turn of every queued transport. At its end the receiver
+// looks at the readiness of every queued transport's sockets, and at their
+// timers, in one readiness check; the next pass serves just the transports
+// that showed something and passes over the others (a turn without a
+// poll), so with many connections a ready one waits for one check and the
+// ready ones before it, not for a poll of every idle one. Each transport
+// is served with what the check found for it (ITPObject::Serve), so it
+// needs no readiness wait of its own.
+// - After a pass that did something the check does not wait. When it shows
+//   nothing, or the pass did nothing, the receiver waits for readiness: on
+//   every queued transport's sockets and on a wake-up channel, for at most
+//   kIdleSleepMs and never past the next transport timer due.
+// - The check set is built under the receiver lock and the check runs
+//   without any lock, so a transport may be removed (and its socket closed)
+//   meanwhile: the result only decides which transports the next pass
+//   serves and what each is told, never acts on a socket of the set; a
+//   transport served with stale flags only finds its own non-blocking
+//   socket empty or full.
 // - Another thread that gives the receiver work (a layer that queues a
 //   row, sets a timer or connects, a new transport, a layer event) ends the
 //   wait through WakeNetReceiver.
-// - When only transport sockets ended the wait, the passes after it poll
-//   just their transports (and those whose timer fell due) and pass over
-//   the others, for at most kIdleSleepMs after the last pass that polled
-//   them all: so no transport waits longer than that for a poll, even for
-//   work no socket shows.
+// - At least every kIdleSleepMs a pass gives every transport its turn, also
+//   those that showed nothing (each with what the last check found for it;
+//   one that joined the queue since that check gets a Poll), so no
+//   transport waits longer than that for a turn, even for work no socket
+//   shows. So does the pass after a wait that ended by its time-out or a
+//   wake-up.
 // - A wait that a wake-up ended is followed by quiet ones of at most
 //   kQuietWaitMs that wake-ups do not end, as long as the pass after each
 //   finds work: a thread that queues rows back to back pays for one
@@ -66,7 +78,8 @@ class CNetReceiver : public ThreadBase {
   // get their turn (one full receive chunk ends its burst).
   static constexpr uint64_t kMaxBurstBytes = 65536;
   // Longest wait after a pass without activity, or a turn with an empty
-  // queue.
+  // queue; and the longest stretch of passes that serve only the
+  // transports a check showed.
   static constexpr uint32_t kIdleSleepMs = 10;
   // Longest wait right after a wait that a wake-up ended; wake-ups are off
   // for it (see WaitForWork).
@@ -76,17 +89,29 @@ class CNetReceiver : public ThreadBase {
   // Stops the thread (from another thread).
   ~CNetReceiver() override;
 
-  // One turn: events, then one poll (see the top of this file). Always 0.
+  // One turn: events, then one transport's turn (see the top of this
+  // file). Always 0.
   // Receiver thread only (tests may drive turns by hand while no receiver
-  // runs).
+  // runs, always from one thread per object).
   int Run() override;
 
-  // Idle polls left before the next wait. Receiver thread only.
+  // Transports left in this pass before its readiness check. Receiver
+  // thread only.
   int IdleCountdown() const { return idleCountdown_; }
 
  private:
-  // The readiness wait after an idle pass (see the top of this file).
-  void WaitForWork();
+  // What the last readiness check found for one transport.
+  struct ReadyEntry {
+    ITPObject* transport;  // compared as an address, never used as a pointer
+    short ready;           // its item's flags, cleared once it is served
+    bool serve;            // served in a targeted pass
+  };
+  // The readiness check at the end of a pass (see the top of this file):
+  // without waiting when `busy`, which returns false (and changes nothing
+  // but the snapshot) when it found nothing to do. Otherwise the wait.
+  bool WaitForWork(bool busy);
+  // The entry of `transport` in the last check, or null.
+  ReadyEntry* FindReady(ITPObject* transport);
 
   int idleCountdown_;
   ITPObject* burstObject_;  // transport served in the last turns, if it was busy
@@ -94,15 +119,16 @@ class CNetReceiver : public ThreadBase {
   uint64_t burstBytes_;     // received by burstObject_ in those turns
   bool quietNext_;          // the next wait is a quiet one
   bool lastWaitQuiet_;      // the last wait was a quiet one
-  bool busySinceWait_;      // a poll did something since the last wait
-  // This pass polls only the transports in readyObjects_ (compared as
-  // addresses, never used as pointers: any of them may be gone by now).
+  bool busySinceWait_;      // a turn did something since the last wait
+  bool busyPass_;           // a turn did something in this pass
+  // This pass serves only the transports marked `serve` in snapshot_.
   bool targeted_;
-  uint64_t fullPassTick_;   // TickMs when the last pass that polls all began
-  std::vector<ITPObject*> readyObjects_;  // sorted
+  uint64_t fullPassTick_;   // TickMs when the last pass that serves all began
+  uint32_t selfThread_;     // the thread that runs the turns, once known
+  std::vector<ReadyEntry> snapshot_;      // the last check, sorted by address
   std::vector<ITPObject*> waitObjects_;   // reused by WaitForWork
   std::vector<int> waitDue_;              // timer due of each of waitObjects_
-  std::vector<ITPObject*> waitOwners_;    // transport of each of waitItems_
+  std::vector<size_t> waitOwners_;        // index in waitObjects_ of each of waitItems_
   std::vector<qz::PollItem> waitItems_;   // reused by WaitForWork
 };
 

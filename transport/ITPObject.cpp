@@ -62,6 +62,8 @@ int ITPObject::OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* 
   return 0;
 }
 
+int ITPObject::Serve(short) { return Poll(); }
+
 void ITPObject::AddWaitItems(std::vector<qz::PollItem>* items) {
   if (items == nullptr || lock_ == nullptr) return;
   TPLockGuard guard(lock_);

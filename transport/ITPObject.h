@@ -86,6 +86,13 @@ class ITPObject {
   // One round of work; 0 when something was served, 1 when nothing was
   // ready, -1 without a socket or when the readiness wait failed.
   virtual int Poll() = 0;
+  // Poll for a caller whose own readiness wait over this object's
+  // AddWaitItems has just found `ready` (the item's flags, 0 when nothing
+  // showed): serves what that shows plus what no socket shows (timers, a
+  // connect to finish, rows to write) without a readiness wait of its own.
+  // The flags may be stale by now; acting on them must stay harmless (the
+  // sockets are non-blocking). Same results as Poll. The base polls.
+  virtual int Serve(short ready);
   // The send queue (of a connection, for a server). Only valid while the
   // caller holds the transport's lock (Lock/Unlock below).
   virtual SendQueue* GetSendQueue(uint32_t connectionId);

@@ -386,6 +386,31 @@ int TPTCPClient::Poll() {
   return result;
 }
 
+int TPTCPClient::Serve(short ready) {
+  TPLockGuard guard(lock_);
+  if (connecting_ || socket_ == qz::kInvalidSocket) {
+    guard.Unlock();
+    return Poll();
+  }
+  if (ready & (qz::kPollRead | qz::kPollError)) {
+    if (ReadOnce(&guard) == kReadClosed) {
+      guard.Unlock();
+      ProcessTimers();
+      return 0;
+    }
+  }
+  // Rows queued after the caller's wait read this socket's items show no
+  // write interest in `ready`; trying costs one send that a full socket
+  // refuses.
+  if (socket_ != qz::kInvalidSocket && !sendQueue_.empty()) {
+    WriteRows(static_cast<int>(sendQueue_.size()));
+  }
+  ReportQueueSize();
+  guard.Unlock();
+  ProcessTimers();
+  return ready != 0 ? 0 : 1;
+}
+
 int TPTCPClient::OnSelect(int* readyCount, qz::SocketSet* readSet, qz::SocketSet* writeSet,
                           int* closed) {
   TPLockGuard guard(lock_);

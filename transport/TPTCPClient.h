@@ -60,6 +60,10 @@ class TPTCPClient : public ITPObject {
   // Returns the close result or 0. Timers keep running.
   int Close() override;
   int Poll() override;
+  // Reads when `ready` shows the socket readable (or failed); writes queued
+  // rows in any case (a full socket only refuses the send). Without a
+  // socket, or while connecting, the same as Poll.
+  int Serve(short ready) override;
   // Bytes accepted by one send, 0 for nothing to send, -1 without a socket
   // or on a socket error. The connection id is ignored; callers hold the
   // lock.

@@ -113,6 +113,9 @@ class PeerServer {
 
 class StandInPcs : public PeerServer {
  public:
+  // Stopped here, while OnMessage is still this class's: a reading thread
+  // may be inside it.
+  ~StandInPcs() override { Stop(); }
   // The register answer: status and "expires" seconds.
   std::atomic<int> registerStatus{200};
   std::atomic<uint32_t> expires{30};
@@ -129,6 +132,7 @@ class StandInPcs : public PeerServer {
 
 class StandInPts : public PeerServer {
  public:
+  ~StandInPts() override { Stop(); }  // as ~StandInPcs
   std::atomic<int> loginStatus{200};
   std::atomic<uint32_t> sessionKey{4242};
   std::atomic<uint32_t> heartbeat{30};  // seconds, in the login answer

@@ -15,6 +15,8 @@
 
 #include "messaging/CMessageLayer.h"
 #include "messaging/IMessageHandler.h"
+#include "messaging/KGMMessage.h"
+#include "messaging/KGMUnknownPacket.h"
 #include "tests/messaging/MessageLayerTestPeer.h"
 #include "transport/ITPObject.h"
 #include "transport/TPTCPClient.h"
@@ -515,6 +517,109 @@ TEST(NetReceiverThread, LayersRemovedWhileTheReceiverWaitsLeaveTheOthersWorking)
   }
   ASSERT_TRUE(peers.back()->Send(WireMessage(false, 1, "x=1")));
   EXPECT_TRUE(WaitFor([&] { return h.messages.load() == 1; }, 5000));
+  layers.clear();
+  StopNetReceivers();
+}
+
+// What reaches the handler, told apart by layer: the flooded layer's
+// sequences must arrive in order; the others are counted.
+class RoleHandler : public IMessageHandler {
+ public:
+  int OnMessage(CMessageLayer* layer, KGMMessage* message, const char*) override {
+    if (layer == busy.load()) {
+      const uint32_t expected = busyLast.load() + 1;
+      if (message->sequence != expected) outOfOrder.fetch_add(1);
+      busyLast.store(message->sequence);
+      busyCount.fetch_add(1);
+    } else if (layer == late.load()) {
+      lateCount.fetch_add(1);
+      busyCountAtLate.store(busyCount.load());
+    } else {
+      others.fetch_add(1);
+    }
+    return 0;
+  }
+  int OnTimer(CMessageLayer* layer, int, uint32_t) override {
+    if (layer == ticking.load()) ticks.fetch_add(1);
+    return 0;
+  }
+  std::atomic<CMessageLayer*> busy{nullptr}, late{nullptr}, ticking{nullptr};
+  std::atomic<uint32_t> busyLast{0};
+  std::atomic<int> busyCount{0}, outOfOrder{0}, lateCount{0}, busyCountAtLate{-1}, others{0};
+  std::atomic<int> ticks{0};
+};
+
+TEST(NetReceiverThread, AFloodingConnectionAmongManyIdleOnesLeavesTheOthersServed) {
+  ASSERT_TRUE(StartNetReceivers());
+  RoleHandler h;
+  const int kIdle = 40;
+  std::vector<std::unique_ptr<LoopbackPeer>> peers;
+  std::vector<std::unique_ptr<CMessageLayer>> layers;
+  // Idle connections, each with a peer that never sends, then the flooded
+  // one, the one that sends and receives one message mid-flood, and one
+  // whose socket never shows anything but whose timer runs.
+  for (int i = 0; i < kIdle + 3; ++i) {
+    peers.emplace_back(new LoopbackPeer());
+    layers.emplace_back(new CMessageLayer(&h));
+  }
+  CMessageLayer* busy = layers[kIdle].get();
+  CMessageLayer* late = layers[kIdle + 1].get();
+  CMessageLayer* ticking = layers[kIdle + 2].get();
+  LoopbackPeer& busyPeer = *peers[kIdle];
+  LoopbackPeer& latePeer = *peers[kIdle + 1];
+  h.busy = busy;
+  h.late = late;
+  h.ticking = ticking;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    ASSERT_EQ(0, layers[i]->Connect("127.0.0.1", peers[i]->port(), 3000)) << i;
+    ASSERT_TRUE(peers[i]->Accept()) << i;
+  }
+
+  std::atomic<bool> stop{false};
+  std::atomic<uint32_t> sent{0};
+  std::thread flood([&] {
+    uint32_t seq = 0;
+    while (!stop.load()) {
+      std::string batch;
+      for (int i = 0; i < 64; ++i) batch += WireMessage(false, ++seq, "x=1");
+      if (!busyPeer.Send(batch)) break;
+      sent.store(seq);
+    }
+  });
+  const int kTicksWanted = 5;
+  // Flooding for real before the others are asked anything.
+  const bool flooding = WaitFor([&] { return h.busyCount.load() > 1000; }, 20000);
+  int ticksBefore = h.ticks.load();
+  ASSERT_GT(ticking->SetTimer(5, 5, 7), 0);
+  ASSERT_TRUE(latePeer.Send(WireMessage(false, 1, "y=2")));
+  KGMMessage* out = new KGMUnknownPacketRequest();
+  out->AddRef();
+  out->sequence = 99;
+  EXPECT_EQ(0, late->SendMessage(out));
+  out->Release();
+  const bool served = WaitFor(
+      [&] { return h.lateCount.load() == 1 && h.ticks.load() - ticksBefore >= kTicksWanted; },
+      20000);
+  const int ticksDuringFlood = h.ticks.load() - ticksBefore;
+  const int busyWhenServed = h.busyCount.load();
+  // The row queued mid-flood went out.
+  const bool answered = latePeer.ReadMessages(1, 20000);
+  stop.store(true);
+  flood.join();
+  const uint32_t total = sent.load();
+  EXPECT_TRUE(WaitFor([&] { return h.busyLast.load() >= total; }, 20000));
+
+  EXPECT_TRUE(flooding);
+  EXPECT_TRUE(served) << "late " << h.lateCount.load() << ", ticks " << ticksDuringFlood;
+  // Served while the flood went on, not after it had been stopped.
+  EXPECT_LT(h.busyCountAtLate.load(), static_cast<int>(total));
+  EXPECT_LT(busyWhenServed, static_cast<int>(total));
+  EXPECT_TRUE(answered);
+  if (answered) {
+    EXPECT_EQ(99u, latePeer.messages()[0].sequence);
+  }
+  EXPECT_EQ(0, h.outOfOrder.load());
+  EXPECT_EQ(0, h.others.load());
   layers.clear();
   StopNetReceivers();
 }
