@@ -358,32 +358,18 @@ int TPTCPClient::Poll() {
     ProcessTimers();
     return -1;
   }
-  int result;
   short wanted = qz::kPollRead;
   if (!sendQueue_.empty()) wanted |= qz::kPollWrite;
   qz::PollItem item{socket_, wanted, 0};
-  int n = qz::SocketPoll(&item, 1, WaitTimeMs());
-  if (n == 0) {
-    result = 1;
-  } else if (n < 0) {
-    result = -1;
-  } else {
-    result = 0;
-    if (item.ready & (qz::kPollRead | qz::kPollError)) {
-      if (ReadOnce(&guard) == kReadClosed) {
-        guard.Unlock();
-        ProcessTimers();
-        return 0;
-      }
-    }
-    if ((item.ready & qz::kPollWrite) && !sendQueue_.empty()) {
-      WriteRows(static_cast<int>(sendQueue_.size()));
-    }
+  const int n = qz::SocketPoll(&item, 1, WaitTimeMs());
+  if (n < 0) {
+    ReportQueueSize();
+    guard.Unlock();
+    ProcessTimers();
+    return -1;
   }
-  ReportQueueSize();
-  guard.Unlock();
-  ProcessTimers();
-  return result;
+  const short ready = n == 0 ? 0 : item.ready;
+  return ServeReady(&guard, ready, (ready & qz::kPollWrite) != 0);
 }
 
 int TPTCPClient::Serve(short ready) {
@@ -392,21 +378,25 @@ int TPTCPClient::Serve(short ready) {
     guard.Unlock();
     return Poll();
   }
+  // Rows queued after the caller's wait read this socket's items show no
+  // write interest in `ready`; trying costs one send that a full socket
+  // refuses.
+  return ServeReady(&guard, ready, true);
+}
+
+int TPTCPClient::ServeReady(TPLockGuard* guard, short ready, bool write) {
   if (ready & (qz::kPollRead | qz::kPollError)) {
-    if (ReadOnce(&guard) == kReadClosed) {
-      guard.Unlock();
+    if (ReadOnce(guard) == kReadClosed) {
+      guard->Unlock();
       ProcessTimers();
       return 0;
     }
   }
-  // Rows queued after the caller's wait read this socket's items show no
-  // write interest in `ready`; trying costs one send that a full socket
-  // refuses.
-  if (socket_ != qz::kInvalidSocket && !sendQueue_.empty()) {
+  if (write && socket_ != qz::kInvalidSocket && !sendQueue_.empty()) {
     WriteRows(static_cast<int>(sendQueue_.size()));
   }
   ReportQueueSize();
-  guard.Unlock();
+  guard->Unlock();
   ProcessTimers();
   return ready != 0 ? 0 : 1;
 }

@@ -87,6 +87,11 @@ class TPTCPClient : public ITPObject {
   // Reads one chunk; on end of connection drops it and reports onClose
   // outside the lock. Caller holds the lock once (guard passed for that).
   ReadOutcome ReadOnce(TPLockGuard* guard);
+  // The rest of Poll and Serve once the socket's readiness is known: reads
+  // when `ready` shows it readable (or failed), writes queued rows when
+  // `write`, then unlocks and fires due timers. 0 when `ready` showed
+  // something, else 1.
+  int ServeReady(TPLockGuard* guard, short ready, bool write);
   // Writes up to maxRows rows (negative: no bound). Returns rows tried.
   int WriteRows(int maxRows);
   // Evaluates the attempt after a wait; caller holds the lock.
