@@ -9,6 +9,7 @@
 #include "QZ_API/QZ_Text.h"
 #include "messaging/PrintToBuffer.h"
 #include "messaging/TinyXmlParse.h"
+#include "messaging/NumberText.h"
 
 namespace {
 
@@ -163,17 +164,17 @@ std::string CXmlDoc::getString(const char* item) {
 }
 
 int32_t CXmlDoc::getInt(const char* item) {
-  return QZ_StrToL32(
+  return ReadSigned32(
       ItemValueNode(item, "current node is NULL when get int value,item=", true)->Value());
 }
 
 uint32_t CXmlDoc::getUInt(const char* item) {
-  return QZ_StrToUL32(
+  return ReadUnsigned32(
       ItemValueNode(item, "current node is NULL when get int value,item=", true)->Value());
 }
 
 int64_t CXmlDoc::getInt64(const char* item) {
-  return std::strtoll(getString(item).c_str(), nullptr, 10);
+  return ReadSigned64(getString(item));
 }
 
 void CXmlDoc::set_string(const char* item, const char* text) {

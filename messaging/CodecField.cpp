@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/NumberText.h"
 
 int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, int size) {
   if (!out || size < 1) return 0;
@@ -28,6 +29,10 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
     case FieldKind::U64:
       if (field.flags & kFieldLow32) {
         return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(*static_cast<uint64_t*>(p)));
+      }
+      if (field.flags & kFieldSigned) {
+        return SafeSnprintf(out, size, "%lld",
+                            static_cast<long long>(static_cast<int64_t>(*static_cast<uint64_t*>(p))));
       }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:
@@ -169,19 +174,19 @@ int64_t PlainDigits(const char* value, int maxDigits) {
 void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const char* value) {
   if (!p || !value) return;
   if (kind == FieldKind::U64 && (flags & kFieldLow32)) {
-    *static_cast<uint64_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+    *static_cast<uint64_t*>(p) = ReadUnsigned32(value);
     return;
   }
   if (kind == FieldKind::I64 && (flags & kFieldLow32)) {
     if (flags & kFieldSigned) {
-      *static_cast<int64_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+      *static_cast<int64_t*>(p) = ReadSigned32(value);
       return;
     }
-    *static_cast<int64_t*>(p) = static_cast<int64_t>(QZ_StrToUL32(value, nullptr, 10));
+    *static_cast<int64_t*>(p) = static_cast<int64_t>(ReadUnsigned32(value));
     return;
   }
   if (kind == FieldKind::Bool) {
-    *static_cast<bool*>(p) = QZ_StrToUL32(value, nullptr, 10) != 0;
+    *static_cast<bool*>(p) = ReadUnsigned32(value) != 0;
     return;
   }
   if (kind != FieldKind::Double && kind != FieldKind::Float && kind != FieldKind::Text &&
@@ -206,42 +211,48 @@ void StoreValueAt(void* p, FieldKind kind, uint32_t width, uint32_t flags, const
   }
   switch (kind) {
     case FieldKind::U8:
-      *static_cast<uint8_t*>(p) = static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10));
+      *static_cast<uint8_t*>(p) = static_cast<uint8_t>(ReadUnsigned32(value));
       break;
     case FieldKind::U16:
-      *static_cast<uint16_t*>(p) = static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10));
+      *static_cast<uint16_t*>(p) = static_cast<uint16_t>(ReadUnsigned32(value));
       break;
     case FieldKind::I8:
       *static_cast<int8_t*>(p) =
-          static_cast<int8_t>(static_cast<uint8_t>(QZ_StrToUL32(value, nullptr, 10)));
+          static_cast<int8_t>(static_cast<uint8_t>(ReadUnsigned32(value)));
       break;
     case FieldKind::I16:
       *static_cast<int16_t*>(p) =
-          static_cast<int16_t>(static_cast<uint16_t>(QZ_StrToUL32(value, nullptr, 10)));
+          static_cast<int16_t>(static_cast<uint16_t>(ReadUnsigned32(value)));
       break;
     case FieldKind::U32:
       if (flags & kFieldI32AsI64) {
         *static_cast<uint32_t*>(p) =
-            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10)));
+            static_cast<uint32_t>(static_cast<uint64_t>(ReadSigned64(value)));
       } else {
-        *static_cast<uint32_t*>(p) = QZ_StrToUL32(value, nullptr, 10);
+        *static_cast<uint32_t*>(p) = ReadUnsigned32(value);
       }
       break;
     case FieldKind::I32:
       if (flags & kFieldI32AsU32) {
-        *static_cast<int32_t*>(p) = static_cast<int32_t>(QZ_StrToUL32(value, nullptr, 10));
+        *static_cast<int32_t*>(p) = static_cast<int32_t>(ReadUnsigned32(value));
       } else if (flags & kFieldI32AsI64) {
         *static_cast<int32_t*>(p) = static_cast<int32_t>(
-            static_cast<uint32_t>(static_cast<uint64_t>(std::strtoll(value, nullptr, 10))));
+            static_cast<uint32_t>(static_cast<uint64_t>(ReadSigned64(value))));
       } else {
-        *static_cast<int32_t*>(p) = QZ_StrToL32(value, nullptr, 10);
+        *static_cast<int32_t*>(p) = ReadSigned32(value);
       }
       break;
-    case FieldKind::U64: *static_cast<uint64_t*>(p) = std::strtoull(value, nullptr, 10); break;
-    case FieldKind::I64: *static_cast<int64_t*>(p) = std::strtoll(value, nullptr, 10); break;
-    case FieldKind::Double: *static_cast<double*>(p) = std::strtod(value, nullptr); break;
+    case FieldKind::U64:
+      // A field written signed is read signed, so 2^63 and above come back
+      // as they went and a text beyond the signed range saturates.
+      *static_cast<uint64_t*>(p) = (flags & kFieldSigned)
+                                       ? static_cast<uint64_t>(ReadSigned64(value))
+                                       : ReadUnsigned64(value);
+      break;
+    case FieldKind::I64: *static_cast<int64_t*>(p) = ReadSigned64(value); break;
+    case FieldKind::Double: *static_cast<double*>(p) = ReadDouble(value); break;
     case FieldKind::Float:
-      *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
+      *static_cast<float*>(p) = static_cast<float>(ReadDouble(value));
       break;
     case FieldKind::Text:
       if (width > 0) {

@@ -83,7 +83,10 @@ enum FieldFlags : uint32_t {
   // A uint32_t field written as its signed 32-bit value ("%d": 4294967295
   // travels as -1); read back as usual, so the same 32 bits return. With
   // kFieldLow32 an int64_t field is written likewise from its low 32 bits
-  // and read back as a signed 32-bit value widened with its sign.
+  // and read back as a signed 32-bit value widened with its sign. A
+  // uint64_t field is written as its signed 64-bit value ("%lld": all-ones
+  // travels as -1) and read back signed and saturating, so the same 64 bits
+  // return and 18446744073709551615 reads as 9223372036854775807.
   kFieldSigned = 1u << 10,
   // UrlHelper decode: a text whose key the body does not name keeps its
   // value (other fields read an absent key as empty or 0).
@@ -189,9 +192,10 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
 // The text of a Text or String field (null for other kinds).
 const char* FieldText(KGMMessage& message, const CodecField& field);
 
-// Converts `value` into the field by its kind: unsigned 32-bit clamped as
-// strtoul with a 32-bit long (u8/u16 keep the low bits), signed 32-bit
-// clamped as strtol (or by the I32 flags), 64-bit by strtoull/strtoll,
+// Converts `value` into the field by its kind, through the readers of
+// NumberText.h: unsigned 32-bit clamped as strtoul with a 32-bit long
+// (u8/u16 keep the low bits), signed 32-bit clamped as strtol (or by the
+// I32 flags), 64-bit by strtoull/strtoll (a kFieldSigned uint64_t signed),
 // double by strtod, char[N] copied with at most N - 1 characters and
 // terminated (the rest NUL-filled), std::string assigned.
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value);

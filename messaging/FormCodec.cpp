@@ -493,6 +493,19 @@ void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* 
 
 }  // namespace
 
+namespace {
+
+// The spec's content type; an unset code leaves the message's own (what
+// the sender set, or none at all).
+void SetSpecContentType(HTTPCommon& http, const FormSpec& spec) {
+  if (spec.contentType != CONTENT_TYPE_UNSET) http.contentType = spec.contentType;
+  if (spec.contentTypeText) {
+    SafeSnprintf(http.contentTypeText, sizeof(http.contentTypeText), "%s", spec.contentTypeText);
+  }
+}
+
+}  // namespace
+
 int EncodeWebPost(KGMMessageRequest& message, const char* path) {
   if (!BuildHostPathUrl(message, path)) return -1;
   message.contentType = 0;
@@ -517,11 +530,7 @@ int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
     case FormUrl::HostPath: BuildHostPathUrl(message, spec.path); break;
     case FormUrl::None: break;
   }
-  message.contentType = spec.contentType;
-  if (spec.contentTypeText) {
-    SafeSnprintf(message.contentTypeText, sizeof(message.contentTypeText), "%s",
-                 spec.contentTypeText);
-  }
+  SetSpecContentType(message, spec);
   message.contentLength = static_cast<int32_t>(std::strlen(message.body));
   return message.HTTPCommon::Encode();
 }
@@ -529,10 +538,7 @@ int FormEncode(KGMMessageRequest& message, const FormSpec& spec) {
 int FormEncodeAnswer(KGMMessage& message, const FormSpec& spec) {
   if (!FormEncodeBody(message, spec)) return -1;
   HTTPCommon& http = message.Http();
-  http.contentType = spec.contentType;
-  if (spec.contentTypeText) {
-    SafeSnprintf(http.contentTypeText, sizeof(http.contentTypeText), "%s", spec.contentTypeText);
-  }
+  SetSpecContentType(http, spec);
   http.contentLength = static_cast<int32_t>(std::strlen(http.body));
   return http.HTTPCommon::Encode();
 }

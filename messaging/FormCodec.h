@@ -147,7 +147,9 @@ struct FormSpec {
   bool clearBody;       // fill all body bytes with 0 before the first pair
   FormUrl url = FormUrl::Operation;
   const char* path = nullptr;  // for FormUrl::HostPath
-  int32_t contentType = 5;     // ContentTypeCode set by Encode
+  // ContentTypeCode set by Encode; CONTENT_TYPE_UNSET leaves the message's
+  // own code (what the sender set, or none).
+  int32_t contentType = 5;
   const char* contentTypeText = nullptr;  // copied into contentTypeText when not null
   FormKeyIndex keyIndex{};                // filled by the first decode
   FormStyle style = FormStyle::Pairs;

@@ -5,9 +5,8 @@
 
 #include <json/json.h>
 
-#include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
-#include "messaging/FormCodec.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/HTTPCommon.h"
 
 int JsonPrintToBody(HTTPCommon& http, const Json::Value& value) {
@@ -16,18 +15,10 @@ int JsonPrintToBody(HTTPCommon& http, const Json::Value& value) {
     Json::StyledWriter writer;
     text = writer.write(value);
   } catch (const std::exception& e) {
-    QZ_LOG(LOG_WARNING, "JSON body not printed: %s", e.what());
+    LogDocumentFailure(http, e.what());
     return -1;
   }
-  if (text.size() > static_cast<size_t>(kFormBodyLimit)) {
-    QZ_LOG(LOG_WARNING, "JSON body of %zu characters is over %d: not sent", text.size(),
-           kFormBodyLimit);
-    return -1;
-  }
-  std::memcpy(http.body, text.c_str(), text.size() + 1);
-  http.contentLength = static_cast<int32_t>(text.size());
-  http.contentType = CONTENT_TYPE_JSON;
-  return static_cast<int>(text.size());
+  return PlaceDocument(http, text, CONTENT_TYPE_JSON);
 }
 
 int JsonDecodeBody(HTTPCommon& http, const char* text, uint32_t length, XmlComplete complete,

@@ -9,6 +9,7 @@
 #include "QZ_API/QZ_Text.h"
 #include "messaging/OperationTable.h"
 #include "messaging/UnitNameTable.h"
+#include "messaging/NumberText.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool KeyIs(const char* key, size_t length, const char* name, size_t nameLength) 
   return length == nameLength && std::memcmp(key, name, length) == 0;
 }
 
-// QZ_StrToUL32(value, nullptr, 10), read directly when the value is one to
+// ReadUnsigned32(value), read directly when the value is one to
 // nine digits and nothing else (the usual case, the same result).
 uint32_t NumberValue(const char* value, size_t length) {
   if (length >= 1 && length <= 9) {
@@ -66,7 +67,7 @@ uint32_t NumberValue(const char* value, size_t length) {
     }
     if (i == length) return v;
   }
-  return QZ_StrToUL32(value, nullptr, 10);
+  return ReadUnsigned32(value);
 }
 
 }  // namespace

@@ -38,6 +38,21 @@ int KeyValueXml::Parse(const char* text) {
   return 0;
 }
 
+std::string KeyValueXml::Text() const {
+  if (rootName.empty()) return std::string();
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child(rootName.c_str());
+  for (const auto& entry : entries) {
+    if (entry.first.empty()) continue;
+    root.append_child(entry.first.c_str())
+        .append_child(pugi::node_pcdata)
+        .set_value(entry.second.c_str());
+  }
+  XmlStringWriter writer;
+  doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+  return writer.text();
+}
+
 int KeyValueXml::Build(char* buffer, int* length, bool* whole) const {
   if (length != nullptr) *length = 0;
   if (whole != nullptr) *whole = true;
@@ -47,22 +62,15 @@ int KeyValueXml::Build(char* buffer, int* length, bool* whole) const {
     QZ_LOG(LOG_WARNING, "KeyValueXml::Build: no root name");
     return 0;
   }
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child(rootName.c_str());
-  for (const auto& entry : entries) {
-    if (entry.first.empty()) continue;
-    root.append_child(entry.first.c_str())
-        .append_child(pugi::node_pcdata)
-        .set_value(entry.second.c_str());
-  }
-  pugi::xml_memory_writer writer(buffer, kBuildCapacity);
-  doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-  uint64_t kept = writer.written() < kBuildCapacity - 1 ? writer.written() : kBuildCapacity - 1;
-  if (writer.written() > kept) {
+  const std::string text = Text();
+  const size_t kept = text.size() < static_cast<size_t>(kBuildCapacity - 1)
+                          ? text.size()
+                          : static_cast<size_t>(kBuildCapacity - 1);
+  if (text.size() > kept) {
     if (whole != nullptr) *whole = false;
-    QZ_LOG(LOG_WARNING, "KeyValueXml::Build: body of %" PRIu64 " bytes cut to %" PRIu64,
-           writer.written(), kept);
+    QZ_LOG(LOG_WARNING, "KeyValueXml::Build: body of %zu bytes cut to %zu", text.size(), kept);
   }
+  std::memcpy(buffer, text.data(), kept);
   buffer[kept] = '\0';
   int n = static_cast<int>(kept);
   if (length != nullptr) *length = n;

@@ -27,6 +27,10 @@ class KeyValueXml {
   // `whole` (when not null) tells whether the document fitted uncut.
   int Build(char* buffer, int* length, bool* whole = nullptr) const;
 
+  // The document Build prints, whole (empty without a root name): what an
+  // encoder hands to PlaceDocument (DocumentBody.h).
+  std::string Text() const;
+
   // Text of the entry, or the empty text; never adds an entry. Valid until
   // the entry changes or the object goes.
   const char* Get(const char* name) const;

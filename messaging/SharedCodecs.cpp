@@ -6,14 +6,15 @@
 #include <tinyxml.h>
 
 #include "QZ_API/QZ_Text.h"
-#include "logging/LogPrint.h"
 #include "messaging/CodecField.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlCodec.h"
+#include "messaging/NumberText.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct OneKey {
 
 void StoreOneKey(const char* key, const char* value, void* context) {
   auto* c = static_cast<OneKey*>(context);
-  if (std::strcmp(key, c->key) == 0) *c->out = QZ_StrToUL32(value, nullptr, 10);
+  if (std::strcmp(key, c->key) == 0) *c->out = ReadUnsigned32(value);
 }
 
 int DecodeOneKeyForm(KGMMessage& message, const char* text, uint32_t length, const char* key,
@@ -351,20 +352,12 @@ int DecodeClientLevel(KGMMessage& message, const char* text, uint32_t length,
 int EncodeKeyValueDocument(KGMMessage& message, const KeyValueXml& document) {
   HTTPCommon& http = message.Http();
   if (!document.rootName.empty()) {
-    // Built aside first: a document that does not fit is not sent, and the
-    // body the sender left stays as it was.
-    std::string built(KeyValueXml::kBuildCapacity, '\0');
-    bool whole = true;
-    int n = document.Build(&built[0], nullptr, &whole);
-    if (!whole) {
-      QZ_LOG(LOG_WARNING, "key-value document \"%s\" is over %d characters: not sent",
-             document.rootName.c_str(), kFormBodyLimit);
-      return -1;
-    }
-    std::memcpy(http.body, built.data(), static_cast<size_t>(n) + 1);
+    if (PlaceDocument(http, document.Text(), CONTENT_TYPE_XML) < 0) return -1;
+  } else {
+    // No document: the body the sender left goes as it is.
+    http.contentType = CONTENT_TYPE_XML;
+    http.contentLength = static_cast<int32_t>(strnlen(http.body, kDocumentLimit));
   }
-  http.contentType = CONTENT_TYPE_XML;
-  http.contentLength = static_cast<int32_t>(strnlen(http.body, kFormBodyLimit));
   return http.Encode();
 }
 

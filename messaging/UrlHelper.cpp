@@ -5,6 +5,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/NumberText.h"
 
 UrlHelper::UrlHelper() = default;
 
@@ -67,13 +68,13 @@ bool UrlHelper::Has(const char* name) const {
   return name != nullptr && entries_.find(name) != entries_.end();
 }
 
-int32_t UrlHelper::GetInt(const char* name) { return QZ_StrToL32(Value(name)); }
+int32_t UrlHelper::GetInt(const char* name) { return ReadSigned32(Value(name)); }
 
-int64_t UrlHelper::GetInt64(const char* name) { return std::strtoll(Value(name), nullptr, 10); }
+int64_t UrlHelper::GetInt64(const char* name) { return ReadSigned64(Value(name)); }
 
-uint32_t UrlHelper::GetUInt(const char* name) { return QZ_StrToUL32(Value(name)); }
+uint32_t UrlHelper::GetUInt(const char* name) { return ReadUnsigned32(Value(name)); }
 
-uint64_t UrlHelper::GetUInt64(const char* name) { return std::strtoull(Value(name), nullptr, 10); }
+uint64_t UrlHelper::GetUInt64(const char* name) { return ReadUnsigned64(Value(name)); }
 
 int UrlHelper::GetString(const char* name, char* buffer, uint32_t size) {
   if (buffer == nullptr || size < 1) return 0;

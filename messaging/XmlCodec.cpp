@@ -1,13 +1,13 @@
 #include "messaging/XmlCodec.h"
 
-#include "messaging/DecodeGuard.h"
-
 #include <cstdio>
 #include <cstring>
 
 #include <tinyxml.h>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/PrintToBuffer.h"
 #include "messaging/TinyXmlParse.h"
@@ -27,16 +27,18 @@ TiXmlElement* XmlAddTextElement(TiXmlElement* parent, const char* name, const ch
 }
 
 int XmlPrintToBody(HTTPCommon& http, const TiXmlDocument& document) {
-  http.body[0] = '\0';
+  // Printed aside with the body's capacity, so a document that does not
+  // fit leaves the body as it was.
+  char printed[kHttpBodyCapacity];
+  printed[0] = '\0';
   int position = 0;
-  int r = PrintToBuffer(&document, http.body, kHttpBodyCapacity, 0, &position);
+  int r = PrintToBuffer(&document, printed, kHttpBodyCapacity, 0, &position);
   if (r < 0) {
-    QZ_LOG(LOG_WARNING, "XML body does not fit %d bytes (%d); not sent", kHttpBodyCapacity, r);
+    QZ_LOG(LOG_WARNING, "%s: XML body does not fit %d bytes (%d); not sent",
+           MessageClassName(http).c_str(), kHttpBodyCapacity, r);
     return -1;
   }
-  http.contentLength = static_cast<int32_t>(std::strlen(http.body));
-  http.contentType = CONTENT_TYPE_XML;
-  return http.contentLength;
+  return PlaceDocument(http, printed, std::strlen(printed), CONTENT_TYPE_XML);
 }
 
 int XmlFinish(HTTPCommon& http) { return http.Encode(); }

@@ -24,8 +24,9 @@
 // Rules the engine keeps:
 //  - encode: numbers formatted into 64 bytes ("%u", "%d", "%llu", "%lld",
 //    "%f"), texts as they stand (an empty text still gets its element and
-//    an empty text child); the body is emptied and the document printed
-//    with capacity 8192; a print failure returns -1 and nothing is sent;
+//    an empty text child); the document is printed with capacity 8192 and
+//    placed as the body (XmlPrintToBody); a print failure returns -1,
+//    nothing is sent and the body stays as it was;
 //    otherwise Content-Length = printed length, content type 1, and the
 //    HTTP text is finished.
 //  - decode: -1 when the HTTP decode fails; a body shorter than
@@ -81,9 +82,10 @@ int XmlDecode(KGMMessage& message, const XmlSpec& spec, const char* text, uint32
 TiXmlElement* XmlStartDocument(TiXmlDocument* document, const char* root = "body");
 // Appends <name>text</name> (with an empty text child for "") to `parent`.
 TiXmlElement* XmlAddTextElement(TiXmlElement* parent, const char* name, const char* text);
-// Empties the body and prints `document` into it (capacity 8192). On
-// success sets Content-Length and content type 1 and returns the printed
-// length; -1 when it did not fit.
+// Prints `document` with the body's capacity (8192 bytes, so at most 8190
+// characters: the printer counts the last byte as full) and places it
+// (DocumentBody.h): Content-Length and content type 1; returns the printed
+// length. -1, with the body as it was, when it did not fit.
 int XmlPrintToBody(HTTPCommon& http, const TiXmlDocument& document);
 // Finishes an XML body already printed by XmlPrintToBody: HTTPCommon::Encode.
 int XmlFinish(HTTPCommon& http);

@@ -7,8 +7,10 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/XmlMemoryWriter.h"
+#include "messaging/NumberText.h"
 
 XmlHelper::XmlHelper() { root_ = document_.append_child("body"); }
 
@@ -31,14 +33,18 @@ int XmlHelper::Parse(const char* text) {
   return 0;
 }
 
-int XmlHelper::Save(char* buffer, uint32_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
+void XmlHelper::AddDeclaration() {
   // One declaration only, however often the helper is saved.
   if (document_.first_child().type() != pugi::node_declaration) {
     pugi::xml_node decl = document_.prepend_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "UTF-8";
   }
+}
+
+int XmlHelper::Save(char* buffer, uint32_t capacity) {
+  if (buffer == nullptr || capacity == 0) return 0;
+  AddDeclaration();
   pugi::xml_memory_writer writer(buffer, capacity);
   document_.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
   uint64_t stored = writer.written() < capacity - 1 ? writer.written() : capacity - 1;
@@ -50,22 +56,11 @@ int XmlHelper::Save(char* buffer, uint32_t capacity) {
   return static_cast<int>(stored);
 }
 
-int XmlHelper::SaveWhole(char* buffer, uint32_t capacity) {
-  if (buffer == nullptr || capacity == 0) return 0;
-  int n = Save(buffer, capacity);
-  // Save stores at most capacity - 1 bytes; a document of exactly that
-  // many may be whole, so it is measured again without a bound.
-  if (static_cast<uint32_t>(n) + 1 >= capacity) {
-    pugi::xml_memory_writer measure(nullptr, 0);
-    document_.save(measure, "\t", pugi::format_indent, pugi::encoding_utf8);
-    if (measure.written() > static_cast<uint64_t>(n)) {
-      QZ_LOG(LOG_WARNING, "XmlHelper: document of %" PRIu64 " bytes does not fit %u: not sent",
-             measure.written(), capacity - 1);
-      buffer[0] = '\0';
-      return -1;
-    }
-  }
-  return n;
+std::string XmlHelper::SaveText() {
+  AddDeclaration();
+  XmlStringWriter writer;
+  document_.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+  return writer.text();
 }
 
 const char* XmlHelper::FieldText(pugi::xml_node parent, const char* name) const {
@@ -75,10 +70,10 @@ const char* XmlHelper::FieldText(pugi::xml_node parent, const char* name) const 
   return parent.child(name).text().get();
 }
 
-int32_t XmlHelper::GetInt(const char* name) { return QZ_StrToL32(FieldText(root_, name)); }
+int32_t XmlHelper::GetInt(const char* name) { return ReadSigned32(FieldText(root_, name)); }
 
 int64_t XmlHelper::GetInt64(const char* name) {
-  return std::strtoll(FieldText(root_, name), nullptr, 10);
+  return ReadSigned64(FieldText(root_, name));
 }
 
 int XmlHelper::GetString(const char* name, char* buffer, uint32_t size) {
@@ -105,7 +100,7 @@ std::string XmlHelper::GetChildText(pugi::xml_node element, const char* name) {
 int XmlHelper::GetIntList(const char* name, std::vector<uint32_t>& list) {
   if (!root_ || name == nullptr) return 0;
   for (pugi::xml_node n = root_.child(name); n; n = n.next_sibling(name)) {
-    list.push_back(static_cast<uint32_t>(QZ_StrToL32(n.text().get())));
+    list.push_back(static_cast<uint32_t>(ReadSigned32(n.text().get())));
   }
   return 0;
 }
@@ -158,12 +153,7 @@ int XmlHelper::SetBool(const char* name, bool value) {
 }
 
 int EncodeXmlHelperAnswer(KGMMessage& message, XmlHelper& document) {
-  char text[kHttpBodyCapacity];
-  const int n = document.SaveWhole(text, sizeof(text));
-  if (n < 0) return -1;
   HTTPCommon& http = message.Http();
-  std::memcpy(http.body, text, static_cast<size_t>(n) + 1);
-  http.contentLength = n;
-  http.contentType = CONTENT_TYPE_XML;
+  if (PlaceDocument(http, document.SaveText(), CONTENT_TYPE_XML) < 0) return -1;
   return http.Encode();
 }

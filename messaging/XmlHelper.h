@@ -33,10 +33,10 @@ class XmlHelper : public MessageHelper {
   // terminator; returns the bytes stored (0 for capacity 0). Saving again
   // gives the same text.
   int Save(char* buffer, uint32_t capacity) override;
-  // As Save, but a document that does not fit whole is not stored: -1, an
-  // empty text in the buffer, and a log line (a cut document would not
-  // parse on the other side).
-  int SaveWhole(char* buffer, uint32_t capacity);
+  // The whole text Save prints, unbounded: what an encoder hands to
+  // PlaceDocument (DocumentBody.h), which refuses a document that does
+  // not fit a body rather than cutting it.
+  std::string SaveText();
 
   int32_t GetInt(const char* name) override;
   int64_t GetInt64(const char* name) override;
@@ -65,6 +65,7 @@ class XmlHelper : public MessageHelper {
   pugi::xml_node Root() const { return root_; }
 
  private:
+  void AddDeclaration();
   const char* FieldText(pugi::xml_node parent, const char* name) const;
   int AppendField(const char* name, const char* text);
 
@@ -74,10 +75,10 @@ class XmlHelper : public MessageHelper {
 
 class KGMMessage;
 
-// A message whose body is `document` (declaration, tab indentation):
-// content type 1, Content-Length = the text's length, then the HTTP text.
-// -1 with the message unchanged (logged) when the document does not fit
-// the 8191 characters of a body: a cut document would not parse.
+// A message whose body is `document` (declaration, tab indentation),
+// placed by PlaceDocument: content type 1, Content-Length = the text's
+// length, then the HTTP text. -1 with the message unchanged (logged) when
+// the document is over 8191 characters: a cut document would not parse.
 int EncodeXmlHelperAnswer(KGMMessage& message, XmlHelper& document);
 
 #endif  // MESSAGING_XMLHELPER_H

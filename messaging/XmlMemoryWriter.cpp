@@ -18,3 +18,7 @@ void xml_memory_writer::write(const void* data, size_t size) {
 }
 
 }  // namespace pugi
+
+void XmlStringWriter::write(const void* data, size_t size) {
+  text_.append(static_cast<const char*>(data), size);
+}

@@ -1,13 +1,16 @@
-// pugixml output sink over a caller's fixed character buffer.
+// pugixml output sinks: over a caller's fixed character buffer, and into a
+// string.
 //
-// The body helpers print their documents straight into a message's body
-// with it. The writer never writes the last byte of the buffer and never
-// writes a terminator; it counts every byte pugixml produces, also those
-// that did not fit, so a caller can see that the text was cut.
+// The body helpers' bounded saves print into a caller's buffer with the
+// first. It never writes the last byte of the buffer and never writes a
+// terminator; it counts every byte pugixml produces, also those that did
+// not fit, so a caller can see that the text was cut.
 #ifndef MESSAGING_XMLMEMORYWRITER_H
 #define MESSAGING_XMLMEMORYWRITER_H
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -30,5 +33,17 @@ class xml_memory_writer : public xml_writer {
 };
 
 }  // namespace pugi
+
+// pugixml output sink that collects the whole text, for documents that are
+// built aside and then placed as a body (DocumentBody.h).
+class XmlStringWriter : public pugi::xml_writer {
+ public:
+  void write(const void* data, size_t size) override;
+
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
 
 #endif  // MESSAGING_XMLMEMORYWRITER_H

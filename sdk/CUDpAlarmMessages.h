@@ -5,39 +5,12 @@
 
 #include <cstdint>
 
+#include "messages/vehicle/CUAlarmHead.h"
 #include "messaging/CodecField.h"
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 
 constexpr uint32_t kOperationCUDpAlarm = 202;
-
-// The alarm head that every vehicle alarm body begins with: this alarm
-// and the wanted-vehicle alarm ("cuWantedAlarm") share its members and
-// its nine pairs, in the same order, formats and widths.
-class KGMCUAlarmHeadRequest : public KGMMessageRequest {
- public:
-  uint32_t channelno = 0;
-  char id[64] = {};
-  uint32_t type = 0;
-  uint8_t status = 0;
-  char ptsIp[64] = {};
-  char ptsIpy[64] = {};
-  uint32_t alarmLevel = 0;
-  uint32_t alarmTime = 0;
-  uint32_t devtype = 0;
-};
-
-// The head's pairs in wire order, for the front of a field table.
-#define EAS_CU_ALARM_HEAD_FIELDS                         \
-  Field<&KGMCUAlarmHeadRequest::type>("type"),           \
-      Field<&KGMCUAlarmHeadRequest::status>("status"),   \
-      Field<&KGMCUAlarmHeadRequest::channelno>("channelno"), \
-      Field<&KGMCUAlarmHeadRequest::alarmLevel>("alarmLevel"), \
-      Field<&KGMCUAlarmHeadRequest::alarmTime>("alarmTime"), \
-      Field<&KGMCUAlarmHeadRequest::devtype>("devtype"), \
-      Field<&KGMCUAlarmHeadRequest::id>("id"),           \
-      Field<&KGMCUAlarmHeadRequest::ptsIp>("ptsIp"),     \
-      Field<&KGMCUAlarmHeadRequest::ptsIpy>("ptsIpy")
 
 class KGMCUDpAlarmRequest : public KGMCUAlarmHeadRequest {
  public:

@@ -7,7 +7,6 @@
 #include "QZ_API/QZ_Text.h"
 #include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
-#include "sdk/ServiceCoreCodecs.h"
 
 KGMNotifyPtsListRequest::~KGMNotifyPtsListRequest() { delete[] xml; }
 

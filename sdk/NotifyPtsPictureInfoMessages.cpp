@@ -3,7 +3,6 @@
 #include <new>
 
 #include "messaging/SharedCodecs.h"
-#include "sdk/ServiceCoreCodecs.h"
 
 using P = KGMNotifyPtsPictureInfoRequest;
 

@@ -1,6 +1,7 @@
 #include "messages/cu/AlarmMessages.h"
 
 #include "messaging/ItemList.h"
+#include "messaging/DecodeGuard.h"
 
 // Wire order differs from the declaration order; the message closes the
 // body, so a new report ends with "message=".
@@ -72,11 +73,13 @@ const FormSpec KGMCUDatetimeTemplateQueryRequest::kSpec =
     MakeFormSpec(KGMCUDatetimeTemplateQueryRequest::kFields, 4224, 128, false);
 
 int KGMCUDatetimeTemplateQueryRequest::Decode(const char* text, uint32_t length) {
-  char value[64];
-  bool found = false;
-  const int r = DecodeSingleKey(*this, text, length, "id", value, &found);
-  if (r > 0 && found) StoreValueAt(&id, FieldKind::U32, 0, 0, value);
-  return r;
+  return GuardedDecode("KGMCUDatetimeTemplateQueryRequest", [&]() -> int {
+    char value[64];
+    bool found = false;
+    const int r = DecodeSingleKey(*this, text, length, "id", value, &found);
+    if (r > 0 && found) StoreValueAt(&id, FieldKind::U32, 0, 0, value);
+    return r;
+  });
 }
 
 int KGMCUDatetimeTemplateQueryResponse::WriteItems(CXmlDoc& doc) {

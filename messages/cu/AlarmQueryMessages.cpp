@@ -1,11 +1,11 @@
 #include "messages/cu/AlarmQueryMessages.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
-#include "logging/LogPrint.h"
 #include "messaging/CXmlDoc.h"
+#include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
+#include "messaging/NumberText.h"
 
 #define QUERY_ALARM_FIELDS(C)                              \
   Field<&C::userId>("userId"), Field<&C::devid>("devid"),  \
@@ -56,26 +56,8 @@ const CodecField KGMCUQueryAlarmCountRequest::kFields[] = {
 const FormSpec KGMCUQueryAlarmCountRequest::kSpec =
     MakeFormSpec(KGMCUQueryAlarmCountRequest::kFields, 1088, 1024, false);
 
-namespace {
-
-// The largest body text a count answer may carry.
-constexpr size_t kCountBodyLimit = kHttpBodyCapacity - 1;
-
-// atoi without its overflow: a signed decimal clamped to 32 bits, 0 for
-// a text that is not a number.
-int32_t SignedDecimal(const std::string& text) {
-  const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
 int KGMCUQueryAlarmCountResponse::Encode() {
-  std::string text;
-  try {
-    CXmlDoc doc;
+  const int placed = PlaceXmlDocument(*this, CONTENT_TYPE_XML, [this](CXmlDoc& doc) {
     doc.open("1.0", "UTF-8", "");
     doc.newChild("result");
     doc.setAttrInt("count", count);
@@ -85,21 +67,8 @@ int KGMCUQueryAlarmCountResponse::Encode() {
       doc.popNode();
     }
     doc.popNode();
-    doc.saveString(text, 1024, 4 * 8192);
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "alarm count answer: the document could not be built (%zu plans)",
-           plans.size());
-    return -1;
-  }
-  if (text.size() > kCountBodyLimit) {
-    QZ_LOG(LOG_WARNING, "alarm count answer: %zu characters do not fit the body; not sent",
-           text.size());
-    return -1;
-  }
-  std::memset(body, 0, sizeof(body));
-  std::memcpy(body, text.data(), text.size());
-  contentLength = static_cast<int32_t>(text.size());
-  contentType = 1;
+  });
+  if (placed < 0) return -1;
   return HTTPCommon::Encode();
 }
 
@@ -107,11 +76,12 @@ int KGMCUQueryAlarmCountResponse::Decode(const char* text, uint32_t length) {
   const int r = HTTPCommon::Decode(text, length);
   if (r < 0) return -1;
   if (bodyLength < contentLength) return -1;
-  try {
+  // A body that is not a count result (CXmlDoc throws) gives -1.
+  return GuardedDecode("KGMCUQueryAlarmCountResponse", [&] {
     CXmlDoc doc;
     doc.loadString(std::string(body, static_cast<size_t>(bodyLength > 0 ? bodyLength : 0)));
     doc.findChild("result");
-    count = SignedDecimal(doc.getAttrValue("count"));
+    count = ReadSigned32(doc.getAttrValue("count"));
     if (doc.hasChild("plan")) {
       doc.findChild("plan");
       do {
@@ -120,9 +90,6 @@ int KGMCUQueryAlarmCountResponse::Decode(const char* text, uint32_t length) {
       doc.popNode();
     }
     doc.popNode();
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "alarm count answer: the document is not a count result");
-    return -1;
-  }
-  return r;
+    return r;
+  });
 }

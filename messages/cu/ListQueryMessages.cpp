@@ -5,6 +5,7 @@
 #include "QZ_API/QZ_Text.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/XmlCodec.h"
+#include "messaging/NumberText.h"
 
 const CodecField KGMCUGetFileRequest::kFields[] = {
     Field<&KGMCUGetFileRequest::id>("id"),
@@ -46,7 +47,7 @@ int KGMCUGetUsergroupResponse::Decode(const char* text, uint32_t length) {
     for (const TiXmlElement* g = groups->FirstChildElement("groupid"); g != nullptr && count < kMaxGroups;
          g = g->NextSiblingElement("groupid")) {
       const TiXmlNode* child = g->FirstChild();
-      groupid[count++] = child != nullptr ? QZ_StrToUL32(child->Value()) : 0;
+      groupid[count++] = child != nullptr ? ReadUnsigned32(child->Value()) : 0;
     }
     return r;
   });

@@ -4,6 +4,7 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 
 const CodecField KGMCUMatrixStopRequest::kFields[] = {
     Field<&KGMCUMatrixStopRequest::clientid>("clientid"),
@@ -23,7 +24,7 @@ void StoreCloseToken(const char* key, const char* value, void* context) {
   if (std::strcmp(key, "clientid") == 0) {
     StoreValueAt(&m->clientid, FieldKind::U32, 0, 0, value);
   } else if (std::strcmp(key, "output") == 0) {
-    const uint32_t packed = QZ_StrToUL32(value);
+    const uint32_t packed = ReadUnsigned32(value);
     for (int i = 0; i < KGMCUMatrixCloseRequest::kOutputs; ++i) {
       m->output[i] = static_cast<uint8_t>((packed >> i) & 1u);
     }

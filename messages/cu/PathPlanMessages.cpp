@@ -4,6 +4,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/DecodeGuard.h"
 
 const CodecField KGMCUModifyPathPlanRequest::kFields[] = {
     Field<&KGMCUModifyPathPlanRequest::id>("id"),
@@ -105,9 +106,11 @@ int KGMCUModifyPathPlanRequest::Encode() {
 }
 
 int KGMCUModifyPathPlanRequest::Decode(const char* text, uint32_t length) {
-  const int r = FormDecode(*this, kSpec, text, length);
-  if (r < 0) return r;
-  PointWalk walk{{&kPass, pass, 0}, {&kNopass, nopass, 0}};
-  FormWalk(body, kSpec.tokenBufferSize, &VisitPointPair, &walk);
-  return r;
+  return GuardedDecode("KGMCUModifyPathPlanRequest", [&]() -> int {
+    const int r = FormDecode(*this, kSpec, text, length);
+    if (r < 0) return r;
+    PointWalk walk{{&kPass, pass, 0}, {&kNopass, nopass, 0}};
+    FormWalk(body, kSpec.tokenBufferSize, &VisitPointPair, &walk);
+    return r;
+  });
 }

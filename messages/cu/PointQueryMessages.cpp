@@ -51,17 +51,19 @@ int KGMCUQueryPointResponse::Encode() {
 }
 
 int KGMCUQueryPointResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeCheckLength(*this, text, length);
-  if (r < 0) return r;
-  // Only bytes that arrived with this message count as records.
-  uint32_t n = 0;
-  if (contentLength > 0 && bodyLength > 0) {
-    n = static_cast<uint32_t>(contentLength < bodyLength ? contentLength : bodyLength);
-    if (n > kRecordsBytes) n = kRecordsBytes;
-  }
-  std::memcpy(points, body, n);
-  count = static_cast<uint8_t>(n / kRecordBytes);
-  return r;
+  return GuardedDecode("KGMCUQueryPointResponse", [&]() -> int {
+    const int r = DecodeCheckLength(*this, text, length);
+    if (r < 0) return r;
+    // Only bytes that arrived with this message count as records.
+    uint32_t n = 0;
+    if (contentLength > 0 && bodyLength > 0) {
+      n = static_cast<uint32_t>(contentLength < bodyLength ? contentLength : bodyLength);
+      if (n > kRecordsBytes) n = kRecordsBytes;
+    }
+    std::memcpy(points, body, n);
+    count = static_cast<uint8_t>(n / kRecordBytes);
+    return r;
+  });
 }
 
 int KGMCUQueryPointExResponse::Encode() {

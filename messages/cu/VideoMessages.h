@@ -27,7 +27,7 @@ class KGMCUVideoRequest : public FormRequest<KGMCUVideoRequest> {
 
 // Where and how the video is served. The signed narrow fields travel as
 // their 32-bit two's complement ("rate" -1 is written 4294967295).
-class KGMCUVideoResponse : public XmlMessage<KGMCUVideoResponse> {
+class KGMCUVideoResponse : public XmlTwoOrderMessage<KGMCUVideoResponse> {
  public:
   int16_t rate = 0;
   uint32_t protocol = 0;
@@ -47,6 +47,8 @@ class KGMCUVideoResponse : public XmlMessage<KGMCUVideoResponse> {
 
   static const CodecField kFields[];
   static const XmlSpec kSpec;
+  static const CodecField kDecodeFields[];
+  static const XmlSpec kDecodeSpec;
 };
 
 // "cuUploadMonitorPlay" (49): two data blocks held in memory; the request

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "messaging/SharedCodecs.h"
+#include "messaging/DecodeGuard.h"
 
 using Upload = KGMUploadPictureRequest;
 const CodecField KGMUploadPictureRequest::kFields[] = {
@@ -44,13 +45,15 @@ int KGMCUGetAllDomainInfoResponse::Encode() {
 }
 
 int KGMCUGetAllDomainInfoResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeRequireBody(*this, text, length);
-  if (r < 0) return r;
-  // The text ends at the body's first NUL byte.
-  size_t n = strnlen(body, sizeof(domainInfo) - 1);
-  std::memcpy(domainInfo, body, n);
-  domainInfo[n] = '\0';
-  return r;
+  return GuardedDecode("KGMCUGetAllDomainInfoResponse", [&]() -> int {
+    int r = DecodeRequireBody(*this, text, length);
+    if (r < 0) return r;
+    // The text ends at the body's first NUL byte.
+    size_t n = strnlen(body, sizeof(domainInfo) - 1);
+    std::memcpy(domainInfo, body, n);
+    domainInfo[n] = '\0';
+    return r;
+  });
 }
 
 using DomainStatus = KGMCU_NotifyDomainStatusRequest;

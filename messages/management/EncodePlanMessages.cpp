@@ -1,14 +1,13 @@
 #include "messages/management/EncodePlanMessages.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include "QZ_API/QZ_Text.h"
-#include "logging/LogPrint.h"
 #include "messaging/CXmlDoc.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/FormCodec.h"
+#include "messaging/NumberText.h"
 
 using Ask = KGMCUGetEncodePlanRequest;
 const CodecField Ask::kFields[] = {
@@ -29,15 +28,8 @@ const CodecField Set::kFields[] = {
 };
 const FormSpec Set::kSpec = MakeFormSpec(Set::kFields, 4224, 4224, false);
 
-namespace {
-constexpr uint32_t kSaveStart = 5120;
-constexpr uint32_t kSaveLimit = 10485760;
-}  // namespace
-
 int KGMCUGetEncodePlanResponse::Encode() {
-  std::string saved;
-  try {
-    CXmlDoc doc;
+  const int placed = PlaceXmlDocument(*this, CONTENT_TYPE_XML, [this](CXmlDoc& doc) {
     doc.open("1.0", "UTF-8", "");
     doc.newChild("EncodeInfo");
     doc.newChild("Encodes");
@@ -58,22 +50,8 @@ int KGMCUGetEncodePlanResponse::Encode() {
     doc.setAttrValue("id", DevId);
     doc.popNode();
     doc.popNode();
-    doc.saveString(saved, kSaveStart, kSaveLimit);
-  } catch (const std::string& error) {
-    QZ_LOG(LOG_WARNING, "CU_GetEncodePlan answer not built: %s", error.c_str());
-    return -1;
-  } catch (const std::exception& error) {
-    QZ_LOG(LOG_WARNING, "CU_GetEncodePlan answer not built: %s", error.what());
-    return -1;
-  }
-  if (saved.size() >= static_cast<size_t>(kHttpBodyCapacity)) {
-    QZ_LOG(LOG_WARNING, "CU_GetEncodePlan answer of %llu characters refused (at most %d)",
-           static_cast<unsigned long long>(saved.size()), kHttpBodyCapacity - 1);
-    return -1;
-  }
-  std::memcpy(body, saved.c_str(), saved.size() + 1);
-  contentLength = static_cast<int32_t>(saved.size());
-  contentType = CONTENT_TYPE_XML;
+  });
+  if (placed < 0) return -1;
   return HTTPCommon::Encode();
 }
 
@@ -88,7 +66,7 @@ int KGMCUGetEncodePlanResponse::Decode(const char* text, uint32_t length) {
     const std::string count = doc.getAttrValue("count");
     // Only a count that is positive as a signed number lets the items be
     // read; the items are then read however many there are.
-    if (static_cast<int32_t>(QZ_StrToUL32(count.c_str(), nullptr, 10)) > 0) {
+    if (static_cast<int32_t>(ReadUnsigned32(count)) > 0) {
       doc.findChild("Encode");
       do {
         Encodes.push_back(doc.getAttrValue("type"));
@@ -100,7 +78,8 @@ int KGMCUGetEncodePlanResponse::Decode(const char* text, uint32_t length) {
     CommEncode = doc.getAttrValue("encode");
     doc.popNode();
     doc.findChild("BitRate");
-    BitRate = static_cast<int32_t>(QZ_StrToUL32(doc.getAttrValue("bit").c_str(), nullptr, 10));
+    // strtoul keeps the 32 bits, so a negative rate comes back as it went.
+    BitRate = static_cast<int32_t>(ReadUnsigned32(doc.getAttrValue("bit")));
     doc.popNode();
     doc.findChild("DevId");
     const std::string id = doc.getAttrValue("id");

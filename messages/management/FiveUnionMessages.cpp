@@ -4,6 +4,7 @@
 
 #include "messages/management/ManagementBodies.h"
 #include "messaging/XmlHelper.h"
+#include "messaging/DecodeGuard.h"
 
 namespace {
 // The id of "FiveUnionListIn", stored by its request's constructor.
@@ -35,8 +36,10 @@ int KGMFiveUnionListInRequest::Encode() {
 }
 
 int KGMFiveUnionListInRequest::Decode(const char* text, uint32_t length) {
-  if (!keyValueDocument) return -1;
-  return DecodeKeyValueXmlBody(*this, text, length, *keyValueDocument);
+  return GuardedDecode("KGMFiveUnionListInRequest", [&]() -> int {
+    if (!keyValueDocument) return -1;
+    return DecodeKeyValueXmlBody(*this, text, length, *keyValueDocument);
+  });
 }
 
 int KGMFiveUnionListInResponse::Encode() {
@@ -46,12 +49,14 @@ int KGMFiveUnionListInResponse::Encode() {
 }
 
 int KGMFiveUnionListInResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeRequireBody(*this, text, length);
-  if (r < 0) return r;
-  XmlHelper helper;
-  helper.Parse(body);  // not XML: no root, so status reads 0
-  status = helper.GetInt("status");
-  return r;
+  return GuardedDecode("KGMFiveUnionListInResponse", [&]() -> int {
+    const int r = DecodeRequireBody(*this, text, length);
+    if (r < 0) return r;
+    XmlHelper helper;
+    helper.Parse(body);  // not XML: no root, so status reads 0
+    status = helper.GetInt("status");
+    return r;
+  });
 }
 
 using Waste = KGMGetWasteLabelRequest;

@@ -3,10 +3,10 @@
 #include <pugixml.hpp>
 
 #include <cstring>
-#include <sstream>
 
-#include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
+#include "messaging/XmlMemoryWriter.h"
 
 const CodecField KGMGetLabelByFormCodeRequest::kFields[] = {
     Field<&KGMGetLabelByFormCodeRequest::formCode>("formCode"),
@@ -34,18 +34,9 @@ int KGMGetLabelByFormCodeResponse::Encode() {
   for (const std::string& label : labels) {
     root.append_child("Unit").append_attribute("label") = label.c_str();
   }
-  std::ostringstream out;
+  XmlStringWriter out;
   document.save(out, "\t", pugi::format_indent);
-  const std::string text = out.str();
-  // A list cut at the body's end would be malformed XML at the peer.
-  if (text.size() >= sizeof(body)) {
-    QZ_LOG(LOG_WARNING, "label list of %zu labels needs %zu bytes: not sent", labels.size(),
-           text.size());
-    return -1;
-  }
-  std::memcpy(body, text.c_str(), text.size() + 1);
-  contentType = 5;
-  contentLength = static_cast<int32_t>(text.size());
+  if (PlaceDocument(*this, out.text(), CONTENT_TYPE_OCTET_STREAM) < 0) return -1;
   return HTTPCommon::Encode();
 }
 

@@ -3,14 +3,21 @@
 #include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
+#include "messaging/DecodeGuard.h"
 
+// The times go as signed 64-bit decimals and are read back so.
 using Door = KGMDoorOvertimeRuleRequest;
 const CodecField KGMDoorOvertimeRuleRequest::kFields[] = {
-    Field<&Door::level1>("level1"), Field<&Door::level2>("level2"),
-    Field<&Door::level3>("level3"), Field<&Door::level4>("level4"),
-    Field<&Door::level5>("level5"), Field<&Door::time1>("time1"),
-    Field<&Door::time2>("time2"),   Field<&Door::time3>("time3"),
-    Field<&Door::time4>("time4"),   Field<&Door::time5>("time5"),
+    Field<&Door::level1>("level1"),
+    Field<&Door::level2>("level2"),
+    Field<&Door::level3>("level3"),
+    Field<&Door::level4>("level4"),
+    Field<&Door::level5>("level5"),
+    Field<&Door::time1>("time1", kFieldSigned),
+    Field<&Door::time2>("time2", kFieldSigned),
+    Field<&Door::time3>("time3", kFieldSigned),
+    Field<&Door::time4>("time4", kFieldSigned),
+    Field<&Door::time5>("time5", kFieldSigned),
 };
 const FormSpec KGMDoorOvertimeRuleRequest::kSpec = MakeUrlHelperFormSpec(Door::kFields);
 
@@ -26,13 +33,15 @@ int KGMCUGetMenuRightResponse::Encode() {
 }
 
 int KGMCUGetMenuRightResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeRequireBody(*this, text, length);
-  if (r < 0) return r;
-  types.clear();
-  XmlHelper helper;
-  // A body that is not XML leaves the list empty.
-  if (helper.Parse(body) == 0) helper.GetIntList("type", types);
-  return r;
+  return GuardedDecode("KGMCUGetMenuRightResponse", [&]() -> int {
+    int r = DecodeRequireBody(*this, text, length);
+    if (r < 0) return r;
+    types.clear();
+    XmlHelper helper;
+    // A body that is not XML leaves the list empty.
+    if (helper.Parse(body) == 0) helper.GetIntList("type", types);
+    return r;
+  });
 }
 
 using Login = KGMSafeLoginRequest;
@@ -52,13 +61,15 @@ int KGMSafeLoginResponse::Encode() {
 }
 
 int KGMSafeLoginResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeRequireBody(*this, text, length);
-  if (r < 0) return r;
-  XmlHelper helper;
-  helper.Parse(body);  // not XML: empty texts and 0
-  helper.GetString("username", username, sizeof(username));
-  helper.GetString("random", random, sizeof(random));
-  helper.GetString("version", version, sizeof(version));
-  id = static_cast<uint32_t>(helper.GetInt("id"));
-  return r;
+  return GuardedDecode("KGMSafeLoginResponse", [&]() -> int {
+    int r = DecodeRequireBody(*this, text, length);
+    if (r < 0) return r;
+    XmlHelper helper;
+    helper.Parse(body);  // not XML: empty texts and 0
+    helper.GetString("username", username, sizeof(username));
+    helper.GetString("random", random, sizeof(random));
+    helper.GetString("version", version, sizeof(version));
+    id = static_cast<uint32_t>(helper.GetInt("id"));
+    return r;
+  });
 }

@@ -2,6 +2,8 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 
 using UserStat = KGMCUUserStatRequest;
 const CodecField KGMCUUserStatRequest::kFields[] = {
@@ -34,12 +36,14 @@ int KGMCUToCURequest::Encode() {
 }
 
 int KGMCUToCURequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeKeyValueXmlBody(*this, text, length, document);
-  if (r < 0) return r;
-  ReadText(document, "from", from);
-  ReadText(document, "to", to);
-  grade = QZ_StrToUL32(document.Get("grade"));
-  return r;
+  return GuardedDecode("KGMCUToCURequest", [&]() -> int {
+    int r = DecodeKeyValueXmlBody(*this, text, length, document);
+    if (r < 0) return r;
+    ReadText(document, "from", from);
+    ReadText(document, "to", to);
+    grade = ReadUnsigned32(document.Get("grade"));
+    return r;
+  });
 }
 
 int KGMCUToCUResponse::Encode() {
@@ -49,11 +53,13 @@ int KGMCUToCUResponse::Encode() {
 }
 
 int KGMCUToCUResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeKeyValueXmlResponse(*this, text, length, document);
-  if (r < 0) return r;
-  ReadText(document, "from", from);
-  ReadText(document, "to", to);
-  return r;
+  return GuardedDecode("KGMCUToCUResponse", [&]() -> int {
+    int r = DecodeKeyValueXmlResponse(*this, text, length, document);
+    if (r < 0) return r;
+    ReadText(document, "from", from);
+    ReadText(document, "to", to);
+    return r;
+  });
 }
 
 using News = KGMCU_GetNewsRequest;

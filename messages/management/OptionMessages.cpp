@@ -4,6 +4,7 @@
 #include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
+#include "messaging/DecodeGuard.h"
 
 int KGMOptionRequest::Encode() {
   if (attachedBody == nullptr) return EncodeKeyValueXmlBody(*this, options);
@@ -13,10 +14,12 @@ int KGMOptionRequest::Encode() {
 }
 
 int KGMOptionRequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLengthStrict(*this, text, length);
-  if (r < 0) return r;
-  if (attachedBody == nullptr) options.Parse(body);
-  return r;
+  return GuardedDecode("KGMOptionRequest", [&]() -> int {
+    int r = DecodeCheckLengthStrict(*this, text, length);
+    if (r < 0) return r;
+    if (attachedBody == nullptr) options.Parse(body);
+    return r;
+  });
 }
 
 int KGMOptionResponse::Encode() {
@@ -29,16 +32,19 @@ int KGMOptionResponse::Encode() {
 }
 
 int KGMOptionResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
-  if (r < 0) return r;
-  if (attachedBody == nullptr) options.Parse(body);
-  return r;
+  return GuardedDecode("KGMOptionResponse", [&]() -> int {
+    int r = DecodeCheckLength(*this, text, length);
+    if (r < 0) return r;
+    if (attachedBody == nullptr) options.Parse(body);
+    return r;
+  });
 }
 
+// Plan and extension go as signed 64-bit decimals and are read back so.
 using Extend = KGMAlarmRecordExtendRequest;
 const CodecField KGMAlarmRecordExtendRequest::kFields[] = {
-    Field<&Extend::planid>("planid"),
-    Field<&Extend::extendtime>("extendtime"),
+    Field<&Extend::planid>("planid", kFieldSigned),
+    Field<&Extend::extendtime>("extendtime", kFieldSigned),
     Field<&Extend::cameraId>("cameraId"),
     Field<&Extend::alarmCode>("alarmCode"),
 };
@@ -54,15 +60,17 @@ int KGMAlarmRecordExtendResponse::Encode() {
 }
 
 int KGMAlarmRecordExtendResponse::Decode(const char* text, uint32_t length) {
-  int r = DecodeRequireBody(*this, text, length);
-  if (r < 0) return r;
-  XmlHelper helper;
-  helper.Parse(body);  // not XML: empty texts and zeros
-  helper.GetString("cameraId", cameraId, sizeof(cameraId));
-  helper.GetString("alarmCode", alarmCode, sizeof(alarmCode));
-  planid = static_cast<uint64_t>(helper.GetInt64("planid"));
-  extendtime = static_cast<uint64_t>(helper.GetInt64("extendtime"));
-  return r;
+  return GuardedDecode("KGMAlarmRecordExtendResponse", [&]() -> int {
+    int r = DecodeRequireBody(*this, text, length);
+    if (r < 0) return r;
+    XmlHelper helper;
+    helper.Parse(body);  // not XML: empty texts and zeros
+    helper.GetString("cameraId", cameraId, sizeof(cameraId));
+    helper.GetString("alarmCode", alarmCode, sizeof(alarmCode));
+    planid = static_cast<uint64_t>(helper.GetInt64("planid"));
+    extendtime = static_cast<uint64_t>(helper.GetInt64("extendtime"));
+    return r;
+  });
 }
 
 using Load = KGMLoadMCaliInfoRequest;

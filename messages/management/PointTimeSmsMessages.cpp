@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 
 int KGMCUQueryPointTimeResponse::Encode() {
   if (recordCount > kMaxInlineRecords) {
@@ -19,14 +20,16 @@ int KGMCUQueryPointTimeResponse::Encode() {
 }
 
 int KGMCUQueryPointTimeResponse::Decode(const char* text, uint32_t length) {
-  const int r = DecodeCheckLength(*this, text, length);
-  if (r < 0 || contentLength >= kHttpBodyCapacity) return r;
-  // Only what arrived, never past the record array.
-  int bytes = contentLength < bodyLength ? contentLength : bodyLength;
-  if (bytes < 0) bytes = 0;
-  std::memcpy(records, body, static_cast<size_t>(bytes));
-  recordCount = static_cast<uint8_t>(bytes / kRecordSize);
-  return r;
+  return GuardedDecode("KGMCUQueryPointTimeResponse", [&]() -> int {
+    const int r = DecodeCheckLength(*this, text, length);
+    if (r < 0 || contentLength >= kHttpBodyCapacity) return r;
+    // Only what arrived, never past the record array.
+    int bytes = contentLength < bodyLength ? contentLength : bodyLength;
+    if (bytes < 0) bytes = 0;
+    std::memcpy(records, body, static_cast<size_t>(bytes));
+    recordCount = static_cast<uint8_t>(bytes / kRecordSize);
+    return r;
+  });
 }
 
 using S = KGMCUSaveSMSRequest;

@@ -2,6 +2,7 @@
 
 #include "messaging/SharedCodecs.h"
 #include "messaging/UrlHelper.h"
+#include "messaging/DecodeGuard.h"
 
 using ResetRequest = KGMCUResetDeviceRequest;
 
@@ -38,14 +39,16 @@ int ServerCodeRequest::Encode() {
 }
 
 int ServerCodeRequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
-  if (r < 0) return r;
-  UrlHelper helper;
-  helper.Parse(body);
-  serverType = helper.GetUInt("serverType");
-  serverCode = helper.GetUInt("serverCode");
-  domainID = helper.GetString("domainID").c_str();
-  return r;
+  return GuardedDecode("ServerCodeRequest", [&]() -> int {
+    int r = DecodeCheckLength(*this, text, length);
+    if (r < 0) return r;
+    UrlHelper helper;
+    helper.Parse(body);
+    serverType = helper.GetUInt("serverType");
+    serverCode = helper.GetUInt("serverCode");
+    domainID = helper.GetString("domainID").c_str();
+    return r;
+  });
 }
 
 int KGMGetServersStatusRequest::Encode() {
@@ -56,13 +59,15 @@ int KGMGetServersStatusRequest::Encode() {
 }
 
 int KGMGetServersStatusRequest::Decode(const char* text, uint32_t length) {
-  int r = DecodeCheckLength(*this, text, length);
-  if (r < 0) return r;
-  UrlHelper helper;
-  helper.Parse(body);
-  level = helper.GetUInt("level");
-  domainID = helper.GetString("domainID").c_str();
-  return r;
+  return GuardedDecode("KGMGetServersStatusRequest", [&]() -> int {
+    int r = DecodeCheckLength(*this, text, length);
+    if (r < 0) return r;
+    UrlHelper helper;
+    helper.Parse(body);
+    level = helper.GetUInt("level");
+    domainID = helper.GetString("domainID").c_str();
+    return r;
+  });
 }
 
 int KGMFunGetServerListRequest::Encode() { return EncodeServerListTypeParam(*this, type); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/FormCodec.h"
 #include "messaging/XmlHelper.h"
 
@@ -33,11 +34,8 @@ int KGMAllDeviceStatusRequest::Encode() {
     const std::string text = entry.first + (entry.second ? "=true" : "=false");
     helper.SetString("flag", text.c_str());
   }
-  const int saved = helper.SaveWhole(body, kHttpBodyCapacity);
-  if (saved < 0) return -1;  // logged by SaveWhole
+  if (PlaceDocument(*this, helper.SaveText(), CONTENT_TYPE_OCTET_STREAM) < 0) return -1;
   BuildOperationUrl(*this);
-  contentLength = saved;
-  contentType = CONTENT_TYPE_OCTET_STREAM;
   return HTTPCommon::Encode();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "messaging/SharedCodecs.h"
+#include "messaging/DecodeGuard.h"
 
 // "session" travels between "clientid" and "matrixId", though declared last.
 const CodecField KGMMatrixStopRequest::kFields[] = {
@@ -51,9 +52,11 @@ int KGMMatrixCloseRequest::Encode() {
 }
 
 int KGMMatrixCloseRequest::Decode(const char* text, uint32_t length) {
-  int r = FormDecode(*this, kSpec, text, length);
-  if (r > 0) FormWalk(body, kMatrixTokenBuffer, &ReadOutputMask, output);
-  return r;
+  return GuardedDecode("KGMMatrixCloseRequest", [&]() -> int {
+    int r = FormDecode(*this, kSpec, text, length);
+    if (r > 0) FormWalk(body, kMatrixTokenBuffer, &ReadOutputMask, output);
+    return r;
+  });
 }
 
 int KGMMatrixStartResponse::Encode() { return EncodeXmlSessionResponse(*this, session); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 
 namespace {
 using Alarm = KGMAlarmRequest;
@@ -82,25 +83,27 @@ int KGMDdnsConfigNotifyRequest::Encode() {
 }
 
 int KGMDdnsConfigNotifyRequest::Decode(const char* text, uint32_t length) {
-  int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) {
-    QZ_LOG(LOG_WARNING, "dnsNotify: broken or short message (%d of %d body bytes)", bodyLength,
-           contentLength);
-    return -1;
-  }
-  // Only the bytes that arrived are taken; records past them read as zero
-  // rather than as what an earlier message left in the body buffer.
-  unsigned char raw[kDdnsConfigBodyLength] = {};
-  int arrived = contentLength < 1 ? 0 : std::min(bodyLength, kDdnsConfigBodyLength);
-  if (arrived > 0) std::memcpy(raw, body, static_cast<size_t>(arrived));
-  const unsigned char* in = raw;
-  for (DdnsConfigEntry& entry : entries) {
-    std::memcpy(entry.text, in, sizeof(entry.text));
-    entry.value = 0;
-    for (int i = 0; i < 4; ++i) entry.value |= static_cast<uint32_t>(in[64 + i]) << (8 * i);
-    in += kDdnsEntryBytes;
-  }
-  return r;
+  return GuardedDecode("KGMDdnsConfigNotifyRequest", [&]() -> int {
+    int r = HTTPCommon::Decode(text, length);
+    if (r < 0 || bodyLength < contentLength) {
+      QZ_LOG(LOG_WARNING, "dnsNotify: broken or short message (%d of %d body bytes)", bodyLength,
+             contentLength);
+      return -1;
+    }
+    // Only the bytes that arrived are taken; records past them read as zero
+    // rather than as what an earlier message left in the body buffer.
+    unsigned char raw[kDdnsConfigBodyLength] = {};
+    int arrived = contentLength < 1 ? 0 : std::min(bodyLength, kDdnsConfigBodyLength);
+    if (arrived > 0) std::memcpy(raw, body, static_cast<size_t>(arrived));
+    const unsigned char* in = raw;
+    for (DdnsConfigEntry& entry : entries) {
+      std::memcpy(entry.text, in, sizeof(entry.text));
+      entry.value = 0;
+      for (int i = 0; i < 4; ++i) entry.value |= static_cast<uint32_t>(in[64 + i]) << (8 * i);
+      in += kDdnsEntryBytes;
+    }
+    return r;
+  });
 }
 
 std::string DdnsEntryText(const DdnsConfigEntry& entry) {

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
 #include "messaging/CXmlDoc.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
+#include "messaging/NumberText.h"
 
 namespace {
 using Query = KGMQueryRecordRequest;
@@ -28,11 +29,7 @@ std::string Bounded(const char* text, size_t width) {
 // The record id read back as an unsigned 64-bit decimal: "-5" gives the
 // bits of -5 again; an empty text gives 0.
 int64_t RecordIdFromText(const char* text) {
-  uint64_t bits = 0;
-  StoreValueAt(&bits, FieldKind::U64, 0, 0, text);
-  int64_t id;
-  std::memcpy(&id, &bits, sizeof(id));
-  return id;
+  return static_cast<int64_t>(ReadUnsigned64(text));
 }
 
 struct NotifyWalk {
@@ -176,9 +173,9 @@ const FormSpec KGMQueryIscsiRunningRecordRequest::kSpec =
     MakeFormSpec(Running::kFields, 256, 256, false);
 
 int KGMQueryIscsiRunningRecordResponse::Encode() {
-  std::string text;
-  try {
-    CXmlDoc doc;
+  // A list longer than a body can carry is refused rather than sent cut:
+  // a cut list would not parse at the peer.
+  const int placed = PlaceXmlDocument(*this, CONTENT_TYPE_XML, [this](CXmlDoc& doc) {
     doc.open("1.0", "UTF-8", "");
     doc.newChild("ISCSI");
     doc.setAttrInt("count", static_cast<int32_t>(count));
@@ -196,25 +193,8 @@ int KGMQueryIscsiRunningRecordResponse::Encode() {
       doc.popNode();
     }
     doc.popNode();
-    // A document of more than 8191 characters is refused rather than sent
-    // cut: a cut list would not parse at the peer.
-    doc.saveString(text, 1024, kHttpBodyCapacity);
-  } catch (const std::string& error) {
-    QZ_LOG(LOG_WARNING, "queryIscsiRunningRecord answer of %u records not encoded: %s",
-           static_cast<unsigned>(ISCSIList.size()), error.c_str());
-    return -1;
-  } catch (...) {
-    QZ_LOG(LOG_WARNING, "queryIscsiRunningRecord answer: out of memory while encoding");
-    return -1;
-  }
-  if (text.size() > static_cast<size_t>(kHttpBodyCapacity - 1)) {
-    QZ_LOG(LOG_WARNING, "queryIscsiRunningRecord answer of %u characters does not fit the body",
-           static_cast<unsigned>(text.size()));
-    return -1;
-  }
-  std::memcpy(body, text.c_str(), text.size() + 1);
-  contentType = 1;
-  contentLength = static_cast<int32_t>(text.size());
+  });
+  if (placed < 0) return -1;
   return HTTPCommon::Encode();
 }
 
@@ -229,8 +209,8 @@ int KGMQueryIscsiRunningRecordResponse::Decode(const char* text, uint32_t length
     CXmlDoc doc;
     doc.loadString(std::string(body, strnlen(body, kHttpBodyCapacity)));
     doc.findChild("ISCSI");
-    // Read as a signed decimal, as atoi would, but clamped to 32 bits.
-    count = static_cast<uint32_t>(QZ_StrToL32(doc.getAttrValue("count").c_str(), nullptr, 10));
+    // Written "%d", read as atoi reads it: the same 32 bits come back.
+    count = static_cast<uint32_t>(ReadSigned32(doc.getAttrValue("count")));
     if (doc.hasChild("ISCSIList")) {
       doc.findChild("ISCSIList");
       do {

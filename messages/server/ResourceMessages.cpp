@@ -9,6 +9,7 @@
 #include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
+#include "messaging/DecodeGuard.h"
 
 const CodecField KGMGetResourceRequest::kFields[] = {
     Field<&KGMGetResourceRequest::ResURL>("ResURL", kFieldLast),
@@ -65,30 +66,32 @@ int32_t SignedDecimal(const char* text) {
 }  // namespace
 
 int KGMGetServerInfoResponse::Decode(const char* text, uint32_t length) {
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
-  if (r < 0) return r;
-  for (const TiXmlElement* info = root->FirstChildElement("ServerInfo"); info != nullptr;
-       info = info->NextSiblingElement("ServerInfo")) {
-    const char* unitText = info->Attribute("unitID");
-    if (unitText == nullptr) {
-      QZ_LOG(LOG_WARNING, "GetServerInfo answer: a ServerInfo element without unitID, refused");
-      return kDecodeServerInfoWithoutUnit;
+  return GuardedDecode("KGMGetServerInfoResponse", [&]() -> int {
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    int r = XmlDecodeBody(*this, text, length, XmlComplete::Lenient, &document, &root);
+    if (r < 0) return r;
+    for (const TiXmlElement* info = root->FirstChildElement("ServerInfo"); info != nullptr;
+         info = info->NextSiblingElement("ServerInfo")) {
+      const char* unitText = info->Attribute("unitID");
+      if (unitText == nullptr) {
+        QZ_LOG(LOG_WARNING, "GetServerInfo answer: a ServerInfo element without unitID, refused");
+        return kDecodeServerInfoWithoutUnit;
+      }
+      AddressMap addresses;
+      for (const TiXmlElement* address = info->FirstChildElement("Address"); address != nullptr;
+           address = address->NextSiblingElement("Address")) {
+        const char* value = address->GetText();
+        if (value == nullptr) continue;
+        const char* colon = std::strchr(value, ':');
+        if (colon == nullptr) continue;
+        addresses[std::string(value, static_cast<size_t>(colon - value))] = SignedDecimal(colon + 1);
+      }
+      if (!addresses.empty()) serverInfo[SignedDecimal(unitText)] = std::move(addresses);
     }
-    AddressMap addresses;
-    for (const TiXmlElement* address = info->FirstChildElement("Address"); address != nullptr;
-         address = address->NextSiblingElement("Address")) {
-      const char* value = address->GetText();
-      if (value == nullptr) continue;
-      const char* colon = std::strchr(value, ':');
-      if (colon == nullptr) continue;
-      addresses[std::string(value, static_cast<size_t>(colon - value))] = SignedDecimal(colon + 1);
+    if (const TiXmlElement* type = root->FirstChildElement("ServerType")) {
+      ServerType = static_cast<uint32_t>(SignedDecimal(type->GetText()));
     }
-    if (!addresses.empty()) serverInfo[SignedDecimal(unitText)] = std::move(addresses);
-  }
-  if (const TiXmlElement* type = root->FirstChildElement("ServerType")) {
-    ServerType = static_cast<uint32_t>(SignedDecimal(type->GetText()));
-  }
-  return r;
+    return r;
+  });
 }

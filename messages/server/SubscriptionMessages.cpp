@@ -4,6 +4,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/DecodeGuard.h"
 
 // The port goes out before the address although it is declared after it.
 const CodecField KGMMessageSubscribeRequest::kFields[] = {
@@ -50,35 +51,37 @@ int KGMMessageNotifyRequest::Encode() {
 }
 
 int KGMMessageNotifyRequest::Decode(const char* text, uint32_t length) {
-  int r = HTTPCommon::Decode(text, length);
-  if (r < 0 || bodyLength < contentLength) return -1;
-  const int end = bodyLength;  // bytes received; the walk never reads past them
-  int pos = 0;
-  while (pos < end) {
-    int amp = pos;
-    while (amp < end && body[amp] != '&' && body[amp] != '\0') ++amp;
-    if (amp < end && body[amp] == '&' && amp > pos) {
-      char token[kNotifyTokenBuffer];
-      int n = amp - pos < kNotifyTokenBuffer - 1 ? amp - pos : kNotifyTokenBuffer - 1;
-      std::memcpy(token, body + pos, static_cast<size_t>(n));
-      token[n] = '\0';
-      FormDecodeBody(*this, kSpec, token);
-      pos = amp + 1;
-      continue;
-    }
-    // The rest ends the walk; only a "data" rest carries the payload, which
-    // starts behind its fifth character.
-    if (end - pos >= 4 && std::memcmp(body + pos, "data", 4) == 0) {
-      const int available = end - pos - 5 > 0 ? end - pos - 5 : 0;
-      uint32_t count = size < kNotifyPayloadMax ? size : kNotifyPayloadMax;
-      if (count > static_cast<uint32_t>(available)) count = static_cast<uint32_t>(available);
-      if (count != size) {
-        QZ_LOG(LOG_WARNING, "msgNotify: size %u announced, %u payload bytes taken", size, count);
+  return GuardedDecode("KGMMessageNotifyRequest", [&]() -> int {
+    int r = HTTPCommon::Decode(text, length);
+    if (r < 0 || bodyLength < contentLength) return -1;
+    const int end = bodyLength;  // bytes received; the walk never reads past them
+    int pos = 0;
+    while (pos < end) {
+      int amp = pos;
+      while (amp < end && body[amp] != '&' && body[amp] != '\0') ++amp;
+      if (amp < end && body[amp] == '&' && amp > pos) {
+        char token[kNotifyTokenBuffer];
+        int n = amp - pos < kNotifyTokenBuffer - 1 ? amp - pos : kNotifyTokenBuffer - 1;
+        std::memcpy(token, body + pos, static_cast<size_t>(n));
+        token[n] = '\0';
+        FormDecodeBody(*this, kSpec, token);
+        pos = amp + 1;
+        continue;
       }
-      std::memcpy(data, body + pos + 5, count);
-      size = count;
+      // The rest ends the walk; only a "data" rest carries the payload, which
+      // starts behind its fifth character.
+      if (end - pos >= 4 && std::memcmp(body + pos, "data", 4) == 0) {
+        const int available = end - pos - 5 > 0 ? end - pos - 5 : 0;
+        uint32_t count = size < kNotifyPayloadMax ? size : kNotifyPayloadMax;
+        if (count > static_cast<uint32_t>(available)) count = static_cast<uint32_t>(available);
+        if (count != size) {
+          QZ_LOG(LOG_WARNING, "msgNotify: size %u announced, %u payload bytes taken", size, count);
+        }
+        std::memcpy(data, body + pos + 5, count);
+        size = count;
+      }
+      break;
     }
-    break;
-  }
-  return r;
+    return r;
+  });
 }

@@ -1,7 +1,5 @@
 #include "messages/traffic/ClientUserMessages.h"
 
-#include <cstdlib>
-
 #include "messaging/DecodeGuard.h"
 #include "messaging/XmlHelper.h"
 
@@ -50,8 +48,7 @@ int KGMCUGetLeaderIdsResponse::Decode(const char* text, uint32_t length) {
     leader.clear();
     XmlHelper document;
     if (document.Parse(body) < 0) return r;
-    const std::string flag = document.GetString("isLeader");
-    isLeader = static_cast<int32_t>(std::strtol(flag.c_str(), nullptr, 10));
+    isLeader = document.GetInt("isLeader");  // saturates at the 32-bit bounds
     document.GetStringList("leader", leader);
     return r;
   });

@@ -1,7 +1,6 @@
 #include "messages/traffic/DevTrafficFlowMessages.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -9,7 +8,9 @@
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/FormCodec.h"
+#include "messaging/NumberText.h"
 #include "messaging/XmlMemoryWriter.h"
 
 namespace {
@@ -68,17 +69,17 @@ void StoreLane(LaneFlowState& lane, const LaneAttribute& a, const char* value) {
   char* p = reinterpret_cast<char*>(&lane) + a.offset;
   switch (a.kind) {
     case LaneKind::I64: {
-      int64_t v = std::strtoll(value, nullptr, 10);
+      int64_t v = ReadSigned64(value);
       std::memcpy(p, &v, sizeof(v));
       break;
     }
     case LaneKind::I32: {
-      int32_t v = QZ_StrToL32(value, nullptr, 10);
+      int32_t v = ReadSigned32(value);
       std::memcpy(p, &v, sizeof(v));
       break;
     }
     case LaneKind::Float: {
-      float v = static_cast<float>(std::strtod(value, nullptr));
+      float v = static_cast<float>(ReadDouble(value));
       std::memcpy(p, &v, sizeof(v));
       break;
     }
@@ -133,19 +134,11 @@ int KGMDevTrafficFlowRequest::Encode() {
       if (!state.append_attribute(a.name).set_value(number)) return -1;
     }
   }
-  char text[kHttpBodyCapacity] = {};
-  pugi::xml_memory_writer writer(text, sizeof(text));
+  if (!UrlPartIsSafe("host", host)) return -1;
+  XmlStringWriter writer;
   document.save(writer, "\t", pugi::format_indent);
-  if (writer.written() > static_cast<uint64_t>(kFormBodyLimit)) {
-    // A cut document would not parse on the other side.
-    QZ_LOG(LOG_WARNING, "devTrafficFlow: document of %llu bytes does not fit; not sent",
-           static_cast<unsigned long long>(writer.written()));
-    return -1;
-  }
-  if (!BuildOperationUrl(*this)) return -1;
-  std::memcpy(body, text, sizeof(text));
-  contentType = CONTENT_TYPE_XML;
-  contentLength = static_cast<int32_t>(std::strlen(body));
+  if (PlaceDocument(*this, writer.text(), CONTENT_TYPE_XML) < 0) return -1;
+  BuildOperationUrl(*this);
   return HTTPCommon::Encode();
 }
 
@@ -170,7 +163,7 @@ int KGMDevTrafficFlowRequest::DecodeDocument(const char* text, uint32_t length) 
   CopyCut(direct, sizeof(direct), node.text().get());
   node = root.child("trafficLaneNum");
   if (!node) return -1;
-  trafficLaneNum = QZ_StrToL32(node.text().get(), nullptr, 10);
+  trafficLaneNum = ReadSigned32(node.text().get());
   int index = 0;
   for (pugi::xml_node state = root.child("flowState"); state;
        state = state.next_sibling("flowState"), ++index) {

@@ -10,7 +10,7 @@
 
 #include "messaging/DataBlock.h"
 #include "messaging/MessageShapes.h"
-#include "sdk/ServiceCoreCodecs.h"
+#include "messaging/SharedCodecs.h"
 
 class KGMCUQueryInformationRequest : public FormRequest<KGMCUQueryInformationRequest> {
  public:

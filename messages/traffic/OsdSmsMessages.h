@@ -12,7 +12,7 @@
 
 #include "messaging/DataBlock.h"
 #include "messaging/MessageShapes.h"
-#include "sdk/ServiceCoreCodecs.h"
+#include "messaging/SharedCodecs.h"
 
 class KGMCUOSDOperationRequest : public FormRequest<KGMCUOSDOperationRequest> {
  public:

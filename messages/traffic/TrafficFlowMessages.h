@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "messaging/MessageShapes.h"
-#include "sdk/ServiceCoreCodecs.h"
+#include "messaging/SharedCodecs.h"
 
 class KGMTrafficFlowRequest : public FormRequest<KGMTrafficFlowRequest> {
  public:

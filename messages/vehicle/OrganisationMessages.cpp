@@ -8,6 +8,7 @@
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/NumberText.h"
 
 // The one pair keeps its "&": id=D100&
 const CodecField KGMCUGetManuFacByIDRequest::kFields[] = {
@@ -61,7 +62,7 @@ void ReadVrpi(const char* value, std::vector<VrpiEntry>& out) {
       number = p + 1;
     } else if (*p == '|') {
       if (read < 5) {
-        *order[read] = QZ_StrToL32(number, nullptr, 10);
+        *order[read] = ReadSigned32(number);
         if (++read == 5) out.push_back(entry);
       }
       number = p + 1;
@@ -166,11 +167,11 @@ void ReadDeviceIds(KGMCUGetDeviceTreeRequest& m, const char* value) {
 void StoreDeviceTreeToken(const char* key, const char* value, void* context) {
   auto* m = static_cast<DeviceTreeContext*>(context)->message;
   if (std::strcmp(key, "id") == 0) {
-    m->id = QZ_StrToUL32(value, nullptr, 10);
+    m->id = ReadUnsigned32(value);
   } else if (std::strcmp(key, "compresstype") == 0) {
-    m->compresstype = QZ_StrToUL32(value, nullptr, 10);
+    m->compresstype = ReadUnsigned32(value);
   } else if (std::strcmp(key, "count") == 0) {
-    m->count = QZ_StrToUL32(value, nullptr, 10);
+    m->count = ReadUnsigned32(value);
   } else if (std::strcmp(key, "devid") == 0) {
     ReadDeviceIds(*m, value);
   }

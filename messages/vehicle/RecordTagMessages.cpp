@@ -1,4 +1,5 @@
 #include "messages/vehicle/RecordTagMessages.h"
+#include "messaging/DecodeGuard.h"
 
 #include <tinyxml.h>
 
@@ -45,22 +46,24 @@ const CodecField R::kFields[] = {
 const XmlSpec R::kSpec = MakeXmlSpec(R::kFields);
 
 int KGMCUOperateRecordTagResponse::Decode(const char* text, uint32_t length) {
-  TiXmlDocument document;
-  TiXmlElement* root = nullptr;
-  const int r = XmlDecodeBody(*this, text, length, XmlComplete::Strict, &document, &root);
-  if (r < 0) return r;
-  const TiXmlElement* idElement = root->FirstChildElement("id");
-  const TiXmlElement* typeElement = root->FirstChildElement("operationType");
-  const TiXmlElement* resultElement = root->FirstChildElement("result");
-  // id and result are stored as they are read; operationType only once the
-  // answer is complete, and an empty one means 0.
-  if (idElement == nullptr) return -1;
-  if (idElement->GetText() != nullptr) StoreFieldValue(*this, kFields[0], idElement->GetText());
-  if (typeElement == nullptr) return -1;
-  if (resultElement == nullptr) return -1;
-  if (resultElement->GetText() != nullptr) {
-    StoreFieldValue(*this, kFields[2], resultElement->GetText());
-  }
-  StoreFieldValue(*this, kFields[1], typeElement->GetText() != nullptr ? typeElement->GetText() : "0");
-  return r;
+  return GuardedDecode("KGMCUOperateRecordTagResponse", [&]() -> int {
+    TiXmlDocument document;
+    TiXmlElement* root = nullptr;
+    const int r = XmlDecodeBody(*this, text, length, XmlComplete::Strict, &document, &root);
+    if (r < 0) return r;
+    const TiXmlElement* idElement = root->FirstChildElement("id");
+    const TiXmlElement* typeElement = root->FirstChildElement("operationType");
+    const TiXmlElement* resultElement = root->FirstChildElement("result");
+    // id and result are stored as they are read; operationType only once the
+    // answer is complete, and an empty one means 0.
+    if (idElement == nullptr) return -1;
+    if (idElement->GetText() != nullptr) StoreFieldValue(*this, kFields[0], idElement->GetText());
+    if (typeElement == nullptr) return -1;
+    if (resultElement == nullptr) return -1;
+    if (resultElement->GetText() != nullptr) {
+      StoreFieldValue(*this, kFields[2], resultElement->GetText());
+    }
+    StoreFieldValue(*this, kFields[1], typeElement->GetText() != nullptr ? typeElement->GetText() : "0");
+    return r;
+  });
 }

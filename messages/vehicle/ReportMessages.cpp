@@ -10,6 +10,7 @@
 #include "messaging/CodecField.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
+#include "messaging/NumberText.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ void* ItemAt(OrgRecord& record, const OrgItem& item) {
 void StoreOrgToken(const char* key, const char* value, void* context) {
   auto* m = static_cast<KGMCUOrgMessageRequest*>(context);
   if (std::strcmp(key, "regionOpt") == 0) {
-    m->regionOpt = QZ_StrToUL32(value, nullptr, 10);
+    m->regionOpt = ReadUnsigned32(value);
     return;
   }
   if (std::strcmp(key, "op") == 0) {
-    m->op = QZ_StrToUL32(value, nullptr, 10);
+    m->op = ReadUnsigned32(value);
     return;
   }
   for (const OrgItem& item : kOrgItems) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "messages/vehicle/CUAlarmHead.h"
 #include "messaging/MessageShapes.h"
-#include "sdk/CUDpAlarmMessages.h"
 
 // Begins with the alarm head of "cuDpAlarm" (channelno, id, type, status,
 // ptsIp, ptsIpy, alarmLevel, alarmTime, devtype).

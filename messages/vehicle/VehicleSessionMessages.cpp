@@ -6,6 +6,7 @@
 #include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
+#include "messaging/NumberText.h"
 
 using CarInfo = KGMCUCarInfoRequest;
 
@@ -48,7 +49,7 @@ void StoreAnswerValue(const AnswerItem& item, const char* text) {
     StoreValueAt(item.at, FieldKind::Text, item.width, 0, text);
     return;
   }
-  const uint32_t value = QZ_StrToUL32(text, nullptr, 10);
+  const uint32_t value = ReadUnsigned32(text);
   switch (item.slot) {
     case Slot::U32: *static_cast<uint32_t*>(item.at) = value; break;
     case Slot::I16: *static_cast<int16_t*>(item.at) = static_cast<int16_t>(static_cast<uint16_t>(value)); break;

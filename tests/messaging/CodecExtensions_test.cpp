@@ -13,6 +13,7 @@
 
 #include "messaging/CXmlDoc.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/DocumentBody.h"
 #include "messaging/FormCodec.h"
 #include "messaging/ItemList.h"
 #include "messaging/JsonCodec.h"
@@ -369,25 +370,27 @@ TEST(DecodeGuardTest, NothingThrownLeavesADecode) {
   EXPECT_EQ(-1, GuardedDecode("other", []() -> int { throw 3; }));
 }
 
-TEST(XmlHelperBodyTest, ADocumentThatDoesNotFitIsNotSaved) {
+TEST(XmlHelperBodyTest, ADocumentThatDoesNotFitIsNotPlaced) {
   PlainRequest r;
   XmlHelper small;
   small.SetInt("status", -2);
-  ASSERT_GT(small.SaveWhole(r.body, kHttpBodyCapacity), 0);
-  EXPECT_STREQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>-2</status>\n</body>\n",
-               r.body);
+  const std::string text = small.SaveText();
+  EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<status>-2</status>\n</body>\n",
+            text);
+  ASSERT_EQ(static_cast<int>(text.size()), PlaceDocument(r, text, CONTENT_TYPE_XML));
+  EXPECT_EQ(text, r.body);
+  EXPECT_EQ(static_cast<int32_t>(text.size()), r.contentLength);
 
   XmlHelper big;
   big.SetString("flag", std::string(9000, 'f').c_str());
   PlainRequest refused;
   std::strcpy(refused.body, "x");
-  EXPECT_EQ(-1, big.SaveWhole(refused.body, kHttpBodyCapacity));
-  EXPECT_STREQ("", refused.body);
+  EXPECT_EQ(-1, PlaceDocument(refused, big.SaveText(), CONTENT_TYPE_XML));
+  EXPECT_STREQ("x", refused.body);
 
-  // Exactly the capacity less one still fits; one byte more does not.
+  // The bounded save is the start of the same text, declared once.
   char buffer[128];
   const int whole = small.Save(buffer, sizeof buffer);
-  ASSERT_GT(whole, 0);
-  EXPECT_EQ(whole, small.SaveWhole(buffer, static_cast<uint32_t>(whole) + 1));
-  EXPECT_EQ(-1, small.SaveWhole(buffer, static_cast<uint32_t>(whole)));
+  EXPECT_EQ(text, std::string(buffer, static_cast<size_t>(whole)));
+  EXPECT_EQ(text.substr(0, 9), std::string(buffer, static_cast<size_t>(small.Save(buffer, 10))));
 }
