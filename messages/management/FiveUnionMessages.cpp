@@ -2,9 +2,8 @@
 
 #include <new>
 
-#include "messages/management/ManagementBodies.h"
-#include "messaging/XmlHelper.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/XmlHelper.h"
 
 namespace {
 // The id of "FiveUnionListIn", stored by its request's constructor.

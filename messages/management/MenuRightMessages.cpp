@@ -1,6 +1,5 @@
 #include "messages/management/MenuRightMessages.h"
 
-#include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
 #include "messaging/DecodeGuard.h"

@@ -1,6 +1,5 @@
 #include "messages/management/OptionMessages.h"
 
-#include "messages/management/ManagementBodies.h"
 #include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"

@@ -1,6 +1,5 @@
 #include "messages/management/SharingMessages.h"
 
-#include "messages/management/ManagementBodies.h"
 #include "messaging/SharedCodecs.h"
 
 using VideoShare = KGMCU_VideoShareRequest;
