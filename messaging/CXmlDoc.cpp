@@ -7,9 +7,9 @@
 #include <new>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/NumberText.h"
 #include "messaging/PrintToBuffer.h"
 #include "messaging/TinyXmlParse.h"
-#include "messaging/NumberText.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/UrlHelper.h"
 #include "messaging/OperationTable.h"
+#include "messaging/UrlHelper.h"
 
 namespace {
 

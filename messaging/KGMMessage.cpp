@@ -7,9 +7,9 @@
 #include <new>
 
 #include "QZ_API/QZ_Text.h"
+#include "messaging/NumberText.h"
 #include "messaging/OperationTable.h"
 #include "messaging/UnitNameTable.h"
-#include "messaging/NumberText.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "messaging/FormCodec.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KeyValueXml.h"
+#include "messaging/NumberText.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlCodec.h"
-#include "messaging/NumberText.h"
 
 namespace {
 

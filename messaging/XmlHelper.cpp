@@ -9,8 +9,8 @@
 #include "logging/LogPrint.h"
 #include "messaging/DocumentBody.h"
 #include "messaging/KGMMessage.h"
-#include "messaging/XmlMemoryWriter.h"
 #include "messaging/NumberText.h"
+#include "messaging/XmlMemoryWriter.h"
 
 XmlHelper::XmlHelper() { root_ = document_.append_child("body"); }
 

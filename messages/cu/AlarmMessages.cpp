@@ -1,7 +1,7 @@
 #include "messages/cu/AlarmMessages.h"
 
-#include "messaging/ItemList.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/ItemList.h"
 
 // Wire order differs from the declaration order; the message closes the
 // body, so a new report ends with "message=".

@@ -4,8 +4,8 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "messaging/DecodeGuard.h"
-#include "messaging/XmlCodec.h"
 #include "messaging/NumberText.h"
+#include "messaging/XmlCodec.h"
 
 const CodecField KGMCUGetFileRequest::kFields[] = {
     Field<&KGMCUGetFileRequest::id>("id"),

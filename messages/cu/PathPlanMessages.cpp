@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "logging/LogPrint.h"
-#include "messaging/SharedCodecs.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/SharedCodecs.h"
 
 const CodecField KGMCUModifyPathPlanRequest::kFields[] = {
     Field<&KGMCUModifyPathPlanRequest::id>("id"),

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "messaging/SharedCodecs.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/SharedCodecs.h"
 
 using Upload = KGMUploadPictureRequest;
 const CodecField KGMUploadPictureRequest::kFields[] = {

@@ -1,8 +1,8 @@
 #include "messages/management/MenuRightMessages.h"
 
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
-#include "messaging/DecodeGuard.h"
 
 // The times go as signed 64-bit decimals and are read back so.
 using Door = KGMDoorOvertimeRuleRequest;

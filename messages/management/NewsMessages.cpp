@@ -1,9 +1,9 @@
 #include "messages/management/NewsMessages.h"
 
 #include "QZ_API/QZ_Text.h"
-#include "messaging/SharedCodecs.h"
 #include "messaging/DecodeGuard.h"
 #include "messaging/NumberText.h"
+#include "messaging/SharedCodecs.h"
 
 using UserStat = KGMCUUserStatRequest;
 const CodecField KGMCUUserStatRequest::kFields[] = {

@@ -1,9 +1,9 @@
 #include "messages/management/OptionMessages.h"
 
+#include "messaging/DecodeGuard.h"
 #include "messaging/FormCodec.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlHelper.h"
-#include "messaging/DecodeGuard.h"
 
 int KGMOptionRequest::Encode() {
   if (attachedBody == nullptr) return EncodeKeyValueXmlBody(*this, options);

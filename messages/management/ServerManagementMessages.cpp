@@ -1,8 +1,8 @@
 #include "messages/management/ServerManagementMessages.h"
 
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/UrlHelper.h"
-#include "messaging/DecodeGuard.h"
 
 using ResetRequest = KGMCUResetDeviceRequest;
 

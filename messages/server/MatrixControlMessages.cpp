@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "messaging/SharedCodecs.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/SharedCodecs.h"
 
 // "session" travels between "clientid" and "matrixId", though declared last.
 const CodecField KGMMatrixStopRequest::kFields[] = {

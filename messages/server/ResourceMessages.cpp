@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "logging/LogPrint.h"
+#include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
-#include "messaging/DecodeGuard.h"
 
 const CodecField KGMGetResourceRequest::kFields[] = {
     Field<&KGMGetResourceRequest::ResURL>("ResURL", kFieldLast),

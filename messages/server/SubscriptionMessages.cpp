@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "logging/LogPrint.h"
-#include "messaging/SharedCodecs.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/SharedCodecs.h"
 
 // The port goes out before the address although it is declared after it.
 const CodecField KGMMessageSubscribeRequest::kFields[] = {

@@ -7,8 +7,8 @@
 #include "QZ_API/QZ_Text.h"
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
-#include "messaging/SharedCodecs.h"
 #include "messaging/NumberText.h"
+#include "messaging/SharedCodecs.h"
 
 // The one pair keeps its "&": id=D100&
 const CodecField KGMCUGetManuFacByIDRequest::kFields[] = {

@@ -9,8 +9,8 @@
 #include "logging/LogPrint.h"
 #include "messaging/CodecField.h"
 #include "messaging/DecodeGuard.h"
-#include "messaging/SharedCodecs.h"
 #include "messaging/NumberText.h"
+#include "messaging/SharedCodecs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "QZ_API/QZ_Text.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
-#include "messaging/NumberText.h"
 
 using CarInfo = KGMCUCarInfoRequest;
 
