@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "logging/CLogHandler.h"
-#include "logging/LogCore.h"
-#include "logging/LogInstance.h"
 #include "messages/cu/LoginMessages.h"
+#include "tests/logging/LogCapture.h"
 #include "tests/messages/MessageTestKit.h"
 
 namespace {
@@ -173,21 +171,6 @@ TEST(LoginMessages, Decode) {
   };
   for (const DecodeRow& row : rows) CheckDecode(row);
 }
-
-// Keeps every log line written while it is installed.
-class LogCapture : public CLogHandler {
- public:
-  LogCapture() { slot_ = GetLogInstance()->Core()->AddHandler(this); }
-  ~LogCapture() override { GetLogInstance()->Core()->ClearSlot(slot_); }
-  bool Write(const LogRecord& record) override {
-    lines.emplace_back(record.text);
-    return true;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int slot_;
-};
 
 TEST(LoginMessages, SecretsNeverReachTheLog) {
   LogCapture log;

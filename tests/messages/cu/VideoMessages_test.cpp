@@ -33,6 +33,17 @@ std::string VideoAnswer(const std::string& skip) {
   return XmlLines(children);
 }
 
+// Values a received answer must either replace or leave.
+void SetOldVideoAnswer(KGMCUVideoResponse& m) {
+  m.port = m.type = m.rate = m.stumport = m.model = 1;
+  m.stum = 1;
+  m.protocol = m.session = m.token = 1;
+  std::strcpy(m.ip, "old");
+  std::strcpy(m.url, "old");
+  std::strcpy(m.username, "old");
+  std::strcpy(m.password, "old");
+}
+
 TEST(VideoMessages, Goldens) {
   const std::string m200(200, 'm');
   const Golden rows[] = {
@@ -128,6 +139,33 @@ TEST(VideoMessages, Decodes) {
          EXPECT_STREQ("u", m.username);
          EXPECT_EQ(11u, m.session);
        })},
+      {"stream description without ip: read up to token, ip and on kept", 45, false,
+       Received(false, "cuRequestVideo", VideoAnswer("ip")), -1,
+       As<KGMCUVideoResponse>([](KGMCUVideoResponse& m) {
+         EXPECT_EQ(554, m.port);
+         EXPECT_EQ(-1, m.type);
+         EXPECT_EQ(-1, m.rate);
+         EXPECT_EQ(44, m.stum);
+         EXPECT_EQ(2u, m.protocol);
+         EXPECT_EQ(4464, m.stumport);
+         EXPECT_EQ(11u, m.session);
+         EXPECT_EQ(12u, m.token);
+         EXPECT_STREQ("old", m.ip);
+         EXPECT_STREQ("old", m.url);
+         EXPECT_EQ(1, m.model);
+         EXPECT_STREQ("old", m.username);
+       }),
+       As<KGMCUVideoResponse>(SetOldVideoAnswer)},
+      {"stream description without port: nothing read", 45, false,
+       Received(false, "cuRequestVideo", VideoAnswer("port")), -1,
+       As<KGMCUVideoResponse>([](KGMCUVideoResponse& m) {
+         EXPECT_EQ(1, m.port);
+         EXPECT_EQ(1, m.type);
+         EXPECT_EQ(1u, m.session);
+         EXPECT_STREQ("old", m.ip);
+         EXPECT_STREQ("old", m.password);
+       }),
+       As<KGMCUVideoResponse>(SetOldVideoAnswer)},
       {"stream description without session", 45, false,
        Received(false, "cuRequestVideo", VideoAnswer("session")), -1, nullptr},
       {"stream description, short body", 45, false,

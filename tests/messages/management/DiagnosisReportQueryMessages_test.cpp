@@ -56,6 +56,20 @@ TEST(DiagnosisReportQueryMessages, Goldens) {
           },
           "HTTP/1.1 200 OK", "", "cuGetDiagReportCount", "count=3&querySession=4"),
       Golden(
+          "count answer: the sender's octet-stream code stays", 2168, false,
+          [](KGMMessage& m) {
+            As<KGMCUGetDiagReportCountResponse>(m).count = 3;
+            m.Http().contentType = CONTENT_TYPE_OCTET_STREAM;
+          },
+          "HTTP/1.1 200 OK", kOctet, "cuGetDiagReportCount", "count=3&querySession=0"),
+      Golden(
+          "result count answer: the sender's XML code stays", 2171, false,
+          [](KGMMessage& m) {
+            As<KGMCUGetChnDiagResultCountResponse>(m).querySession = 9;
+            m.Http().contentType = CONTENT_TYPE_XML;
+          },
+          "HTTP/1.1 200 OK", "text/xml", "cuGetChnDiagResultCount", "count=0&querySession=9"),
+      Golden(
           "report data answer: the sender's XML", 2169, false,
           [](KGMMessage& m) { std::strcpy(m.Http().body, "<list/>"); }, "HTTP/1.1 200 OK",
           "text/xml", "cuGetDiagReportData", "<list/>"),
@@ -112,6 +126,22 @@ TEST(DiagnosisReportQueryMessages, Decodes) {
        nullptr},
   };
   for (const DecodeCase& c : cases) RunDecode(c);
+}
+
+// The answer the factory makes for a received count request keeps the
+// code it was made with: none, so no Content-Type line goes out.
+TEST(DiagnosisReportQueryMessages, CountAnswerToAReceivedRequestHasNoContentType) {
+  for (uint32_t operation : {2168u, 2171u}) {
+    SCOPED_TRACE(operation);
+    Owned<> request(NewFromRow(operation, true));
+    ASSERT_TRUE(request);
+    Owned<> answer(KGMMessageFactory::CreateResponse(request.get(), 200, "OK"));
+    ASSERT_TRUE(answer);
+    Encoded e = EncodeAndSplit(*answer);
+    ASSERT_EQ(0, e.result);
+    EXPECT_EQ("", HeaderValue(e, "Content-Type"));
+    EXPECT_EQ("count=0&querySession=0", e.body);
+  }
 }
 
 // An org code holding "&" or "=" would reach the receiver as other pairs;

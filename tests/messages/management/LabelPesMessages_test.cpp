@@ -94,4 +94,23 @@ TEST(LabelPesMessages, OverlongLabelListIsRefused) {
   EXPECT_EQ(-1, m->Encode());
 }
 
+// 8191 characters are the most a body carries: they go whole, one more is
+// refused with the body left as it was (a head announcing 8192 bytes
+// would go out without them).
+TEST(LabelPesMessages, LabelListAtTheBodyBound) {
+  const size_t overhead = LabelDocument({""}).size();
+  Owned<KGMGetLabelByFormCodeResponse> m(NewFromRow(2127, false));
+  m->labels = {std::string(8191 - overhead, 'l')};
+  Encoded e = EncodeAndSplit(*m);
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ("8191", HeaderValue(e, "Content-Length"));
+  EXPECT_EQ(LabelDocument(m->labels), e.body);
+
+  m->labels[0].push_back('l');
+  const std::string before(m->Http().body);
+  EXPECT_EQ(-1, m->Encode());
+  EXPECT_EQ(before, m->Http().body);
+  EXPECT_EQ(8191, m->Http().contentLength);
+}
+
 }  // namespace

@@ -140,6 +140,37 @@ TEST(MenuRightMessages, Decode) {
 
 // The extended menu-right request is written and read as the plain one,
 // under its own operation name.
+// The times travel as signed 64-bit decimals and are read back signed: the
+// same 64 bits return, and a text past the signed range saturates.
+TEST(MenuRightMessages, DoorTimesAreSigned64Bit) {
+  using msgtest::EncodeAndSplit;
+  using msgtest::Encoded;
+  using msgtest::NewFromRow;
+  using msgtest::Owned;
+  Owned<KGMDoorOvertimeRuleRequest> m(NewFromRow(2014, true));
+  ASSERT_TRUE(m);
+  m->time1 = ~0ull;
+  m->time2 = 1ull << 63;
+  m->time3 = (1ull << 63) - 1;
+  Encoded e = EncodeAndSplit(*m);
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ("level1=0&level2=0&level3=0&level4=0&level5=0&time1=-1&time2=-9223372036854775808&"
+            "time3=9223372036854775807&time4=0&time5=0",
+            e.body);
+
+  const std::string text = RequestText(
+      "doorOvertimeRule",
+      "time1=-1&time2=-9223372036854775808&time3=18446744073709551615&"
+      "time4=9223372036854775808&time5=-9223372036854775809");
+  Owned<KGMDoorOvertimeRuleRequest> back(NewFromRow(2014, true));
+  ASSERT_LT(0, back->Decode(text.c_str(), static_cast<uint32_t>(text.size())));
+  EXPECT_EQ(~0ull, back->time1);
+  EXPECT_EQ(1ull << 63, back->time2);
+  EXPECT_EQ((1ull << 63) - 1, back->time3);
+  EXPECT_EQ((1ull << 63) - 1, back->time4);
+  EXPECT_EQ(1ull << 63, back->time5);
+}
+
 TEST(MenuRightMessages, ExtendedRequestMatchesThePlainOne) {
   Owned ex(NewRequest<2207, KGMCUGetMenuRightExRequest>());
   auto* request = dynamic_cast<KGMCUGetMenuRightExRequest*>(ex.p);

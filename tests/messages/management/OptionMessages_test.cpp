@@ -166,6 +166,41 @@ TEST(OptionMessages, Decode) {
 }
 
 // A document that passes 8191 characters is refused, not sent cut.
+// Plan and extension travel as signed 64-bit decimals and are read back
+// signed: the same 64 bits return, and a text past the range saturates.
+TEST(OptionMessages, ExtensionNumbersAreSigned64Bit) {
+  using msgtest::EncodeAndSplit;
+  using msgtest::Encoded;
+  using msgtest::NewFromRow;
+  using msgtest::Owned;
+  Owned<KGMAlarmRecordExtendRequest> m(NewFromRow(2029, true));
+  ASSERT_TRUE(m);
+  m->planid = ~0ull;
+  m->extendtime = 1ull << 63;
+  Encoded e = EncodeAndSplit(*m);
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ("planid=-1&extendtime=-9223372036854775808&cameraId=&alarmCode=", e.body);
+
+  const struct {
+    const char* text;
+    uint64_t expected;
+  } cases[] = {
+      {"-1", ~0ull},
+      {"-9223372036854775808", 1ull << 63},
+      {"18446744073709551615", (1ull << 63) - 1},
+      {"9223372036854775808", (1ull << 63) - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = RequestText(
+        "AlarmRecordExtend", std::string("planid=") + c.text + "&extendtime=" + c.text);
+    Owned<KGMAlarmRecordExtendRequest> back(NewFromRow(2029, true));
+    ASSERT_LT(0, back->Decode(text.c_str(), static_cast<uint32_t>(text.size())));
+    EXPECT_EQ(c.expected, back->planid);
+    EXPECT_EQ(c.expected, back->extendtime);
+  }
+}
+
 TEST(OptionMessages, OversizedDocumentIsRefused) {
   Owned m(Prepared(2023, true, With<KGMOptionRequest>([](auto& r) {
                      r.options.rootName = "opt";

@@ -1,6 +1,7 @@
 // Record queries, record-file notices and running iSCSI recordings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -212,6 +213,45 @@ TEST(RecordQueryMessages, RunningRecordAnswerOverTheBodyIsRefused) {
   Owned<KGMQueryIscsiRunningRecordResponse> back(ParseText(text));
   ASSERT_TRUE(back);
   EXPECT_EQ(20u, back->ISCSIList.size());
+}
+
+// A list of exactly 8191 characters, the most a body carries, goes whole;
+// one character more is refused and the body stays as it was.
+TEST(RecordQueryMessages, RunningRecordAnswerAtTheBodyBound) {
+  using msgtest::EncodeAndSplit;
+  using msgtest::Encoded;
+  using msgtest::HeaderValue;
+  Owned<KGMQueryIscsiRunningRecordResponse> m(NewFromRow(343, false));
+  for (int i = 0; i < 16; ++i) {
+    m->ISCSIList.push_back(Running("", 1, ""));
+    m->ISCSIList.back().diskuuid[0] = '\0';
+  }
+  ASSERT_EQ(0, m->Encode());
+  size_t missing = 8191 - static_cast<size_t>(m->Http().contentLength);
+  auto fill = [&missing](char* text, size_t width) {
+    const size_t n = std::min(missing, width - 1);
+    std::memset(text, 'a', n);
+    text[n] = '\0';
+    missing -= n;
+  };
+  for (IscsiRunningRecord& r : m->ISCSIList) {
+    fill(r.filename, sizeof(r.filename));
+    fill(r.diskuuid, sizeof(r.diskuuid));
+    fill(r.devid, sizeof(r.devid));
+  }
+  ASSERT_EQ(0u, missing);
+  Encoded e = EncodeAndSplit(*m);
+  ASSERT_EQ(0, e.result);
+  EXPECT_EQ("8191", HeaderValue(e, "Content-Length"));
+  EXPECT_EQ(kXml, HeaderValue(e, "Content-Type"));
+  EXPECT_EQ(8191u, e.body.size());
+
+  IscsiRunningRecord& last = m->ISCSIList.back();
+  ASSERT_STREQ("", last.devid);
+  std::strcpy(last.devid, "d");  // one character more
+  const std::string before(m->Http().body);
+  EXPECT_EQ(-1, m->Encode());
+  EXPECT_EQ(before, m->Http().body);
 }
 
 // A file name longer than the pair buffer holds loses its end but not its

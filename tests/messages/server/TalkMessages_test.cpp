@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "logging/CLogHandler.h"
-#include "logging/LogInstance.h"
-#include "logging/LogRecord.h"
 #include "messages/server/TalkMessages.h"
+#include "tests/logging/LogCapture.h"
 #include "tests/messages/MessageTestKit.h"
 
 namespace {
@@ -102,26 +100,11 @@ TEST(TalkMessages, DecodeTable) {
   for (const DecodeRow& row : rows) CheckDecode(row);
 }
 
-// Collects every log line while it lives.
-class LogLines : public CLogHandler {
- public:
-  LogLines() { slot_ = GetLogInstance()->Core()->AddHandler(this); }
-  ~LogLines() override { GetLogInstance()->Core()->ClearSlot(slot_); }
-  bool Write(const LogRecord& record) override {
-    lines.push_back(record.text);
-    return true;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int slot_;
-};
-
 // The device password of a talk request reaches no log line, whether the
 // request is refused or its pair is cut.
 TEST(TalkMessages, PasswordNeverReachesTheLog) {
   const std::string secrets[] = {"pw&talkMode=9", std::string(63, 'S')};
-  LogLines log;
+  LogCapture log;
   for (const std::string& secret : secrets) {
     Owned<KGMStartTalkRequest> m(NewFromRow(100, true));
     std::strcpy(m->userpsw, secret.c_str());

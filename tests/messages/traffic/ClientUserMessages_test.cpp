@@ -98,6 +98,26 @@ TEST(ClientUserMessages, Decodes) {
   for (const DecodeCase& c : cases) RunDecode(c);
 }
 
+// "isLeader" past the 32-bit range saturates, the same on every build.
+TEST(ClientUserMessages, LeaderFlagSaturates) {
+  const struct {
+    const char* text;
+    int32_t expected;
+  } cases[] = {
+      {"2147483647", 2147483647},  {"2147483648", 2147483647},
+      {"4294967296", 2147483647},  {"99999999999", 2147483647},
+      {"-2147483649", -2147483647 - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Owned<KGMCUGetLeaderIdsResponse> a(NewResponseOf<KGMCUGetLeaderIdsResponse>(2220));
+    const std::string text = ResponseText(
+        "cuGetLeadIds", std::string("<body><isLeader>") + c.text + "</isLeader></body>");
+    ASSERT_LT(0, a->Decode(text.c_str(), static_cast<uint32_t>(text.size())));
+    EXPECT_EQ(c.expected, a->isLeader);
+  }
+}
+
 // A list whose document would pass the body is not sent cut: a cut
 // document would not parse on the other side.
 TEST(ClientUserMessages, ALeaderListThatDoesNotFitIsNotSent) {
