@@ -471,13 +471,7 @@ bool UrlHelperEncodeBody(KGMMessage& message, const FormSpec& spec) {
     if ((field.flags & kFieldOptionalPair) && text[0] == '\0') continue;
     form.SetString(field.key, text);
   }
-  HTTPCommon& http = message.Http();
-  char saved[kHttpBodyCapacity];
-  const int n = form.Save(saved, kHttpBodyCapacity);
-  if (n < 0) return false;
-  std::memcpy(http.body, saved, static_cast<size_t>(n) + 1);
-  http.formStart = 0;
-  return true;
+  return PlaceUrlHelperForm(message.Http(), form);
 }
 
 void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* body) {
@@ -505,6 +499,16 @@ void SetSpecContentType(HTTPCommon& http, const FormSpec& spec) {
 }
 
 }  // namespace
+
+bool PlaceUrlHelperForm(HTTPCommon& http, UrlHelper& form) {
+  // Saved aside first, so a refused value leaves the body as it was.
+  char saved[kHttpBodyCapacity];
+  const int n = form.Save(saved, kHttpBodyCapacity);
+  if (n < 0) return false;
+  std::memcpy(http.body, saved, static_cast<size_t>(n) + 1);
+  http.formStart = 0;
+  return true;
+}
 
 int EncodeWebPost(KGMMessageRequest& message, const char* path) {
   if (!BuildHostPathUrl(message, path)) return -1;

@@ -67,6 +67,7 @@
 class KGMMessage;
 class KGMMessageRequest;
 class HTTPCommon;
+class UrlHelper;
 
 // Longest body text a form encoder builds.
 constexpr int kFormBodyLimit = 8191;
@@ -226,6 +227,11 @@ int FormEncodeAnswer(KGMMessage& message, const FormSpec& spec);
 // when `spec.clearBody` is set, else behind FormBeginPairs); no URL, no
 // header work. False (body unchanged) when a text value holds "&".
 bool FormEncodeBody(KGMMessage& message, const FormSpec& spec);
+
+// The form text a UrlHelper collected as the message's body, replacing it
+// (cut at 8191 characters, as every form body is). False, body unchanged,
+// when the helper refused a value (a text holding "&" or "=").
+bool PlaceUrlHelperForm(HTTPCommon& http, UrlHelper& form);
 
 // Before a form encoder appends its own pairs: on the first encode the
 // body's text (the sender's) stays in front and the pairs go behind it; on

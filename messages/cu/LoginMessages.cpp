@@ -37,8 +37,7 @@ int KGMCULoginRequest::Encode() {
   form.SetString("response", response.c_str());
   form.SetInt("loginType", loginType);
   form.SetString("cuVersion", cuVersion.c_str());
-  if (form.HasRefusedValue()) return -1;
-  if (form.Save(body, kHttpBodyCapacity) < 0) return -1;  // at most 8191 characters
+  if (!PlaceUrlHelperForm(*this, form)) return -1;  // at most 8191 characters
   contentType = CONTENT_TYPE_OCTET_STREAM;
   contentLength = static_cast<int32_t>(std::strlen(body));
   return HTTPCommon::Encode();

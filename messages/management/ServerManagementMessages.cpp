@@ -1,5 +1,7 @@
 #include "messages/management/ServerManagementMessages.h"
 
+#include <cstring>
+
 #include "messaging/DecodeGuard.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/UrlHelper.h"
@@ -19,11 +21,9 @@ namespace {
 // -1, with the message untouched, when the helper refused a value (a
 // domainID holding "&" or "=").
 int FinishServerForm(KGMMessageRequest& message, UrlHelper& helper) {
-  char text[kHttpBodyCapacity];
-  const int n = helper.Save(text, sizeof(text));
-  if (n < 0 || !BuildOperationUrl(message)) return -1;
-  std::memcpy(message.body, text, static_cast<size_t>(n) + 1);
-  message.contentLength = n;
+  if (!UrlPartIsSafe("host", message.host) || !PlaceUrlHelperForm(message, helper)) return -1;
+  BuildOperationUrl(message);
+  message.contentLength = static_cast<int32_t>(std::strlen(message.body));
   message.contentType = CONTENT_TYPE_OCTET_STREAM;
   return message.HTTPCommon::Encode();
 }
