@@ -34,8 +34,8 @@ int XmlPrintToBody(HTTPCommon& http, const TiXmlDocument& document) {
   int position = 0;
   int r = PrintToBuffer(&document, printed, kHttpBodyCapacity, 0, &position);
   if (r < 0) {
-    QZ_LOG(LOG_WARNING, "%s: XML body does not fit %d bytes (%d); not sent",
-           MessageClassName(http).c_str(), kHttpBodyCapacity, r);
+    QZ_LOG(LOG_WARNING, "%s: XML document over %d characters (print result %d); not sent",
+           MessageClassName(http).c_str(), kHttpBodyCapacity - 2, r);
     return -1;
   }
   return PlaceDocument(http, printed, std::strlen(printed), CONTENT_TYPE_XML);

@@ -4,6 +4,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlHelper.h"
 
@@ -50,8 +51,9 @@ int KGMCULoginRequest::Decode(const char* text, uint32_t length) {
     if (received == nullptr) return kDecodeError;
     UrlHelper form;
     form.Parse(received);
-    // Signed reads saturate at the 32-bit bounds.
-    id = static_cast<uint32_t>(form.GetInt("id"));
+    // Signed reads saturate at the 32-bit bounds; the id goes as "%u" and
+    // is read so, so an id above 2147483647 arrives whole.
+    id = form.GetUInt("id");
     _role = form.GetInt("_role");
     auth = form.GetInt("auth");
     loginType = form.GetInt("loginType");
@@ -112,8 +114,9 @@ int KGMCULoginResponse::Decode(const char* text, uint32_t length) {
     xml.Parse(received);
     xml.GetString("sessionkey", sessionkey, sizeof(sessionkey));
     time = xml.GetInt("time");
-    id = static_cast<uint32_t>(xml.GetInt("id"));
-    expires = static_cast<uint32_t>(xml.GetInt("expires"));
+    // Written "%u": read unsigned, so values above 2147483647 arrive whole.
+    id = ReadUnsigned32(xml.GetString("id"));
+    expires = ReadUnsigned32(xml.GetString("expires"));
     xml.GetString("addr", addr, sizeof(addr));
     xml.GetString("alias", alias, sizeof(alias));
     xml.GetString("version", version, sizeof(version));
@@ -135,7 +138,7 @@ int KGMCULoginResponse::Decode(const char* text, uint32_t length) {
     xml.GetString("callNumber", callNumber, sizeof(callNumber));
     singleSupervise = xml.GetInt("singleSupervise");
     UnifiedConfig = xml.GetInt("UnifiedConfig");
-    curServerTime = static_cast<uint32_t>(xml.GetInt("curServerTime"));
+    curServerTime = ReadUnsigned32(xml.GetString("curServerTime"));
     needAlarmType = xml.GetInt("needAlarmType");
     return r;
   });

@@ -8,6 +8,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 #include "messaging/SharedCodecs.h"
 #include "messaging/XmlCodec.h"
 
@@ -55,16 +56,6 @@ int KGMGetServerInfoResponse::Encode() {
   return XmlFinish(*this);
 }
 
-namespace {
-
-int32_t SignedDecimal(const char* text) {
-  int32_t value = 0;
-  StoreValueAt(&value, FieldKind::I32, 0, 0, text != nullptr ? text : "");
-  return value;
-}
-
-}  // namespace
-
 int KGMGetServerInfoResponse::Decode(const char* text, uint32_t length) {
   return GuardedDecode("KGMGetServerInfoResponse", [&]() -> int {
     TiXmlDocument document;
@@ -85,12 +76,13 @@ int KGMGetServerInfoResponse::Decode(const char* text, uint32_t length) {
         if (value == nullptr) continue;
         const char* colon = std::strchr(value, ':');
         if (colon == nullptr) continue;
-        addresses[std::string(value, static_cast<size_t>(colon - value))] = SignedDecimal(colon + 1);
+        addresses[std::string(value, static_cast<size_t>(colon - value))] = ReadSigned32(colon + 1);
       }
-      if (!addresses.empty()) serverInfo[SignedDecimal(unitText)] = std::move(addresses);
+      if (!addresses.empty()) serverInfo[ReadSigned32(unitText)] = std::move(addresses);
     }
     if (const TiXmlElement* type = root->FirstChildElement("ServerType")) {
-      ServerType = static_cast<uint32_t>(SignedDecimal(type->GetText()));
+      // Written "%u": read unsigned, so a type above 2147483647 arrives whole.
+      ServerType = ReadUnsigned32(type->GetText());
     }
     return r;
   });

@@ -121,10 +121,10 @@ TEST(LoginMessages, Decode) {
          EXPECT_EQ("", LoginReq(m).realm);
          EXPECT_EQ(0u, LoginReq(m).id);
        }},
-      {"signed reads saturate instead of overflowing", 41, true,
+      {"reads saturate instead of overflowing", 41, true,
        RequestText("cuLogin", "id=99999999999&_role=-99999999999&auth=99999999999&loginType=-1"), 1,
        [](KGMMessage& m) {
-         EXPECT_EQ(2147483647u, LoginReq(m).id);
+         EXPECT_EQ(4294967295u, LoginReq(m).id);
          EXPECT_EQ(INT32_MIN, LoginReq(m)._role);
          EXPECT_EQ(INT32_MAX, LoginReq(m).auth);
          EXPECT_EQ(-1, LoginReq(m).loginType);
@@ -133,14 +133,14 @@ TEST(LoginMessages, Decode) {
       {"login answer: the root's name plays no part", 41, false,
        ResponseText("cuLogin", "<reply><sessionkey>abc</sessionkey></reply>"), 1,
        [](KGMMessage& m) { EXPECT_STREQ("abc", LoginResp(m).sessionkey); }},
-      {"login answer without isLeader reads 0; unsigned clamp", 41, false,
+      {"login answer without isLeader reads 0; unsigned values whole", 41, false,
        ResponseText("cuLogin", "<body><id>4294967295</id><curServerTime>3000000000</curServerTime>"
                                "<sessionkey>0123456789abcdefXYZ</sessionkey></body>"),
        1,
        [](KGMMessage& m) {
          EXPECT_EQ(0, LoginResp(m).isLeader);
-         EXPECT_EQ(2147483647u, LoginResp(m).id);
-         EXPECT_EQ(2147483647u, LoginResp(m).curServerTime);
+         EXPECT_EQ(4294967295u, LoginResp(m).id);
+         EXPECT_EQ(3000000000u, LoginResp(m).curServerTime);
          EXPECT_STREQ("0123456789abcde", LoginResp(m).sessionkey);
        }},
       {"login answer that is no XML reads as empty", 41, false,
