@@ -31,8 +31,8 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
         return SafeSnprintf(out, size, "%u", static_cast<uint32_t>(*static_cast<uint64_t*>(p)));
       }
       if (field.flags & kFieldSigned) {
-        return SafeSnprintf(out, size, "%lld",
-                            static_cast<long long>(static_cast<int64_t>(*static_cast<uint64_t*>(p))));
+        const auto bits = static_cast<int64_t>(*static_cast<uint64_t*>(p));
+        return SafeSnprintf(out, size, "%lld", static_cast<long long>(bits));
       }
       return SafeSnprintf(out, size, "%llu", static_cast<unsigned long long>(*static_cast<uint64_t*>(p)));
     case FieldKind::I64:

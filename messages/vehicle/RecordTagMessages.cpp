@@ -63,7 +63,8 @@ int KGMCUOperateRecordTagResponse::Decode(const char* text, uint32_t length) {
     if (resultElement->GetText() != nullptr) {
       StoreFieldValue(*this, kFields[2], resultElement->GetText());
     }
-    StoreFieldValue(*this, kFields[1], typeElement->GetText() != nullptr ? typeElement->GetText() : "0");
+    const char* type = typeElement->GetText();
+    StoreFieldValue(*this, kFields[1], type != nullptr ? type : "0");
     return r;
   });
 }
