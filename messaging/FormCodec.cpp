@@ -485,10 +485,6 @@ void UrlHelperDecodeBody(KGMMessage& message, const FormSpec& spec, const char* 
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The spec's content type; an unset code leaves the message's own (what
 // the sender set, or none at all).
 void SetSpecContentType(HTTPCommon& http, const FormSpec& spec) {

@@ -72,6 +72,8 @@ const char* XmlHelper::FieldText(pugi::xml_node parent, const char* name) const 
 
 int32_t XmlHelper::GetInt(const char* name) { return ReadSigned32(FieldText(root_, name)); }
 
+uint32_t XmlHelper::GetUInt(const char* name) { return ReadUnsigned32(FieldText(root_, name)); }
+
 int64_t XmlHelper::GetInt64(const char* name) {
   return ReadSigned64(FieldText(root_, name));
 }

@@ -55,6 +55,10 @@ class XmlHelper : public MessageHelper {
   // Writes "true" or "false".
   virtual int SetBool(const char* name, bool value);
 
+  // The field's text read as strtoul reads it with a 32-bit long: for
+  // fields written "%u", so values above 2147483647 arrive whole.
+  uint32_t GetUInt(const char* name);
+
   // Append the value of every field with the name, in document order, to
   // the list (not cleared first). Return 0.
   int GetIntList(const char* name, std::vector<uint32_t>& list);

@@ -4,7 +4,6 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
-#include "messaging/NumberText.h"
 #include "messaging/UrlHelper.h"
 #include "messaging/XmlHelper.h"
 
@@ -115,8 +114,8 @@ int KGMCULoginResponse::Decode(const char* text, uint32_t length) {
     xml.GetString("sessionkey", sessionkey, sizeof(sessionkey));
     time = xml.GetInt("time");
     // Written "%u": read unsigned, so values above 2147483647 arrive whole.
-    id = ReadUnsigned32(xml.GetString("id"));
-    expires = ReadUnsigned32(xml.GetString("expires"));
+    id = xml.GetUInt("id");
+    expires = xml.GetUInt("expires");
     xml.GetString("addr", addr, sizeof(addr));
     xml.GetString("alias", alias, sizeof(alias));
     xml.GetString("version", version, sizeof(version));
@@ -138,7 +137,7 @@ int KGMCULoginResponse::Decode(const char* text, uint32_t length) {
     xml.GetString("callNumber", callNumber, sizeof(callNumber));
     singleSupervise = xml.GetInt("singleSupervise");
     UnifiedConfig = xml.GetInt("UnifiedConfig");
-    curServerTime = ReadUnsigned32(xml.GetString("curServerTime"));
+    curServerTime = xml.GetUInt("curServerTime");
     needAlarmType = xml.GetInt("needAlarmType");
     return r;
   });
