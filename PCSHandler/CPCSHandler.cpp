@@ -22,14 +22,15 @@ constexpr uint32_t kUnitMts = 2;
 constexpr uint32_t kOperationUnregister = 39;
 constexpr uint32_t kOperationFunMessage = 47;
 
-uint32_t PcsKindOf(uint32_t operation) {
+// Only PCS's own operations have a kind here; every other one is kNone.
+PduKind PcsKindOf(uint32_t operation) {
   switch (operation) {
-    case kOperationHeartBeat: return PDU_KIND_HEARTBEAT;
-    case kOperationRegister: return PDU_KIND_REGISTER;
-    case kOperationUnregister: return PDU_KIND_UNREGISTER;
-    case kOperationFunMessage: return PDU_KIND_FUN_MESSAGE;
-    case kOperationNotifyPtsList: return PDU_KIND_NOTIFY_PTS_LIST;
-    default: return operation;
+    case kOperationHeartBeat: return PduKind::kHeartbeat;
+    case kOperationRegister: return PduKind::kRegister;
+    case kOperationUnregister: return PduKind::kUnregister;
+    case kOperationFunMessage: return PduKind::kFunMessage;
+    case kOperationNotifyPtsList: return PduKind::kNotifyPtsList;
+    default: return PduKind::kNone;
   }
 }
 
@@ -56,37 +57,60 @@ int HeartbeatPeriodMs(uint32_t seconds, const char* who) {
 }
 
 CPCSHandler::CPCSHandler()
-    : layer_(nullptr),
-      ip_{},
+    : ip_{},
       port_(0),
       ownId_(0),
+      currentLayer_(nullptr),
       lastConnectTry_(0),
+      timersLayer_(nullptr),
       registerRetryTimerId_(-1),
       heartbeatTimerId_(-1) {}
 
 CPCSHandler::~CPCSHandler() {
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  delete layer_;
-  layer_ = nullptr;
+  // The worker has stopped: this is the last reference.
+  std::shared_ptr<CMessageLayer> layer;
+  {
+    QZ_Guard<QZ_Mutex> guard(layerLock_);
+    layer.swap(layer_);
+    currentLayer_.store(nullptr);
+  }
 }
 
 int CPCSHandler::SetPcsAddress(const char* address, uint32_t port, uint32_t ownId) {
   if (address == nullptr || address[0] == '\0') return -1;
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  if (layer_ != nullptr) {
-    // Closing it waits for a poll of its transport in progress, so none of
-    // its callbacks runs after this.
-    QZ_LOG(LOG_INFO, "PCS address replaced: closing the connection to PCS[%s : %u]", ip_, port_);
-    delete layer_;
-    layer_ = nullptr;
+  std::shared_ptr<CMessageLayer> fresh(new CMessageLayer(this));
+  std::shared_ptr<CMessageLayer> old;
+  char oldIp[64];
+  uint32_t oldPort;
+  {
+    QZ_Guard<QZ_Mutex> guard(layerLock_);
+    old.swap(layer_);
+    std::memcpy(oldIp, ip_, sizeof oldIp);
+    oldPort = port_;
+    CopyBounded(ip_, sizeof ip_, address, sizeof ip_);
+    port_ = port;
+    ownId_ = ownId;
+    layer_ = fresh;
+    currentLayer_.store(fresh.get());
   }
-  registerRetryTimerId_ = -1;
-  heartbeatTimerId_ = -1;
-  CopyBounded(ip_, sizeof ip_, address, sizeof ip_);
-  port_ = port;
-  ownId_ = ownId;
-  layer_ = new CMessageLayer(this);
+  if (old != nullptr) {
+    QZ_LOG(LOG_INFO, "PCS address replaced: closing the connection to PCS[%s : %u]", oldIp,
+           oldPort);
+    // Also ends a connect the worker may be waiting in; the worker then
+    // lets the layer go. Whoever holds the last reference frees it.
+    old->Close();
+  }
   return 0;
+}
+
+CPCSHandler::Target CPCSHandler::CurrentTarget() {
+  Target target;
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  target.layer = layer_;
+  std::memcpy(target.ip, ip_, sizeof target.ip);
+  target.port = port_;
+  target.ownId = ownId_;
+  return target;
 }
 
 int CPCSHandler::OnTick(uint32_t) {
@@ -99,14 +123,19 @@ int CPCSHandler::OnTick(uint32_t) {
 }
 
 int CPCSHandler::ConnectPCS() {
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  if (layer_ == nullptr || layer_->IsConnected()) return -1;
-  int result = layer_->Connect(ip_, static_cast<int>(port_), kPcsConnectTimeoutMs);
+  Target target = CurrentTarget();
+  CMessageLayer* layer = target.layer.get();
+  if (layer == nullptr || layer->IsConnected()) return -1;
+  // Without layerLock_: a new address may be named meanwhile.
+  int result = layer->Connect(target.ip, static_cast<int>(target.port), kPcsConnectTimeoutMs);
+  // A layer replaced during the attempt is closed and goes with `target`;
+  // what the attempt gave is of no interest any more.
+  if (!IsCurrent(layer)) return -1;
   if (result < 0) {
-    QZ_LOG(LOG_INFO, "Connect to PCS[%s : %d] failed", ip_, static_cast<int>(port_));
+    QZ_LOG(LOG_INFO, "Connect to PCS[%s : %d] failed", target.ip, static_cast<int>(target.port));
     return result;
   }
-  SendRegister(layer_);
+  SendRegister(layer);
   return result;
 }
 
@@ -126,10 +155,21 @@ int CPCSHandler::SendRegister(CMessageLayer* layer) {
   auto* request = static_cast<KGMRegisterToBlsRequest*>(CreateRegisterToBlsRequest());
   if (request == nullptr) return 0;
   request->type = kEasUnitType;
-  request->id = ownId_;
+  {
+    QZ_Guard<QZ_Mutex> guard(layerLock_);
+    request->id = ownId_;
+  }
   QZ_LOG(LOG_INFO, "Send Register msg to PCS!");
   SendOn(layer, request);
   return 0;
+}
+
+void CPCSHandler::UseTimersOf(CMessageLayer* layer) {
+  if (timersLayer_ == layer) return;
+  // Ids of a replaced layer: its timers go with it.
+  timersLayer_ = layer;
+  registerRetryTimerId_ = -1;
+  heartbeatTimerId_ = -1;
 }
 
 void CPCSHandler::KillTimers(CMessageLayer* layer) {
@@ -168,6 +208,7 @@ int CPCSHandler::OnRegisterResponse(CMessageLayer* layer, CEasPdu* pdu) {
 }
 
 int CPCSHandler::OnTimer(CMessageLayer* layer, int, uint32_t param) {
+  if (!IsCurrent(layer)) return 0;
   if (param == kPcsHeartbeatTimerCode) {
     KGMMessage* request = CreateHeartBeatRequest();
     if (request != nullptr) SendOn(layer, request);
@@ -178,13 +219,18 @@ int CPCSHandler::OnTimer(CMessageLayer* layer, int, uint32_t param) {
 }
 
 int CPCSHandler::OnDisconnect(CMessageLayer* layer) {
-  QZ_LOG(LOG_INFO, "PCS[%s] OFFLINE!!!!!", ip_);
+  // A replaced layer was closed on purpose: nothing to report.
+  if (!IsCurrent(layer)) return 0;
+  UseTimersOf(layer);
+  QZ_LOG(LOG_INFO, "PCS[%s] OFFLINE!!!!!", CurrentTarget().ip);
   ReportService(EAS_STATE_OFFLINE);
   KillTimers(layer);
   return 0;
 }
 
 int CPCSHandler::OnMessage(CMessageLayer* layer, KGMMessage* message, const char* largeBody) {
+  if (!IsCurrent(layer)) return 0;
+  UseTimersOf(layer);
   CEasPdu* pdu = NewPdu();
   if (pdu == nullptr) return 0;
   AttachMessage(pdu, message);
@@ -196,8 +242,8 @@ int CPCSHandler::OnMessage(CMessageLayer* layer, KGMMessage* message, const char
            static_cast<unsigned long>(message->operation),
            static_cast<int>(std::strlen(largeBody)));
   } else if (pdu->type == kPduTypeResponse) {
-    if (pdu->kind == PDU_KIND_REGISTER) OnRegisterResponse(layer, pdu);
-  } else if (pdu->kind == PDU_KIND_NOTIFY_PTS_LIST) {
+    if (pdu->kind == PduKind::kRegister) OnRegisterResponse(layer, pdu);
+  } else if (pdu->kind == PduKind::kNotifyPtsList) {
     OnNotifyPtsList(layer, pdu);
   }
   pdu->Release();
@@ -266,7 +312,7 @@ int CPCSHandler::SendPeccancyAlarm(const EAS_AlarmRecord* record) {
   pdu->awaitResponse = 0;
   AttachMessage(pdu, nullptr);  // the alarm's sequence number, taken now
   pdu->alarmItem = alarm;
-  pdu->kind = PDU_KIND_ALARM;
+  pdu->kind = PduKind::kAlarm;
   pdu->type = kPduTypeRequest;
   CopyBounded(alarm->alarmId, sizeof alarm->alarmId, record->alarmId, sizeof record->alarmId - 1);
   alarm->channelNo = record->channelNo;
@@ -315,9 +361,10 @@ KGMCUDpAlarmRequest* BuildAlarmRequest(const CAlarmItem& alarm, uint32_t sequenc
 
 int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
   auto* pdu = static_cast<CEasPdu*>(item);
-  if (pdu->type == kPduTypeResponse || pdu->kind != PDU_KIND_ALARM) return 0;
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  if (layer_ == nullptr) {
+  if (pdu->type == kPduTypeResponse || pdu->kind != PduKind::kAlarm) return 0;
+  Target target = CurrentTarget();
+  CMessageLayer* layer = target.layer.get();
+  if (layer == nullptr) {
     QZ_LOG(LOG_WARNING, "alarm dropped: no PCS address registered");
     return 0;
   }
@@ -328,32 +375,34 @@ int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
       return 0;
     }
     request->AddRef();
-    int sent = layer_->SendMessage(request);
+    int sent = layer->SendMessage(request);
     if (sent != 0) {
       QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-             ip_, port_, request->type, request->message);
+             target.ip, target.port, request->type, request->message);
     }
     request->Release();
     return 0;
   }
   if (pdu->message == nullptr) return 0;
   pdu->AddRef();
-  int sent = layer_->SendMessage(pdu->message);
+  int sent = layer->SendMessage(pdu->message);
   pdu->Release();
   if (sent != 0) {
     auto* request = static_cast<KGMCUDpAlarmRequest*>(pdu->message);
     QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-           ip_, port_, request->type, request->message);
+           target.ip, target.port, request->type, request->message);
   }
   return 0;
 }
 
-bool CPCSHandler::HasLayer() {
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  return layer_ != nullptr;
-}
+bool CPCSHandler::HasLayer() { return CurrentTarget().layer != nullptr; }
 
 bool CPCSHandler::IsConnected() {
-  QZ_Guard<QZ_Mutex> guard(layerLock_);
-  return layer_ != nullptr && layer_->IsConnected();
+  Target target = CurrentTarget();
+  return target.layer != nullptr && target.layer->IsConnected();
+}
+
+bool CPCSHandler::IsConnecting() {
+  Target target = CurrentTarget();
+  return target.layer != nullptr && target.layer->IsConnecting();
 }

@@ -12,16 +12,21 @@
 //  - the PCS worker: OnTick (ConnectPCS, SendRegister), OnPdu;
 //  - the receiver thread: OnMessage, OnTimer, OnDisconnect, and so every
 //    service and PTS-list callback to the host.
-// layerLock_ guards the layer pointer and the address against a second
-// SetPcsAddress while the worker uses them. The receiver-side callbacks
-// never take it (they get their layer as an argument), since deleting a
-// layer waits for the receiver's poll in progress. The timer ids and the
-// registered flag are used on the receiver thread only (and reset by
-// SetPcsAddress after the old layer, and so its callbacks, are gone).
+// layerLock_ guards the layer pointer and the address; it is held only to
+// read or swap them, never across a connect, a send or a layer's
+// destruction, so a host thread that names a new PCS never waits for the
+// worker. The worker and the host each hold their own reference of the
+// layer they use: a layer replaced while the worker connects over it lives
+// until the worker lets it go, and the worker then drops what it got from
+// it. Receiver-side callbacks ignore every layer but the current one. The
+// timer ids are used on the receiver thread only and belong to the layer
+// they were set on (timersLayer_), so a new layer starts without any.
 #ifndef PCSHANDLER_CPCSHANDLER_H
 #define PCSHANDLER_CPCSHANDLER_H
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "EAS_SDK.h"
 #include "QZ_API/QZ_Mutex.h"
@@ -53,8 +58,9 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   ~CPCSHandler() override;
 
   // Stores the address and own id and makes a new layer; a layer made by
-  // an earlier call is closed and freed first. Connects later, on the
-  // worker. 0; -1 for a null or empty address.
+  // an earlier call is closed, and a connect under way over it abandoned
+  // (its outcome is never reported). Returns at once: the connection is
+  // made later, by the worker. 0; -1 for a null or empty address.
   int SetPcsAddress(const char* address, uint32_t port, uint32_t ownId);
 
   // Builds a "cuDpAlarm" request from the record on the calling thread and
@@ -84,20 +90,35 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   // For tests.
   bool HasLayer();
   bool IsConnected();
+  bool IsConnecting();
 
  private:
+  // The layer and the address, read together under layerLock_.
+  struct Target {
+    std::shared_ptr<CMessageLayer> layer;
+    char ip[64];
+    uint32_t port;
+    uint32_t ownId;
+  };
+  Target CurrentTarget();
+  // False for a layer that SetPcsAddress has replaced.
+  bool IsCurrent(const CMessageLayer* layer) const { return layer == currentLayer_.load(); }
+  // Receiver thread: the timer ids from here on are those of `layer`.
+  void UseTimersOf(CMessageLayer* layer);
   void KillTimers(CMessageLayer* layer);
   void SendOn(CMessageLayer* layer, KGMMessage* message);
 
   QZ_Mutex layerLock_;
-  CMessageLayer* layer_;  // owned; guarded by layerLock_
-  char ip_[64];           // guarded by layerLock_
-  uint32_t port_;
-  uint32_t ownId_;
+  std::shared_ptr<CMessageLayer> layer_;  // guarded by layerLock_
+  char ip_[64];                           // guarded by layerLock_
+  uint32_t port_;                         // guarded by layerLock_
+  uint32_t ownId_;                        // guarded by layerLock_
+  std::atomic<CMessageLayer*> currentLayer_;  // layer_.get(), for identity checks only
   int64_t lastConnectTry_;  // worker only
   // Receiver thread only.
-  int registerRetryTimerId_;  // -1 none
-  int heartbeatTimerId_;      // -1 none
+  CMessageLayer* timersLayer_;  // the layer the two ids below were set on
+  int registerRetryTimerId_;    // -1 none
+  int heartbeatTimerId_;        // -1 none
 };
 
 #endif  // PCSHANDLER_CPCSHANDLER_H

@@ -17,12 +17,14 @@
 
 namespace {
 
-uint32_t PtsKindOf(uint32_t operation) {
+// Only a PTS server's own operations have a kind here; every other one is
+// kNone.
+PduKind PtsKindOf(uint32_t operation) {
   switch (operation) {
-    case kOperationLoginPts: return PDU_KIND_LOGIN_PTS;
-    case kOperationNotifyPtsPictureInfo: return PDU_KIND_PICTURE_INFO;
-    case kOperationEASHeartBeat: return PDU_KIND_EAS_HEARTBEAT;
-    default: return operation;
+    case kOperationLoginPts: return PduKind::kLoginPts;
+    case kOperationNotifyPtsPictureInfo: return PduKind::kPictureInfo;
+    case kOperationEASHeartBeat: return PduKind::kEasHeartbeat;
+    default: return PduKind::kNone;
   }
 }
 
@@ -85,7 +87,7 @@ int CBasePTS::Login() {
   AttachMessage(pdu, request);
   pdu->type = kPduTypeRequest;
   pdu->awaitResponse = 1;
-  pdu->kind = PDU_KIND_LOGIN_PTS;
+  pdu->kind = PduKind::kLoginPts;
   pdu->AddRef();
   PushRequest(pdu);
   layer_->SendMessage(request);
@@ -117,11 +119,14 @@ int CBasePTS::PushRequest(CEasPdu* pdu) {
   return 0;
 }
 
-CEasPdu* CBasePTS::PopRequest(uint32_t sequence) {
+CEasPdu* CBasePTS::PopRequest(uint32_t sequence, uint32_t operation) {
   QZ_Guard<QZ_Mutex> guard(lock_);
   auto it = pendingRequests_.find(sequence);
   if (it == pendingRequests_.end()) return nullptr;
   CEasPdu* pdu = it->second;
+  // An answer of another operation is not this request's, whatever its
+  // number says; the request goes on waiting for its own.
+  if (pdu->message == nullptr || pdu->message->operation != operation) return nullptr;
   pendingRequests_.erase(it);
   return pdu;
 }
@@ -153,7 +158,7 @@ void CBasePTS::SendHeartbeat() {
   }
   AttachMessage(pdu, request);
   pdu->type = kPduTypeRequest;
-  pdu->kind = PDU_KIND_EAS_HEARTBEAT;
+  pdu->kind = PduKind::kEasHeartbeat;
   pdu->AddRef();
   if (pdu->awaitResponse != 0) PushRequest(pdu);
   layer_->SendMessage(request);
@@ -229,15 +234,15 @@ int CBasePTS::OnMessage(CMessageLayer*, KGMMessage* message, const char* largeBo
   pdu->AddRef();
   if (largeBody == nullptr) {
     if (pdu->type != kPduTypeRequest) {
-      CEasPdu* request = PopRequest(pdu->sequence);
+      CEasPdu* request = PopRequest(pdu->sequence, message->operation);
       if (request == nullptr) {
         QZ_LOG(LOG_INFO, "error!BasePTS::PopRequest NULL! Operation=[%d]",
-               static_cast<int>(pdu->kind));
+               static_cast<int>(PduLogCode(pdu)));
       } else {
-        if (pdu->kind == PDU_KIND_LOGIN_PTS) OnLoginResponse(request, pdu);
+        if (pdu->kind == PduKind::kLoginPts) OnLoginResponse(request, pdu);
         request->Release();
       }
-    } else if (pdu->kind == PDU_KIND_PICTURE_INFO) {
+    } else if (pdu->kind == PduKind::kPictureInfo) {
       OnPictureInfo(pdu);
     }
   }

@@ -50,9 +50,10 @@ class CBasePTS : public IMessageHandler {
   int Login();
 
   int PushRequest(CEasPdu* pdu);
-  // The pending PDU with this sequence number, taken out (its reference
-  // passes to the caller), or null.
-  CEasPdu* PopRequest(uint32_t sequence);
+  // The pending PDU with this sequence number and operation, taken out
+  // (its reference passes to the caller), or null. A pending request of
+  // another operation under the number stays where it is.
+  CEasPdu* PopRequest(uint32_t sequence, uint32_t operation);
   size_t PendingCount();
 
   int OnDisconnect(CMessageLayer* layer) override;

@@ -19,29 +19,39 @@ bool CPTSHandle::AddPTS(uint32_t handle, CBasePTS* connection) {
 
 int CPTSHandle::DeletePTS(uint32_t serverId) {
   QZ_Guard<QZ_Mutex> guard(lock_);
+  RemoveLocked(serverId);
+  return 0;
+}
+
+void CPTSHandle::RemoveLocked(uint32_t serverId) {
   for (auto it = servers_.begin(); it != servers_.end(); ++it) {
     if (it->second->serverId == serverId) {
       QZ_LOG(LOG_INFO, "PTS server %u (handle %u) removed", serverId, it->first);
       delete it->second;
       servers_.erase(it);
-      break;
+      return;
     }
   }
-  return 0;
 }
 
 int32_t CPTSHandle::AddServer(const EAS_PtsServerRecord& record) {
-  DeletePTS(record.serverId);
   uint32_t handle = nextHandle_.fetch_add(1) + 1;
+  // Built without the lock; the old connection goes and the new one comes
+  // in one hold of it, so two adds of one server id never leave two.
   auto* connection = new CBasePTS(handle, record.serverId, record.ip, record.ipy, record.port);
   connection->picPort = record.picPort;
   connection->picPorty = record.picPorty;
-  if (!AddPTS(handle, connection)) {
-    delete connection;
-    return -1;
+  {
+    QZ_Guard<QZ_Mutex> guard(lock_);
+    RemoveLocked(record.serverId);
+    if (!servers_.emplace(handle, connection).second) {
+      delete connection;
+      return -1;
+    }
+    // Under the lock: another thread may replace the connection after it.
+    QZ_LOG(LOG_INFO, "PTS server %u [%s, %s : %u] added as handle %u", record.serverId,
+           connection->ip, connection->ipy, record.port, handle);
   }
-  QZ_LOG(LOG_INFO, "PTS server %u [%s, %s : %u] added as handle %u", record.serverId,
-         connection->ip, connection->ipy, record.port, handle);
   return static_cast<int32_t>(handle);
 }
 
@@ -51,7 +61,9 @@ int CPTSHandle::OnTick(uint32_t) {
   for (auto& item : servers_) {
     CBasePTS* connection = item.second;
     int64_t now = NowSeconds();
-    if (ReconnectIntervalPassed(now, connection->lastConnectTry, interval)) {
+    // A server never tried is tried now, whatever the interval.
+    if (connection->lastConnectTry == 0 ||
+        ReconnectIntervalPassed(now, connection->lastConnectTry, interval)) {
       connection->lastConnectTry = now;
       connection->Connect();
     }

@@ -35,8 +35,9 @@ class CPTSHandle : public IPlateChain {
   // `serverId`. 0 whether or not one was found.
   int DeletePTS(uint32_t serverId);
 
-  // What EAS_AddPTS does: removes a server with the record's serverId,
-  // creates the connection under the next handle and returns the handle.
+  // What EAS_AddPTS does: replaces a server with the record's serverId, in
+  // one step, by the connection for the record under the next handle, and
+  // returns the handle.
   int32_t AddServer(const EAS_PtsServerRecord& record);
 
   int OnPdu(uint32_t threadId, IPdu* pdu) override { return 0; }
@@ -46,6 +47,10 @@ class CPTSHandle : public IPlateChain {
   size_t ServerCount();
 
  private:
+  // Destroys the first connection whose serverId is `serverId`. Caller
+  // holds lock_.
+  void RemoveLocked(uint32_t serverId);
+
   QZ_Mutex lock_;
   std::map<uint32_t, CBasePTS*> servers_;  // owned; guarded by lock_
   std::atomic<uint32_t> nextHandle_;

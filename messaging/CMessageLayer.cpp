@@ -124,6 +124,14 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     return 0;
   }
 
+  int Close() {
+    TransportHold hold(transport_);
+    connected_.store(false);
+    transport_->Close();
+    PruneSent();
+    return 0;
+  }
+
   int SendMessage(KGMMessage* message) {
     if (message == nullptr || !connected_.load()) return -1;
     HTTPCommon& http = message->Http();
@@ -335,6 +343,8 @@ int CMessageLayer::Connect(const char* host, int port, int timeoutMs) {
   return link_->Connect(host, port, timeoutMs);
 }
 
+int CMessageLayer::Close() { return link_->Close(); }
+
 int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(message); }
 
 int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
@@ -348,6 +358,8 @@ int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
 int CMessageLayer::KillTimer(int timerId) { return link_->transport()->KillTimer(timerId); }
 
 bool CMessageLayer::IsConnected() const { return link_->connected(); }
+
+bool CMessageLayer::IsConnecting() const { return link_->transport()->IsConnecting(); }
 
 int CMessageLayer::SentMessageCount() const { return link_->SentCount(); }
 

@@ -58,6 +58,12 @@ class CMessageLayer {
   // thread; blocks only the caller.
   int Connect(const char* host, int port, int timeoutMs);
 
+  // Drops the connection without OnDisconnect (with every message held for
+  // sending), or abandons a Connect under way on another thread, which
+  // then returns -1. The layer may be connected again later. Timers keep
+  // running. 0. Any thread, also inside a handler call.
+  int Close();
+
   // Encodes the message and queues its text. 0 when queued (the layer then
   // holds one reference until the text is written, the connection is
   // lost or reconnected, or the layer is destroyed);
@@ -82,6 +88,8 @@ class CMessageLayer {
 
   // All observers: any thread.
   bool IsConnected() const;
+  // True while a Connect is under way.
+  bool IsConnecting() const;
   IMessageHandler* Handler() const { return handler_; }
   // Key of the layer in the layer registry (CNetReceiver.h).
   uint32_t LayerId() const { return layerId_; }

@@ -59,7 +59,7 @@ uint32_t CEasPdu::Release() {
 void CEasPdu::Reset() {
   IPdu::Reset();
   type = kPduTypeRequest;
-  kind = PDU_KIND_NONE;
+  kind = PduKind::kNone;
   sequence = 0;
   message = nullptr;
   savedSequence = 0;
@@ -99,6 +99,11 @@ int AttachMessage(CEasPdu* pdu, KGMMessage* message) {
     pdu->message->sequence = number;
   }
   return result;
+}
+
+uint32_t PduLogCode(const CEasPdu* pdu) {
+  if (pdu->kind != PduKind::kNone || pdu->message == nullptr) return static_cast<uint32_t>(pdu->kind);
+  return pdu->message->operation;
 }
 
 CEasPdu* CreateResponsePdu(CEasPdu* requestPdu) {

@@ -19,19 +19,22 @@
 
 class KGMMessage;
 
-// Kind codes of a PDU, set when a message is wrapped. Any other value is
-// the operation id of a received message of another operation.
-enum PduKind : uint32_t {
-  PDU_KIND_NONE = 0,
-  PDU_KIND_REGISTER = 1,
-  PDU_KIND_UNREGISTER = 2,
-  PDU_KIND_HEARTBEAT = 3,
-  PDU_KIND_NOTIFY_PTS_LIST = 4,
-  PDU_KIND_ALARM = 5,
-  PDU_KIND_FUN_MESSAGE = 6,
-  PDU_KIND_EAS_HEARTBEAT = 7,
-  PDU_KIND_LOGIN_PTS = 8,
-  PDU_KIND_PICTURE_INFO = 9,
+// Kind of a PDU, set when a message is wrapped: what the service core
+// does with it. Only a handler's own operations have a kind; a message of
+// any other operation is kNone, so no operation id can ever pass for a
+// kind (a "deleteClient", operation 9, is not a picture). A scoped type,
+// so that an operation id cannot be stored in or compared with it.
+enum class PduKind : uint32_t {
+  kNone = 0,
+  kRegister = 1,
+  kUnregister = 2,
+  kHeartbeat = 3,
+  kNotifyPtsList = 4,
+  kAlarm = 5,
+  kFunMessage = 6,
+  kEasHeartbeat = 7,
+  kLoginPts = 8,
+  kPictureInfo = 9,
 };
 
 constexpr uint32_t kPduTypeRequest = 1;
@@ -91,7 +94,7 @@ class CEasPdu : public IPdu {
   void Reset() override;
 
   uint32_t type = kPduTypeRequest;  // 1 request, 2 response
-  uint32_t kind = PDU_KIND_NONE;    // PduKind or an operation id
+  PduKind kind = PduKind::kNone;
   uint32_t sequence = 0;
   KGMMessage* message = nullptr;
   uint32_t savedSequence = 0;  // the message's own number before AttachMessage
@@ -115,6 +118,10 @@ CAlarmItem* NewAlarmItem();
 // message was attached; -1 when the PDU already had one or the message is
 // null (a number is handed out all the same).
 int AttachMessage(CEasPdu* pdu, KGMMessage* message);
+
+// What log lines show for a PDU: its kind, or for a message of an
+// operation without one, that operation's id.
+uint32_t PduLogCode(const CEasPdu* pdu);
 
 // A new response PDU (count 0) carrying the 200 "OK" response to the
 // request PDU's message, with the request's kind and the sequence number

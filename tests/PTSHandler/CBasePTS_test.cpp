@@ -28,8 +28,8 @@ TEST(CBasePTS, PendingRequestsAreBoundedOldestFirst) {
       pts.PushRequest(pdu);
     }
     EXPECT_EQ(kMaxPendingRequests, pts.PendingCount());
-    EXPECT_EQ(nullptr, pts.PopRequest(first));
-    CEasPdu* last = pts.PopRequest(first + kMaxPendingRequests + 5);
+    EXPECT_EQ(nullptr, pts.PopRequest(first, kOperationEASHeartBeat));
+    CEasPdu* last = pts.PopRequest(first + kMaxPendingRequests + 5, kOperationEASHeartBeat);
     ASSERT_NE(nullptr, last);
     last->Release();
   }

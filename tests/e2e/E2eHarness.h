@@ -123,11 +123,11 @@ class ServiceTest : public ::testing::Test {
     pcs.Stop();
     pts.Stop();
   }
-  void StartLibrary(const char* level = "9") {
+  void StartLibrary(const char* level = "9", uint32_t ptsInterval = 0) {
     EAS_InitRecord init;
     std::memset(&init, 0, sizeof init);
     init.pcsReconnectInterval = 0;
-    init.ptsReconnectInterval = 0;
+    init.ptsReconnectInterval = ptsInterval;
     std::strncpy(init.logLevel, level, sizeof init.logLevel - 1);
     ASSERT_EQ(0, EAS_Init(&init));
   }

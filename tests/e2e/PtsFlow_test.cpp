@@ -115,6 +115,15 @@ TEST_F(ServiceTest, PictureDefaultsAndRecordReuse) {
   EXPECT_EQ(0, std::memcmp(r.devid + 3, std::string(61, '\0').data(), 61));
 }
 
+TEST_F(ServiceTest, ServerIsTriedAtOnceWhateverTheReconnectInterval) {
+  // An interval longer than the seconds since 1970: only the first try
+  // can ever come, and it comes at the first tick.
+  ASSERT_EQ(0, EAS_Clean());
+  StartLibrary("9", 3000000000u);
+  AddPtsAndWaitOnline(501);
+  EXPECT_EQ(1, pts.Accepted());
+}
+
 TEST_F(ServiceTest, DeletePtsClosesTheConnectionWithoutAnOfflineReport) {
   AddPtsAndWaitOnline(501);
   EXPECT_EQ(0, EAS_DeletePTS(1));  // a server id nobody has: nothing happens

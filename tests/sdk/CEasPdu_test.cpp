@@ -55,12 +55,12 @@ TEST(CEasPdu, ResponsePduCarriesTheArrivalSequenceAndKind) {
   request->sequence = 1001;  // as it arrived
   request->unit = 12;
   AttachMessage(pdu, request);
-  pdu->kind = PDU_KIND_NOTIFY_PTS_LIST;
+  pdu->kind = PduKind::kNotifyPtsList;
   pdu->AddRef();
   CEasPdu* answer = CreateResponsePdu(pdu);
   ASSERT_NE(nullptr, answer);
   EXPECT_EQ(kPduTypeResponse, answer->type);
-  EXPECT_EQ(PDU_KIND_NOTIFY_PTS_LIST, answer->kind);
+  EXPECT_EQ(PduKind::kNotifyPtsList, answer->kind);
   EXPECT_EQ(1001u, answer->message->sequence);
   EXPECT_EQ(12u, answer->message->unit);
   EXPECT_EQ(kMessageKindResponse, answer->message->GetKind());
