@@ -1,7 +1,5 @@
 #include "transport/DataRow.h"
 
-#include "logging/LogPrint.h"
-
 uint32_t DataRow::Release() {
   // Never below zero: a second release of a free row must not look like the
   // last release of a live one.
@@ -49,10 +47,8 @@ int DataRowPool::Put(DataRow* row) {
   bool destroy = false;
   {
     QZ_Guard<CThreadMutex> guard(lock_);
-    if (row->inPool) {
-      QZ_LOG(LOG_WARNING, "send row %u released while already free; ignored", row->rowId);
-      return 0;
-    }
+    // A second release of a free row: it is in the pool already.
+    if (row->inPool) return 0;
     if (static_cast<int>(freeRows_.size()) < maxFree_) {
       row->inPool = true;
       freeRows_.push_back(row);

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "logging/LogPrint.h"
-
 ITPObject::ITPObject(ITPListener* listener)
     : socket_(qz::kInvalidSocket),
       remoteAddrLen_(0),
@@ -227,6 +225,12 @@ int ITPObject::WaitTimeMs() const {
   int64_t ms = static_cast<int64_t>(waitSeconds_) * 1000 + waitMicroseconds_ / 1000;
   if (ms > 0x7FFFFFFF) ms = 0x7FFFFFFF;
   return static_cast<int>(ms);
+}
+
+bool ITPObject::RowArgumentsValid(const char* data, int length) {
+  if (length >= 0 && (data != nullptr || length == 0)) return true;
+  qz::SetLastSocketError(qz::kErrFault);
+  return false;
 }
 
 int32_t ITPObject::NextRowId() {

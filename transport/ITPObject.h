@@ -169,6 +169,9 @@ class ITPObject {
  protected:
   // Waits on one socket for the current wait time; fills `ready`.
   int WaitTimeMs() const;
+  // False, with kErrFault as the last socket error, for a row Send must
+  // refuse: a negative length, or no data for a positive one.
+  static bool RowArgumentsValid(const char* data, int length);
   // Takes a row from the pool and fills it; caller holds the lock.
   DataRow* NewRow(uint32_t connectionId, const char* data, int length, qz::Socket sock);
   int32_t NextRowId();

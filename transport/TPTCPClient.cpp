@@ -2,7 +2,31 @@
 
 #include <cstdlib>
 
-#include "logging/LogPrint.h"
+namespace {
+
+// How often a thread in a connect wait looks whether Close or destruction
+// abandoned the attempt: the longest it may keep waiting after that.
+const int kConnectWaitSliceMs = 10;
+
+// Holds a reference on a transport's lock for a scope, so that a waiter
+// that unlocks last never touches a lock the destroyed transport let go.
+class LockHold {
+ public:
+  explicit LockHold(CNewMutex* lock) : lock_(lock) { lock_->AddRef(); }
+  ~LockHold() { lock_->Release(); }
+  LockHold(const LockHold&) = delete;
+  LockHold& operator=(const LockHold&) = delete;
+
+ private:
+  CNewMutex* lock_;
+};
+
+int Abandoned() {
+  qz::SetLastSocketError(qz::kErrConnAborted);
+  return kTPErrFailed;
+}
+
+}  // namespace
 
 TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
     : ITPObject(listener),
@@ -11,7 +35,8 @@ TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
       connectSocket_(qz::kInvalidSocket),
       connectDeadline_(0),
       connectWaiter_(false),
-      connectAbandoned_(false) {
+      connectWaiters_(0),
+      connectAttempt_(0) {
   lock_ = lock != nullptr ? lock : new CNullMutex;
   lock_->AddRef();
 }
@@ -19,8 +44,15 @@ TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
 TPTCPClient::~TPTCPClient() {
   {
     TPLockGuard guard(lock_);
-    if (connecting_) AbandonConnect();
+    AbandonConnect();
     CloseSocket();
+    // A thread in a connect wait sees the attempt gone within one slice and
+    // then touches this object once more: let it leave first.
+    while (connectWaiters_ > 0) {
+      guard.Unlock();
+      qz::SleepMs(1);
+      guard.Relock();
+    }
   }
   lock_->Release();
   lock_ = nullptr;
@@ -36,21 +68,34 @@ int TPTCPClient::CloseSocket() {
   return result;
 }
 
+int TPTCPClient::FailConnect(qz::Socket s, int result) {
+  // Closing must not overwrite the error that tells why the connect failed.
+  const int err = qz::LastSocketError();
+  if (s != qz::kInvalidSocket) qz::SocketClose(s);
+  CloseSocket();
+  qz::SetLastSocketError(err);
+  return result;
+}
+
 void TPTCPClient::AbandonConnect() {
-  if (connectSocket_ != qz::kInvalidSocket) qz::SocketClose(connectSocket_);
+  if (!connecting_) return;
+  // A waiting thread still watches the socket; it closes the socket itself
+  // once it sees the attempt number change. Without one it goes now.
+  if (!connectWaiter_ && connectSocket_ != qz::kInvalidSocket) qz::SocketClose(connectSocket_);
   connectSocket_ = qz::kInvalidSocket;
   connecting_ = false;
-  connectAbandoned_ = false;
+  connectWaiter_ = false;
+  connectAttempt_.fetch_add(1);
 }
 
 int TPTCPClient::Connect(const char* remoteHost, int port) {
-  int result = StartConnect(remoteHost, port);
-  // Another thread may be the waiter of this attempt (FinishConnect); then
-  // wait for its outcome.
-  while (result == kConnectPending) {
-    result = FinishConnect(-1);
-    if (result == kConnectPending) qz::SleepMs(1);
-  }
+  LockHold hold(lock_);
+  TPLockGuard guard(lock_);
+  // One hold of the lock from the start of the attempt into its wait: no
+  // other thread takes the wait over, and Close or destruction always finds
+  // this thread registered as the waiter.
+  int result = StartConnectLocked(remoteHost, port);
+  if (result == kConnectPending) result = WaitConnect(&guard, -1);
   return result;
 }
 
@@ -68,9 +113,8 @@ int TPTCPClient::ConnectFrom(const char* localHost, int localPort, const char* r
         host = v4 ? "0.0.0.0" : "::";
       }
       if (ResolveAddress(host, localPort, &localAddr_, &localAddrLen_) != 0) {
-        QZ_LOG(LOG_WARNING, "local address %s:%d does not resolve (error %d)", host, localPort,
-               qz::LastSocketError());
-        return kTPErrBind;
+        // As any failed connect: no socket and no queue are left over.
+        return FailConnect(qz::kInvalidSocket, kTPErrBind);
       }
     }
   }
@@ -79,9 +123,12 @@ int TPTCPClient::ConnectFrom(const char* localHost, int localPort, const char* r
 
 int TPTCPClient::StartConnect(const char* remoteHost, int port) {
   TPLockGuard guard(lock_);
+  return StartConnectLocked(remoteHost, port);
+}
+
+int TPTCPClient::StartConnectLocked(const char* remoteHost, int port) {
   if (connecting_) {
-    QZ_LOG(LOG_WARNING, "connect to %s:%d refused: another connect is under way",
-           remoteHost != nullptr ? remoteHost : "(null)", port);
+    qz::SetLastSocketError(qz::kErrAlready);
     return kTPErrFailed;
   }
   // A new connection never continues the byte stream of an old one.
@@ -90,33 +137,17 @@ int TPTCPClient::StartConnect(const char* remoteHost, int port) {
   qz::SockAddr addr;
   int addrLen = 0;
   if (ResolveAddress(remoteHost, port, &addr, &addrLen) != 0) {
-    int err = qz::LastSocketError();
-    QZ_LOG(LOG_WARNING, "connect: host %s does not resolve (error %d)",
-           remoteHost != nullptr ? remoteHost : "(null)", err);
-    CloseSocket();
-    qz::SetLastSocketError(err);
-    return kTPErrFailed;
+    return FailConnect(qz::kInvalidSocket, kTPErrFailed);
   }
   remoteAddr_ = addr;
   remoteAddrLen_ = addrLen;
 
   qz::Socket s = qz::SocketCreateTcp(qz::AddrFamily(&addr));
-  if (s == qz::kInvalidSocket) {
-    CloseSocket();
-    return kTPErrFailed;
-  }
+  if (s == qz::kInvalidSocket) return FailConnect(s, kTPErrFailed);
   if (localAddrLen_ != 0 && qz::SocketBind(s, &localAddr_, localAddrLen_) != 0) {
-    QZ_LOG(LOG_WARNING, "connect: binding the local address failed (error %d)",
-           qz::LastSocketError());
-    qz::SocketClose(s);
-    CloseSocket();
-    return kTPErrBind;
+    return FailConnect(s, kTPErrBind);
   }
-  if (qz::SocketSetNonBlocking(s, true) != 0) {
-    qz::SocketClose(s);
-    CloseSocket();
-    return kTPErrNonBlocking;
-  }
+  if (qz::SocketSetNonBlocking(s, true) != 0) return FailConnect(s, kTPErrNonBlocking);
   if (noDelay_ == 1) qz::SocketSetNoDelay(s, true);
   if (recvBufSize_ > 0) qz::SocketSetRecvBuffer(s, recvBufSize_);
   if (sendBufSize_ > 0) qz::SocketSetSendBuffer(s, sendBufSize_);
@@ -129,17 +160,13 @@ int TPTCPClient::StartConnect(const char* remoteHost, int port) {
   int err = qz::LastSocketError();
   if (err != qz::kErrInProgress && err != qz::kErrWouldBlock) {
     // Refused (or failed) at once: no wait could make it succeed.
-    QZ_LOG(LOG_INFO, "connect to %s:%d failed (error %d)", remoteHost, port, err);
-    qz::SocketClose(s);
-    CloseSocket();
-    qz::SetLastSocketError(err);
-    return kTPErrFailed;
+    return FailConnect(s, kTPErrFailed);
   }
   connecting_ = true;
   connectSocket_ = s;
   connectDeadline_ = qz::TickMs() + static_cast<uint64_t>(WaitTimeMs());
   connectWaiter_ = false;
-  connectAbandoned_ = false;
+  connectAttempt_.fetch_add(1);
   return kConnectPending;
 }
 
@@ -149,23 +176,47 @@ bool TPTCPClient::IsConnecting() {
 }
 
 int TPTCPClient::FinishConnect(int maxWaitMs) {
+  LockHold hold(lock_);
   TPLockGuard guard(lock_);
+  return WaitConnect(&guard, maxWaitMs);
+}
+
+int TPTCPClient::WaitConnect(TPLockGuard* guard, int maxWaitMs) {
   if (!connecting_) return socket_ != qz::kInvalidSocket ? socket_ : kTPErrFailed;
   if (connectWaiter_) return kConnectPending;
-  uint64_t now = qz::TickMs();
-  int64_t left = connectDeadline_ > now ? static_cast<int64_t>(connectDeadline_ - now) : 0;
-  int64_t wait = (maxWaitMs < 0 || maxWaitMs > left) ? left : maxWaitMs;
+  const uint64_t start = qz::TickMs();
+  uint64_t end = connectDeadline_;
+  if (maxWaitMs >= 0 && start + static_cast<uint64_t>(maxWaitMs) < end) {
+    end = start + static_cast<uint64_t>(maxWaitMs);
+  }
   qz::PollItem item{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0};
-  // Wait without the lock so that polls, sends and timers of this transport
-  // go on meanwhile; Close only marks the attempt abandoned.
-  connectWaiter_ = true;
-  guard.Unlock();
-  int n = qz::SocketPoll(&item, 1, static_cast<int>(wait));
-  guard.Relock();
-  connectWaiter_ = false;
-  if (connectAbandoned_) {
-    AbandonConnect();
-    return kTPErrFailed;
+  int n = 0;
+  if (end <= start) {
+    // A zero wait keeps the lock: nothing can abandon the attempt meanwhile.
+    n = qz::SocketPoll(&item, 1, 0);
+  } else {
+    // Wait without the lock so that polls, sends and timers of this
+    // transport go on meanwhile. Close and destruction abandon the attempt
+    // by changing its number and leave the socket to this thread, which
+    // notices within one slice.
+    const uint32_t attempt = connectAttempt_.load();
+    connectWaiter_ = true;
+    ++connectWaiters_;
+    guard->Unlock();
+    for (;;) {
+      const uint64_t now = qz::TickMs();
+      const uint64_t left = end > now ? end - now : 0;
+      n = qz::SocketPoll(&item, 1, left < kConnectWaitSliceMs ? static_cast<int>(left)
+                                                              : kConnectWaitSliceMs);
+      if (n != 0 || connectAttempt_.load() != attempt || qz::TickMs() >= end) break;
+    }
+    guard->Relock();
+    --connectWaiters_;
+    if (connectAttempt_.load() != attempt) {
+      qz::SocketClose(item.socket);
+      return Abandoned();
+    }
+    connectWaiter_ = false;
   }
   if (n < 0) return CompleteConnect(qz::kPollError, false);
   if (n == 0) {
@@ -199,22 +250,12 @@ int TPTCPClient::CompleteConnect(short ready, bool timedOut) {
     for (DataRow* row : sendQueue_) row->socket = s;
     return s;
   }
-  if (timedOut) {
-    QZ_LOG(LOG_INFO, "connect timed out after %d ms", WaitTimeMs());
-  } else {
-    QZ_LOG(LOG_INFO, "connect failed (error %d)", err);
-  }
-  qz::SocketClose(s);
-  CloseSocket();
   qz::SetLastSocketError(timedOut ? qz::kErrTimedOut : err);
-  return kTPErrFailed;
+  return FailConnect(s, kTPErrFailed);
 }
 
 int TPTCPClient::Send(uint32_t connectionId, const char* data, int length) {
-  if (length < 0 || (data == nullptr && length > 0)) {
-    QZ_LOG(LOG_WARNING, "send refused: %d bytes at %p", length, static_cast<const void*>(data));
-    return kTPErrFailed;
-  }
+  if (!RowArgumentsValid(data, length)) return kTPErrFailed;
   TPLockGuard guard(lock_);
   if (maxQueuedRows_ >= 1 && static_cast<int>(sendQueue_.size()) >= maxQueuedRows_) {
     return kTPErrFailed;
@@ -226,13 +267,7 @@ int TPTCPClient::Send(uint32_t connectionId, const char* data, int length) {
 
 int TPTCPClient::Close() {
   TPLockGuard guard(lock_);
-  if (connecting_) {
-    if (connectWaiter_) {
-      connectAbandoned_ = true;
-    } else {
-      AbandonConnect();
-    }
-  }
+  AbandonConnect();
   return CloseSocket();
 }
 
@@ -311,12 +346,8 @@ int TPTCPClient::WriteRows(int maxRows) {
       if (answer == 1) {
         ReleaseRows(&sendQueue_);
       } else if (stillQueued) {
-        // The bytes are on the wire whatever the answer: never send them
-        // again.
-        if (answer != 0) {
-          QZ_LOG(LOG_WARNING, "unexpected send result answer %d for row %u; row goes on", answer,
-                 row->rowId);
-        }
+        // The bytes are on the wire whatever the answer (also an unknown
+        // one): never send them again.
         row->remaining -= n;
         row->data += n;
       }
@@ -348,7 +379,7 @@ int TPTCPClient::Poll() {
   if (connecting_) {
     // A connect nobody waits for is finished here, with a zero wait.
     int result = 1;
-    if (!connectWaiter_ && FinishConnect(0) != kConnectPending) result = 0;
+    if (!connectWaiter_ && WaitConnect(&guard, 0) != kConnectPending) result = 0;
     guard.Unlock();
     ProcessTimers();
     return result;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "logging/LogPrint.h"
 
 namespace {
 std::atomic<uint32_t> ConnectionIdCounter(0);
@@ -45,8 +44,6 @@ int TPTCPServer::Listen(const char* localHost, int port) {
   const char* host = localHost != nullptr ? localHost : "0.0.0.0";
   if (ResolveAddress(host, port, &remoteAddr_, &remoteAddrLen_) != 0) {
     // Never bind whatever address an earlier call left behind.
-    QZ_LOG(LOG_WARNING, "listen: host %s does not resolve (error %d)", host,
-           qz::LastSocketError());
     return kTPErrFailed;
   }
   if (socket_ == qz::kInvalidSocket) {
@@ -65,10 +62,12 @@ int TPTCPServer::Listen(const char* localHost, int port) {
     if (sendBufSize_ > 0) qz::SocketSetSendBuffer(socket_, sendBufSize_);
     return socket_;
   }
-  QZ_LOG(LOG_WARNING, "listen on %s:%d failed (error %d)", host, port, qz::LastSocketError());
+  // Closing must not overwrite the error that tells why binding failed.
+  const int err = qz::LastSocketError();
   CloseAllConnections();
   qz::SocketClose(socket_);
   socket_ = qz::kInvalidSocket;
+  qz::SetLastSocketError(err);
   return kTPErrFailed;
 }
 
@@ -103,10 +102,7 @@ void TPTCPServer::ProcessQueuedCloses() {
 }
 
 int TPTCPServer::Send(uint32_t connectionId, const char* data, int length) {
-  if (length < 0 || (data == nullptr && length > 0)) {
-    QZ_LOG(LOG_WARNING, "send refused: %d bytes at %p", length, static_cast<const void*>(data));
-    return kTPErrFailed;
-  }
+  if (!RowArgumentsValid(data, length)) return kTPErrFailed;
   TPLockGuard guard(lock_);
   auto it = connections_.find(connectionId);
   if (it == connections_.end()) return kTPErrNoConnection;
@@ -208,10 +204,6 @@ void TPTCPServer::AcceptOne(TPLockGuard* guard) {
   // Non-blocking before anyone sees it: a blocking socket would let one
   // slow peer stall every poll.
   if (listener_ == nullptr || qz::SocketSetNonBlocking(conn->socket, true) != 0) {
-    if (listener_ != nullptr) {
-      QZ_LOG(LOG_WARNING, "accepted connection from %s:%d dropped: non-blocking mode failed",
-             host, port);
-    }
     qz::SocketClose(conn->socket);
     delete conn;
     return;
@@ -280,10 +272,7 @@ int TPTCPServer::WriteQueue(uint32_t connectionId, SendQueue* queue, int maxRows
       if (answer == 1) {
         if (queue != nullptr) ReleaseRows(queue);
       } else if (stillQueued) {
-        if (answer != 0) {
-          QZ_LOG(LOG_WARNING, "unexpected send result answer %d for row %u; row goes on", answer,
-                 row->rowId);
-        }
+        // Written bytes are never sent again, whatever the answer.
         row->remaining -= n;
         row->data += n;
       }

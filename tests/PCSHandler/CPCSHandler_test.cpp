@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "sdk/EasSettings.h"
+#include "tests/logging/LogCapture.h"
+#include "tests/transport/TransportTestPeers.h"
 
 namespace {
 
@@ -45,6 +48,17 @@ TEST(CPCSHandler, AlarmsNeedARecordAndFormSafeText) {
   EXPECT_EQ(0u, pcs.ReadyCount());
   EXPECT_EQ(-1, pcs.SetPcsAddress(nullptr, 1, 1));
   EXPECT_FALSE(pcs.HasLayer());
+}
+
+// A failed reconnect is one log line: the handler's own.
+TEST(CPCSHandler, AFailedConnectWritesOneLine) {
+  const int port = tpt::DeadPort();
+  CPCSHandler pcs;
+  ASSERT_EQ(0, pcs.SetPcsAddress("127.0.0.1", static_cast<uint32_t>(port), 1));
+  LogCapture log;
+  EXPECT_EQ(-1, pcs.ConnectPCS());
+  EXPECT_EQ(1u, log.lines.size());
+  EXPECT_EQ(1u, log.CountHolding({"Connect to PCS[127.0.0.1 : " + std::to_string(port) + "] failed"}));
 }
 
 TEST(PtsCredentials, DefaultsAndBounds) {

@@ -7,6 +7,8 @@
 
 #include "sdk/CEasPdu.h"
 #include "sdk/EASHeartBeatMessages.h"
+#include "tests/logging/LogCapture.h"
+#include "tests/transport/TransportTestPeers.h"
 
 namespace {
 
@@ -51,6 +53,17 @@ TEST(CBasePTS, AddressesAreCutToTheirFields) {
   CBasePTS pts(1, 2, longText.c_str(), longText.c_str(), 1);
   EXPECT_EQ(63u, std::strlen(pts.ip));
   EXPECT_EQ(63u, std::strlen(pts.ipy));
+}
+
+// A failed reconnect over both addresses is one log line: the handler's own.
+TEST(CBasePTS, AFailedConnectWritesOneLine) {
+  const int port = tpt::DeadPort();
+  CBasePTS pts(1, 2, "127.0.0.1", "127.0.0.1", static_cast<uint32_t>(port));
+  LogCapture log;
+  EXPECT_EQ(-1, pts.Connect());
+  EXPECT_EQ(1u, log.lines.size());
+  EXPECT_EQ(1u, log.CountHolding(
+                    {"Connect to PTS[127.0.0.1, 127.0.0.1 : " + std::to_string(port) + "] failed"}));
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "TransportTestPeers.h"
+#include "tests/logging/LogCapture.h"
 
+using tpt::DeadPort;
 using tpt::RawListener;
 using tpt::RecordingListener;
 using tpt::WaitFor;
@@ -28,11 +32,12 @@ bool PollUntil(TPTCPClient* c, const std::function<bool()>& cond, int ms = 10000
   }, ms);
 }
 
-// A port with nothing listening: bind one, read its number, close it.
-int DeadPort() {
-  RawListener l;
-  int port = l.port;
-  return port;
+// What every failed connect leaves: no socket and an empty queue.
+bool LeftWithoutConnection(TPTCPClient* c) {
+  c->Lock();
+  const bool dropped = c->GetSocket() == qz::kInvalidSocket && c->GetSendQueue(0)->empty();
+  c->Unlock();
+  return dropped;
 }
 
 }  // namespace
@@ -85,10 +90,7 @@ TEST(TPTCPClient, RefusedConnectFailsAndDropsQueue) {
   const std::string x = "x";
   c->Send(0, x.data(), 1);
   EXPECT_EQ(-1, c->Connect("127.0.0.1", DeadPort()));
-  EXPECT_EQ(qz::kInvalidSocket, c->GetSocket());
-  c->Lock();
-  EXPECT_TRUE(c->GetSendQueue(0)->empty());
-  c->Unlock();
+  EXPECT_TRUE(LeftWithoutConnection(c.get()));
 }
 
 TEST(TPTCPClient, FailedLookupNeverConnectsToThePreviousPeer) {
@@ -127,31 +129,17 @@ TEST(TPTCPClient, ConnectWhileConnectedClosesTheOldSocketFirst) {
 TEST(TPTCPClient, ZeroWaitConnectThatDoesNotCompleteAtOnceFails) {
   // A listener whose queue is full lets connects hang; with the initial
   // wait (1 us, a zero wait) such a connect fails at once.
-  RawListener blackhole(0);
-  std::vector<qz::Socket> fillers;
-  bool full = false;
-  for (int i = 0; i < 64 && !full; ++i) {
-    qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
-    qz::SocketSetNonBlocking(s, true);
-    int len = 0;
-    qz::SockAddr a = tpt::Loopback(blackhole.port, &len);
-    qz::SocketConnect(s, &a, len);
-    fillers.push_back(s);
-    qz::PollItem item{s, qz::kPollWrite, 0};
-    full = qz::SocketPoll(&item, 1, 200) == 0;
-  }
-  if (!full) {
-    for (qz::Socket s : fillers) qz::SocketClose(s);
-    GTEST_SKIP() << "could not fill the listen queue on this host";
-  }
+  tpt::FullBacklogListener hole;
+  if (!hole.full) GTEST_SKIP() << "could not fill the listen queue on this host";
+  const int blackholePort = hole.port();
   RecordingListener l;
   TPTCPClient zero(&l, new CThreadMutex);
-  EXPECT_EQ(-1, zero.Connect("127.0.0.1", blackhole.port));
+  EXPECT_EQ(-1, zero.Connect("127.0.0.1", blackholePort));
 
   // A bounded wait: fails after about the wait time, not before.
   auto c = NewClient(&l, 300);
   uint64_t t0 = qz::TickMs();
-  EXPECT_EQ(-1, c->Connect("127.0.0.1", blackhole.port));
+  EXPECT_EQ(-1, c->Connect("127.0.0.1", blackholePort));
   uint64_t took = qz::TickMs() - t0;
   EXPECT_GE(took, 290u);
   EXPECT_LT(took, 5000u);
@@ -160,7 +148,7 @@ TEST(TPTCPClient, ZeroWaitConnectThatDoesNotCompleteAtOnceFails) {
   // While one thread waits in Connect, polls and sends go on at once.
   auto slow = NewClient(&l, 1500);
   std::atomic<int> result(1);
-  std::thread t([&] { result = slow->Connect("127.0.0.1", blackhole.port); });
+  std::thread t([&] { result = slow->Connect("127.0.0.1", blackholePort); });
   ASSERT_TRUE(WaitFor([&] { return slow->IsConnecting(); }));
   uint64_t p0 = qz::TickMs();
   EXPECT_EQ(1, slow->Poll());
@@ -169,7 +157,6 @@ TEST(TPTCPClient, ZeroWaitConnectThatDoesNotCompleteAtOnceFails) {
   EXPECT_LT(qz::TickMs() - p0, 500u);
   t.join();
   EXPECT_EQ(-1, result.load());
-  for (qz::Socket s : fillers) qz::SocketClose(s);
 }
 
 TEST(TPTCPClient, StartConnectCompletedByPolls) {
@@ -203,6 +190,141 @@ TEST(TPTCPClient, CloseAbandonsAConnectUnderWay) {
   EXPECT_EQ(0, c->Close());
   EXPECT_FALSE(c->IsConnecting());
   EXPECT_EQ(-1, c->FinishConnect(0));
+}
+
+namespace {
+
+// True once a thread waits on the client's connect attempt: a waited-for
+// attempt no longer shows in the wait items.
+bool InConnectWait(TPTCPClient* c) {
+  std::vector<qz::PollItem> items;
+  c->AddWaitItems(&items);
+  return c->IsConnecting() && items.empty();
+}
+
+// FinishConnect until the attempt is over, as a caller that may find
+// another thread owning the wait does.
+int FinishLoop(TPTCPClient* c) {
+  int r = c->FinishConnect(-1);
+  while (r == TPTCPClient::kConnectPending) {
+    qz::SleepMs(1);
+    r = c->FinishConnect(-1);
+  }
+  return r;
+}
+
+// A thread that runs one connect wait and notes its result and when it
+// returned.
+struct WaitingThread {
+  std::atomic<int> result{1};
+  std::atomic<uint64_t> returnedAt{0};
+  std::thread thread;
+  explicit WaitingThread(std::function<int()> wait)
+      : thread([this, wait] {
+          result = wait();
+          returnedAt = qz::TickMs();
+        }) {}
+};
+
+}  // namespace
+
+TEST(TPTCPClient, FailedConnectFromDropsTheOldConnectionAndItsQueue) {
+  RawListener peer;
+  RecordingListener l;
+  auto c = NewClient(&l);
+  ASSERT_GE(c->Connect("127.0.0.1", peer.port), 0);
+  qz::Socket old = peer.Accept();
+  ASSERT_NE(qz::kInvalidSocket, old);
+  const std::string row = "meant for the old peer";
+  ASSERT_GE(c->Send(0, row.data(), static_cast<int>(row.size())), 1);
+
+  EXPECT_EQ(-10, c->ConnectFrom("no-such-host.invalid", 40000, "127.0.0.1", peer.port));
+  EXPECT_TRUE(LeftWithoutConnection(c.get()));
+  for (int i = 0; i < 3; ++i) c->Poll();
+  // The old peer sees the end of the stream, and none of the row.
+  qz::PollItem item{old, qz::kPollRead, 0};
+  ASSERT_EQ(1, qz::SocketPoll(&item, 1, 5000));
+  char byte;
+  EXPECT_EQ(0, qz::SocketRecv(old, &byte, 1, false));
+  qz::SocketClose(old);
+}
+
+// Destroying a client while a thread waits for its connect (to a peer that
+// never answers) ends that wait at once and returns only after the waiter
+// has left the object (ASan reports any touch of the freed client).
+TEST(TPTCPClient, DestructionEndsAConnectWaitAndWaitsForTheWaiter) {
+  tpt::FullBacklogListener hole;
+  ASSERT_TRUE(hole.full) << "the listen queue could not be filled";
+  const int port = hole.port();
+  struct Case {
+    const char* waiter;
+    std::function<int(TPTCPClient*)> wait;
+  } cases[] = {
+      {"Connect", [port](TPTCPClient* c) { return c->Connect("127.0.0.1", port); }},
+      {"StartConnect and FinishConnect",
+       [port](TPTCPClient* c) {
+         int r = c->StartConnect("127.0.0.1", port);
+         return r == TPTCPClient::kConnectPending ? c->FinishConnect(-1) : r;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.waiter);
+    RecordingListener l;
+    TPTCPClient* c = NewClient(&l, 5000).release();
+    WaitingThread w([&] { return k.wait(c); });
+    EXPECT_TRUE(WaitFor([&] { return InConnectWait(c); }));
+    const uint64_t t0 = qz::TickMs();
+    delete c;
+    w.thread.join();
+    EXPECT_EQ(-1, w.result.load());
+    EXPECT_LT(w.returnedAt.load() - t0, 1000u);
+  }
+}
+
+// Close from another thread while threads wait for the connect wakes every
+// one of them at once with a failure; the client then connects again.
+TEST(TPTCPClient, CloseWakesEveryConnectWaiterAndANewConnectWorks) {
+  tpt::FullBacklogListener hole;
+  ASSERT_TRUE(hole.full) << "the listen queue could not be filled";
+  RawListener peer;
+  const int port = hole.port();
+  struct Case {
+    const char* waiters;
+    bool startFirst;  // StartConnect on this thread; the waiters only finish
+    std::vector<std::function<int(TPTCPClient*)>> waits;
+  } cases[] = {
+      {"Connect", false, {[port](TPTCPClient* c) { return c->Connect("127.0.0.1", port); }}},
+      {"FinishConnect", true, {FinishLoop}},
+      {"Connect and a FinishConnect loop beside it", false,
+       {[port](TPTCPClient* c) { return c->Connect("127.0.0.1", port); }, FinishLoop}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.waiters);
+    RecordingListener l;
+    auto c = NewClient(&l, 5000);
+    if (k.startFirst) {
+      ASSERT_EQ(int{TPTCPClient::kConnectPending}, c->StartConnect("127.0.0.1", port));
+    }
+    std::vector<std::unique_ptr<WaitingThread>> threads;
+    for (const auto& wait : k.waits) {
+      threads.emplace_back(new WaitingThread([&c, wait] { return wait(c.get()); }));
+      EXPECT_TRUE(WaitFor([&] { return InConnectWait(c.get()); }));
+    }
+    const uint64_t t0 = qz::TickMs();
+    EXPECT_EQ(0, c->Close());
+    for (auto& w : threads) {
+      w->thread.join();
+      EXPECT_EQ(-1, w->result.load());
+      EXPECT_LT(w->returnedAt.load() - t0, 100u);
+    }
+    EXPECT_FALSE(c->IsConnecting());
+    int s = c->Connect("127.0.0.1", peer.port);
+    EXPECT_GE(s, 0);
+    EXPECT_EQ(s, c->GetSocket());
+    qz::Socket p = peer.Accept();
+    EXPECT_NE(qz::kInvalidSocket, p);
+    if (p != qz::kInvalidSocket) qz::SocketClose(p);
+  }
 }
 
 TEST(TPTCPClient, QueueLimitAndBadRows) {
@@ -300,6 +422,16 @@ TEST(TPTCPClient, OddSendResultAnswerNeverResendsWrittenBytes) {
   }
   EXPECT_EQ(500100u, got.size());
   EXPECT_TRUE(rig.rows[0] + rig.rows[1] + rig.rows[2] == got);
+  qz::SocketClose(rig.p);
+}
+
+TEST(TPTCPClient, OddSendResultAnswerWritesNoLogLine) {
+  LogCapture log;
+  PartialWriteRig rig;
+  rig.l.partialAnswer = 2;
+  rig.Start();
+  ASSERT_TRUE(PollUntil(rig.c.get(), [&] { return rig.HasPartial(); }));
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   qz::SocketClose(rig.p);
 }
 

@@ -55,6 +55,40 @@ struct RawListener {
   }
 };
 
+// A port on 127.0.0.1 with nothing listening: bind one, read its number,
+// close it. A connect there is refused at once.
+inline int DeadPort() {
+  RawListener l;
+  return l.port;
+}
+
+// A listener whose accept queue is full: a further connect to it neither
+// completes nor fails, it hangs until its wait ends. `full` tells whether
+// the queue could be filled.
+struct FullBacklogListener {
+  RawListener listener{0};
+  std::vector<qz::Socket> fillers;
+  bool full = false;
+  FullBacklogListener() {
+    for (int i = 0; i < 64 && !full; ++i) {
+      qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
+      qz::SocketSetNonBlocking(s, true);
+      int len = 0;
+      qz::SockAddr a = Loopback(listener.port, &len);
+      qz::SocketConnect(s, &a, len);
+      fillers.push_back(s);
+      qz::PollItem item{s, qz::kPollWrite, 0};
+      full = qz::SocketPoll(&item, 1, 200) == 0;
+    }
+  }
+  ~FullBacklogListener() {
+    for (qz::Socket s : fillers) qz::SocketClose(s);
+  }
+  FullBacklogListener(const FullBacklogListener&) = delete;
+  FullBacklogListener& operator=(const FullBacklogListener&) = delete;
+  int port() const { return listener.port; }
+};
+
 // Blocking connect to 127.0.0.1:port.
 inline qz::Socket RawConnect(int port) {
   qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
