@@ -130,7 +130,7 @@ TEST(TPTCPClient, ZeroWaitConnectThatDoesNotCompleteAtOnceFails) {
   // A listener whose queue is full lets connects hang; with the initial
   // wait (1 us, a zero wait) such a connect fails at once.
   tpt::FullBacklogListener hole;
-  if (!hole.full) GTEST_SKIP() << "could not fill the listen queue on this host";
+  ASSERT_TRUE(hole.full) << "could not fill the listen queue";
   const int blackholePort = hole.port();
   RecordingListener l;
   TPTCPClient zero(&l, new CThreadMutex);
@@ -184,9 +184,11 @@ TEST(TPTCPClient, StartConnectCompletedByPolls) {
 TEST(TPTCPClient, CloseAbandonsAConnectUnderWay) {
   RecordingListener l;
   auto c = NewClient(&l, 5000);
-  RawListener peer;
-  int r = c->StartConnect("127.0.0.1", peer.port);
-  if (r >= 0) GTEST_SKIP() << "loopback connect completed at once";
+  // A peer that never answers, so the attempt is surely under way.
+  tpt::FullBacklogListener hole;
+  ASSERT_TRUE(hole.full) << "could not fill the listen queue";
+  const int pending = TPTCPClient::kConnectPending;
+  ASSERT_EQ(pending, c->StartConnect("127.0.0.1", hole.port()));
   EXPECT_EQ(0, c->Close());
   EXPECT_FALSE(c->IsConnecting());
   EXPECT_EQ(-1, c->FinishConnect(0));
