@@ -194,11 +194,11 @@ int FileOpenAppend(const char* path, int* error) {
   } while (fd < 0 && errno == EINTR);
   if (fd >= 0 && fd <= STDERR_FILENO) {
     // A standard stream is closed: leave its number free for it.
-    int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    int err = errno;
+    const int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int err = errno;
     close(fd);
+    if (high < 0) errno = err;
     fd = high;
-    errno = err;
   }
   if (fd < 0 && error != nullptr) *error = errno;
   return fd;
