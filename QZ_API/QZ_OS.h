@@ -112,14 +112,18 @@ void ThreadSlotSet(const ThreadSlot* slot, void* value);
 
 // ---- Files -----------------------------------------------------------------
 // Small descriptor-based file calls for the log files. Descriptors are ints
-// (the C runtime's _sopen/_write on Windows, open/write on POSIX);
-// descriptor 2 is standard error and may be passed to FileWrite.
+// (the C runtime's _sopen/_write on Windows, open/write on POSIX).
 //
 // Opens `path` write-only for appending, binary, creating it when missing
 // with read and write permission, shared for reading and writing with
 // other processes. Returns the descriptor, or -1 with the error number in
-// *error (when error is not null).
+// *error (when error is not null). The descriptor is never 0, 1 or 2: in a
+// process started with a standard stream closed (a daemon, a service) a
+// file opened here is never taken for that stream.
 int FileOpenAppend(const char* path, int* error);
+// Writes to the process's standard error as FileWrite does. -1 with EBADF
+// when the process has none (closed, or a service without a console).
+long StdErrWrite(const void* data, size_t size, int* error);
 // Writes up to `size` bytes with one system call (retried when interrupted).
 // Returns the bytes written (possibly fewer than size), or -1 with the error
 // number in *error (ENOSPC for a full disk).

@@ -1,10 +1,14 @@
 // Growable text buffer.
 #include "QZ_API/TextBuf.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
+
+#include "logging/LogFile.h"
 
 TextBuf::TextBuf(const TextBuf& other) : data_(nullptr), length_(0), capacity_(0) {
   if (other.length_ != 0 && other.data_ != nullptr) {
@@ -50,16 +54,27 @@ TextBuf& TextBuf::operator=(const char* text) {
   return Assign(text, -1);
 }
 
-void TextBuf::Grow(int need) {
-  if (need <= capacity_) return;
-  long long doubled = 2LL * capacity_;
-  int size = doubled > need && doubled <= 0x7FFFFFFF ? static_cast<int>(doubled) : need;
-  char* block = new char[static_cast<size_t>(size)];
+bool TextBuf::Grow(size_t need) {
+  if (need <= static_cast<size_t>(capacity_)) return true;
+  if (need > static_cast<size_t>(INT_MAX)) {
+    LogFile::Global().Print(__FILE__, __LINE__, 3, "TextBuf: %llu bytes cannot be held",
+                            static_cast<unsigned long long>(need));
+    return false;
+  }
+  const size_t doubled = 2 * static_cast<size_t>(capacity_);
+  size_t size = doubled > need && doubled <= static_cast<size_t>(INT_MAX) ? doubled : need;
+  char* block = new (std::nothrow) char[size];
+  if (block == nullptr) {
+    LogFile::Global().Print(__FILE__, __LINE__, 3, "TextBuf: %llu bytes cannot be allocated",
+                            static_cast<unsigned long long>(size));
+    return false;
+  }
   if (data_ != nullptr && length_ > 0) memcpy(block, data_, static_cast<size_t>(length_));
   block[length_] = '\0';
   delete[] data_;
   data_ = block;
-  capacity_ = size;
+  capacity_ = static_cast<int>(size);
+  return true;
 }
 
 TextBuf& TextBuf::Assign(const char* text, int n) {
@@ -69,22 +84,17 @@ TextBuf& TextBuf::Assign(const char* text, int n) {
     std::string copy = n < 0 ? std::string(text) : std::string(text, strnlen(text, static_cast<size_t>(n)));
     return Assign(copy.c_str(), n < 0 ? -1 : n);
   }
-  size_t textLength;
-  int need;
-  if (n < 0) {
-    textLength = strlen(text);
-    need = static_cast<int>(textLength) + 1;
-  } else {
-    textLength = strnlen(text, static_cast<size_t>(n));
-    need = n + 1;
-  }
-  length_ = 0;
-  Grow(need);
-  size_t copy = textLength;
-  if (copy > static_cast<size_t>(capacity_ - 1)) copy = static_cast<size_t>(capacity_ - 1);
-  memcpy(data_, text, copy);
-  data_[copy] = '\0';
-  length_ = static_cast<int>(copy);
+  const size_t textLength = n < 0 ? strlen(text) : strnlen(text, static_cast<size_t>(n));
+  // What is copied must fit; room for all n is made only when it can be.
+  const size_t need = textLength + 1;
+  size_t room = need;
+  if (n >= 0 && n < INT_MAX && static_cast<size_t>(n) + 1 > need) room = static_cast<size_t>(n) + 1;
+  length_ = 0;  // the old text is replaced, nothing to keep
+  if (data_ != nullptr) data_[0] = '\0';
+  if (!Grow(room) && (room == need || !Grow(need))) return *this;
+  memcpy(data_, text, textLength);
+  data_[textLength] = '\0';
+  length_ = static_cast<int>(textLength);
   return *this;
 }
 
@@ -109,7 +119,10 @@ TextBuf& TextBuf::VFormat(const char* format, va_list args) {
   }
   if (n >= capacity_) {
     length_ = 0;  // the old text is being replaced, nothing to keep
-    Grow(n + 1);
+    if (!Grow(static_cast<size_t>(n) + 1)) {
+      if (data_ != nullptr) data_[0] = '\0';
+      return *this;
+    }
     va_copy(ap, args);
     vsnprintf(data_, static_cast<size_t>(capacity_), format, ap);
     va_end(ap);
@@ -139,7 +152,10 @@ TextBuf& TextBuf::VAppendFormat(const char* format, va_list args) {
     return *this;
   }
   if (n >= room) {
-    Grow(length_ + n + 1);
+    if (!Grow(static_cast<size_t>(length_) + static_cast<size_t>(n) + 1)) {
+      if (data_ != nullptr) data_[length_] = '\0';
+      return *this;
+    }
     va_copy(ap, args);
     vsnprintf(data_ + length_, static_cast<size_t>(capacity_ - length_), format, ap);
     va_end(ap);

@@ -10,6 +10,7 @@
 #define QZ_API_TEXTBUF_H
 
 #include <cstdarg>
+#include <cstddef>
 
 #include "QZ_API/QZ_OS.h"
 
@@ -29,7 +30,9 @@ class TextBuf {
 
   // Replaces the text with `text`: all of it when n is negative, else its
   // first n characters or fewer when a NUL comes first (room for n is made
-  // all the same). A null text stores the empty text.
+  // all the same when it can be). A null text stores the empty text.
+  // A text too long for an int capacity (or for memory) is refused: the
+  // buffer is left empty, here and in Format; AppendFormat keeps the text.
   TextBuf& Assign(const char* text, int n);
   // printf-style assign; a null format leaves the buffer unchanged, an
   // invalid one leaves the length as it was.
@@ -49,7 +52,10 @@ class TextBuf {
 
  private:
   // Makes room for `need` bytes (text and terminator), keeping the text.
-  void Grow(int need);
+  // False, with the buffer unchanged and a line in the runtime's daily log,
+  // when `need` is above what an int capacity holds or the block cannot be
+  // allocated.
+  bool Grow(size_t need);
   void Free();
 
   char* data_;

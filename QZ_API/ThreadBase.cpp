@@ -9,10 +9,22 @@ ThreadBase::ThreadBase(int stackSize)
 
 ThreadBase::~ThreadBase() {
   if (state_.load() == kIdle) return;
-  state_.store(kStopping);
+  const bool own = qz::CurrentThreadId() == threadId_;
+  AskStop(own);
   // On the object's own thread there is nothing to wait for; the handle is
   // released and the ending thread cleans up by itself.
-  Reap(qz::CurrentThreadId() != threadId_);
+  Reap(!own);
+}
+
+void ThreadBase::AskStop(bool own) {
+  if (own) {
+    // Only a running thread becomes stopping: a stop another thread waits
+    // for must stay one.
+    int running = kRunning;
+    state_.compare_exchange_strong(running, kStopping);
+  } else {
+    state_.store(kStoppingAwaited);
+  }
 }
 
 void ThreadBase::Reap(bool wait) {
@@ -28,10 +40,12 @@ void ThreadBase::Reap(bool wait) {
 bool ThreadBase::Start() {
   int state = state_.load();
   if (state == kRunning) return true;
-  if (state == kStopping) {
+  if (state != kIdle) {
     if (qz::CurrentThreadId() == threadId_) {
-      // Still inside the body: cancel the pending stop, the loop goes on.
-      state_.store(kRunning);
+      // Still inside the body: cancel a stop the thread asked for itself,
+      // the loop goes on. One that another thread waits for stands.
+      int stopping = kStopping;
+      state_.compare_exchange_strong(stopping, kRunning);
       return true;
     }
     Reap(true);
@@ -51,8 +65,9 @@ bool ThreadBase::Start() {
 
 bool ThreadBase::Stop() {
   if (state_.load() == kIdle) return true;
-  state_.store(kStopping);
-  if (qz::CurrentThreadId() == threadId_) return false;
+  const bool own = qz::CurrentThreadId() == threadId_;
+  AskStop(own);
+  if (own) return false;
   Reap(true);
   return true;
 }
@@ -62,7 +77,8 @@ uint32_t ThreadBase::ThreadProc(void* arg) {
   if (self == nullptr) return 0;
   while (self->state_.load() == kRunning) {
     if (self->Run() < 0) {
-      self->state_.store(kStopping);
+      int running = kRunning;
+      self->state_.compare_exchange_strong(running, kStopping);
       break;
     }
   }

@@ -31,8 +31,9 @@ class ThreadBase {
   // is), false when creating the thread failed (logged in the runtime's
   // daily log; the object stays idle). A thread that is ending (after Run
   // returned a negative value or Stop was called on it) is waited for and
-  // a new one started; called on the object's own thread while it is
-  // ending, the stop is cancelled and the thread goes on.
+  // a new one started. Called on the object's own thread while it is
+  // ending, a stop the thread asked for itself is cancelled and the thread
+  // goes on; a Stop another thread waits in is left to end it.
   virtual bool Start();
   // True when no thread is left (waits without time limit for it to end).
   // False when called on the object's own thread: the thread ends by itself
@@ -41,7 +42,10 @@ class ThreadBase {
   // The work of one pass; a negative result ends the thread.
   virtual int Run() = 0;
 
-  int State() const { return state_.load(); }
+  int State() const {
+    int state = state_.load();
+    return state == kStoppingAwaited ? kStopping : state;
+  }
   uint32_t ThreadId() const { return threadId_; }
   int StackSize() const { return stackSize_; }
   // Takes effect at the next Start.
@@ -52,6 +56,14 @@ class ThreadBase {
   static uint32_t ThreadProc(void* arg);
 
  private:
+  // Stopping while another thread's Stop (or destruction) waits for the
+  // body to end; reported as kStopping. Kept apart so that a Start on the
+  // object's own thread cannot cancel it.
+  static constexpr int kStoppingAwaited = 3;
+
+  // Marks the thread stopping: asked on its own thread (`own`), a running
+  // thread becomes kStopping; asked from another thread, kStoppingAwaited.
+  void AskStop(bool own);
   // Waits for the thread (unless it is the calling one), closes the handle
   // and resets the fields to idle.
   void Reap(bool wait);

@@ -9,7 +9,8 @@
 #include "logging/LogInstance.h"
 
 CFileLogHandler::CFileLogHandler(int level)
-    : detailed_(false),
+    : console_(true),
+      detailed_(false),
       level_(level < 0 ? 0 : level),
       bufferSize_(0),
       used_(0),
@@ -17,7 +18,8 @@ CFileLogHandler::CFileLogHandler(int level)
       maxFileSize_(0) {}
 
 CFileLogHandler::CFileLogHandler(int level, const std::string& pathPrefix)
-    : detailed_(true),
+    : console_(false),
+      detailed_(true),
       level_(level < 0 ? 0 : level),
       buffer_(kBufferSize),
       bufferSize_(kBufferSize),
@@ -31,15 +33,16 @@ CFileLogHandler::CFileLogHandler(int level, const std::string& pathPrefix)
 CFileLogHandler::~CFileLogHandler() {
   // Flush keeps writing while it makes progress and gives up after one
   // fresh file, so this ends.
-  while (fd_ >= 0 && fd_ != 2 && used_ > 0) {
+  while (!console_ && fd_ >= 0 && used_ > 0) {
     if (Flush() < 0) break;
   }
   CloseFile();
 }
 
 void CFileLogHandler::CloseFile() {
-  if (fd_ >= 0 && fd_ != 2) qz::FileClose(fd_);
-  if (fd_ != 2) fd_ = -1;
+  if (console_) return;  // standard error is not the handler's to close
+  if (fd_ >= 0) qz::FileClose(fd_);
+  fd_ = -1;
 }
 
 long CFileLogHandler::WriteOut(int fd, const char* data, size_t size, int* error) {
@@ -51,9 +54,9 @@ bool CFileLogHandler::Write(const LogRecord& record) {
   std::string line;
   FormatRecord(record, &line, detailed_);
 
-  if (fd_ == 2) {
+  if (console_) {
     int err = 0;
-    long n = WriteOut(2, line.data(), line.size(), &err);
+    long n = qz::StdErrWrite(line.data(), line.size(), &err);
     return n == static_cast<long>(line.size());
   }
   if (fd_ < 0 || bufferSize_ <= 0) return true;
@@ -80,7 +83,7 @@ bool CFileLogHandler::Write(const LogRecord& record) {
 }
 
 void CFileLogHandler::RollOverIfFull() {
-  if (fd_ < 0 || fd_ == 2) return;
+  if (console_ || fd_ < 0) return;
   int64_t size = qz::FileSize(fd_);
   if (size >= 0 && static_cast<uint64_t>(size) >= maxFileSize_) {
     CloseFile();
@@ -89,7 +92,7 @@ void CFileLogHandler::RollOverIfFull() {
 }
 
 int CFileLogHandler::Flush() {
-  if (fd_ < 0 || fd_ == 2 || bufferSize_ <= 0) return -1;
+  if (console_ || fd_ < 0 || bufferSize_ <= 0) return -1;
   if (used_ == 0) return 0;
   bool reopened = false;
   for (;;) {

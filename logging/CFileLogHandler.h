@@ -9,6 +9,9 @@
 // logging off for good: the buffer is dropped and later records too.
 //
 // The console handler writes the bare message to standard error at once.
+// It is told from a file handler by its kind, never by a descriptor
+// number: a host that runs with standard error closed may have a log file
+// on descriptor 2. Without standard error its lines go nowhere.
 //
 // Not locked: the log core calls handlers under its own lock.
 #ifndef LOGGING_CFILELOGHANDLER_H
@@ -26,13 +29,14 @@ class CFileLogHandler : public CLogHandler {
   static constexpr int kBufferSize = 102400;
   static constexpr uint32_t kMaxFileSize = 1048576;
 
-  // Console handler: plain lines to standard error.
+  // Console handler: plain lines to standard error. Fd() reports 2.
   explicit CFileLogHandler(int level);
   // File handler under `pathPrefix` (e.g. "log/ZelvorLog/1234_zelvor"):
   // creates the prefix's directories and, when that succeeds, opens the
   // first file. Without them no file is opened and records are dropped.
   CFileLogHandler(int level, const std::string& pathPrefix);
-  // Puts out the buffered lines, then closes the file.
+  // Puts out the buffered lines, then closes the file (never standard
+  // error).
   ~CFileLogHandler() override;
   CFileLogHandler(const CFileLogHandler&) = delete;
   CFileLogHandler& operator=(const CFileLogHandler&) = delete;
@@ -63,7 +67,7 @@ class CFileLogHandler : public CLogHandler {
   void SetMaxFileSize(uint32_t size) { maxFileSize_ = size; }
 
  protected:
-  // One write call on the descriptor, as qz::FileWrite.
+  // One write call on the log file's descriptor, as qz::FileWrite.
   virtual long WriteOut(int fd, const char* data, size_t size, int* error);
 
  private:
@@ -71,6 +75,7 @@ class CFileLogHandler : public CLogHandler {
   // Starts a new file when the open one has reached maxFileSize_.
   void RollOverIfFull();
 
+  const bool console_;
   bool detailed_;
   int level_;
   std::vector<char> buffer_;

@@ -99,7 +99,7 @@ int LogFile::VPrintAt(const qz::LocalTime& now, const char* file, int line, int 
   text[used + 2] = '\0';
   const size_t size = static_cast<size_t>(used) + 2;
 
-  if (toConsole) qz::FileWrite(2, text, size, nullptr);
+  if (toConsole) qz::StdErrWrite(text, size, nullptr);
   if (toDebugger) qz::DebugOutput(text);
   if (fd_ >= 0) qz::FileWrite(fd_, text, size, nullptr);
   return 0;

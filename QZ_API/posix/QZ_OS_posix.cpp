@@ -192,8 +192,20 @@ int FileOpenAppend(const char* path, int* error) {
   do {
     fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    // A standard stream is closed: leave its number free for it.
+    const int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int err = errno;
+    close(fd);
+    if (high < 0) errno = err;
+    fd = high;
+  }
   if (fd < 0 && error != nullptr) *error = errno;
   return fd;
+}
+
+long StdErrWrite(const void* data, size_t size, int* error) {
+  return FileWrite(STDERR_FILENO, data, size, error);
 }
 
 long FileWrite(int fd, const void* data, size_t size, int* error) {

@@ -176,10 +176,38 @@ int FileOpenAppend(const char* path, int* error) {
     if (error != nullptr) *error = EINVAL;
     return -1;
   }
-  int fd = _sopen(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYNO,
-                  _S_IREAD | _S_IWRITE);
-  if (fd < 0 && error != nullptr) *error = errno;
+  // The runtime hands out the lowest free descriptor. While one of 0..2 is
+  // free (a standard stream closed) the file is opened again until it gets
+  // a higher one, and the low openings are closed after.
+  int low[3];
+  int lowCount = 0;
+  int fd;
+  for (;;) {
+    fd = _sopen(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYNO,
+                _S_IREAD | _S_IWRITE);
+    if (fd < 0 || fd > 2) break;
+    if (lowCount == 3) {  // another thread freed a low one meanwhile: give up
+      _close(fd);
+      fd = -1;
+      errno = EMFILE;
+      break;
+    }
+    low[lowCount++] = fd;
+  }
+  int err = errno;
+  for (int i = 0; i < lowCount; ++i) _close(low[i]);
+  if (fd < 0 && error != nullptr) *error = err;
   return fd;
+}
+
+long StdErrWrite(const void* data, size_t size, int* error) {
+  // Without a standard error handle descriptor 2 is not a stream to write.
+  HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+  if (h == nullptr || h == INVALID_HANDLE_VALUE) {
+    if (error != nullptr) *error = EBADF;
+    return -1;
+  }
+  return FileWrite(2, data, size, error);
 }
 
 long FileWrite(int fd, const void* data, size_t size, int* error) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -38,6 +39,29 @@ TEST(TextBuf, AssignHonoursCountAndEarlyTerminator) {
   u.Assign(nullptr, -1);
   EXPECT_STREQ("", u.Data());
   EXPECT_EQ(0, u.Length());
+}
+
+// A count of INT_MAX ("to the terminator") must not wrap the size: what is
+// copied is what has to fit.
+TEST(TextBuf, AssignWithCountOfIntMaxStoresTheText) {
+  struct Case {
+    const char* before;  // null: a buffer without storage
+    const char* text;
+  };
+  const Case cases[] = {
+      {nullptr, "abc"}, {nullptr, ""}, {"ab", "abcdef"}, {"old text", "abc"}, {"x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before != nullptr ? c.before : "(none)") + " <- " + c.text);
+    TextBuf t;
+    if (c.before != nullptr) t = c.before;
+    t.Assign(c.text, INT_MAX);
+    ASSERT_NE(nullptr, t.Data());
+    EXPECT_STREQ(c.text, t.Data());
+    EXPECT_EQ(static_cast<int>(strlen(c.text)), t.Length());
+    EXPECT_GT(t.Capacity(), t.Length());
+    EXPECT_LT(t.Capacity(), 64);
+  }
 }
 
 TEST(TextBuf, AssignGrowsToTwiceCapacityOrNeed) {

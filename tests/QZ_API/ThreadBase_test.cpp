@@ -9,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "QZ_API/IThreadDrive.h"
 #include "QZ_API/WaitFor.h"
@@ -31,7 +32,14 @@ class Counter : public ThreadBase {
     }
     if (stopSelfAt.load() == n) selfStopResult.store(Stop() ? 1 : 0);
     if (restartSelfAt.load() == n) selfStartResult.store(Start() ? 1 : 0);
-    if (endAt.load() == n) return -1;
+    if (restartOnOuterStopAt.load() == n) {
+      // Runs into another thread's Stop, then asks for itself.
+      if (WaitFor([&] { return State() == kStopping; })) {
+        if (alsoStopSelf.load()) selfStopResult.store(Stop() ? 1 : 0);
+        selfStartResult.store(Start() ? 1 : 0);
+      }
+    }
+    if (quit.load() || endAt.load() == n) return -1;
     qz::SleepMs(1);
     return 0;
   }
@@ -44,6 +52,9 @@ class Counter : public ThreadBase {
   std::atomic<int> stopSelfAt{-1};
   std::atomic<int> restartSelfAt{-1};
   std::atomic<int> endAt{-1};
+  std::atomic<int> restartOnOuterStopAt{-1};
+  std::atomic<bool> alsoStopSelf{false};
+  std::atomic<bool> quit{false};
   std::atomic<int> selfStopResult{-1};
   std::atomic<int> selfStartResult{-1};
   std::mutex mu;
@@ -105,6 +116,35 @@ TEST(ThreadBase, StartFromOwnBodyCancelsOwnStop) {
   EXPECT_EQ(1, t.selfStartResult.load());
   EXPECT_EQ(1u, t.DistinctThreads());
   EXPECT_TRUE(t.Stop());
+}
+
+// A Start on the object's own thread may cancel only a stop the thread
+// asked for itself; a Stop waiting on another thread must still return.
+TEST(ThreadBase, OwnStartLeavesAnotherThreadsStopAlone) {
+  for (bool stopSelfFirst : {false, true}) {
+    SCOPED_TRACE(stopSelfFirst ? "own Stop, then own Start" : "own Start");
+    Counter t;
+    t.restartOnOuterStopAt = 2;
+    t.alsoStopSelf = stopSelfFirst;
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(WaitFor([&] { return t.runs.load() >= 2; }));
+
+    std::atomic<int> stopResult{-1};
+    std::thread stopper([&] { stopResult.store(t.Stop() ? 1 : 0); });
+    const bool returned = WaitFor([&] { return stopResult.load() != -1; }, 5000);
+    if (!returned) t.quit = true;  // end the thread so that the stopper can be joined
+    stopper.join();
+
+    EXPECT_TRUE(returned) << "another thread's Stop was cancelled by Start on the own thread";
+    EXPECT_EQ(1, stopResult.load());
+    EXPECT_EQ(1, t.selfStartResult.load());
+    if (stopSelfFirst) {
+      EXPECT_EQ(0, t.selfStopResult.load());
+    }
+    EXPECT_EQ(2, t.runs.load()) << "the thread must end after the pass that asked";
+    EXPECT_EQ(ThreadBase::kIdle, t.State());
+    EXPECT_EQ(0u, t.ThreadId());
+  }
 }
 
 TEST(ThreadBase, NegativeRunEndsThreadAndStopResets) {

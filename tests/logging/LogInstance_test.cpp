@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +124,75 @@ TEST_F(LogInstanceTest, ForceFlushFromAnotherThread) {
   EXPECT_NE(std::string::npos, text.find("buffered\n"));
   EXPECT_NE(std::string::npos, text.find("trigger\n"));
   EXPECT_FALSE(LogForceFlush.load());
+}
+
+// What goes wrong with standard error closed, as a daemon or a service runs,
+// where the first file the logger opens may get descriptor 2.
+enum ClosedStderrResult {
+  kClosedStderrOk = 0,
+  kNotTwoFiles = 1,  // no rollover at 1 MiB
+  kFirstFileSize = 2,
+  kBareConsoleLine = 3,  // a console line in a log file
+  kLinesLost = 4,
+  kDescriptorTwoStillOpen = 5,  // a log file left open after deletion
+};
+
+int LogWithStandardErrorClosed(const std::string& prefix, const std::filesystem::path& dir) {
+  qz::FileClose(2);
+  LogInstance* log = GetLogInstance();
+  log->SetConsoleHandler(LOG_INFO);
+  log->SetFileHandler(LOG_INFO, prefix.c_str());
+  // The next file is named after the second of the switch: leave the first one's.
+  int64_t start = 0;
+  int64_t now = 0;
+  qz::WallClockNow(&start, nullptr);
+  do {
+    qz::SleepMs(5);
+    qz::WallClockNow(&now, nullptr);
+  } while (now == start);
+
+  // About 1.2 MiB of detailed lines.
+  const std::string body(1000, 'd');
+  const int records = 1200;
+  for (int i = 0; i < records; ++i) QZ_LOG(LOG_INFO, "record %d %s", i, body.c_str());
+  DeleteLogInstance();
+
+  std::vector<std::filesystem::path> files = FilesUnder(dir);
+  if (files.size() != 2) return kNotTwoFiles;
+  const auto firstSize = std::filesystem::file_size(files[0]);
+  if (firstSize < CFileLogHandler::kMaxFileSize ||
+      firstSize >= CFileLogHandler::kMaxFileSize + CFileLogHandler::kBufferSize) {
+    return kFirstFileSize;
+  }
+  // A line cut by the switch ends at the front of the next file.
+  std::string text;
+  for (const auto& file : files) text += ReadFile(file);
+  std::istringstream in(text);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("INFO       ", 0) != 0) return kBareConsoleLine;
+    ++lines;
+  }
+  if (lines != records) return kLinesLost;
+  // Nothing else here keeps a file open: a descriptor 2 open now is a log
+  // file taken for standard error and never closed.
+  return qz::FileClose(2) == 0 ? kDescriptorTwoStillOpen : kClosedStderrOk;
+}
+
+TEST_F(LogInstanceTest, StandardErrorClosedLeavesTheFileAsItIs) {
+  // A child process of its own, so that closing standard error touches no other test.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int code = LogWithStandardErrorClosed(Prefix(), dir.Path());
+        std::error_code ec;
+        std::filesystem::remove_all(dir.Path(), ec);  // exit skips the fixture's clean-up
+        std::exit(code);
+      },
+      testing::ExitedWithCode(kClosedStderrOk), "")
+      << "exit codes: 1 not two files, 2 first file's size, 3 console line in a file, "
+         "4 lines lost, 5 descriptor 2 left open";
 }
 
 // Many threads log while the logger is created and deleted over and over.
