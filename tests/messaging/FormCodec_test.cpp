@@ -118,7 +118,8 @@ TEST(FormCodecTest, TextTheSenderWritesAfterAnEncodeOrDecodeStaysInFront) {
     int (*encode)(KGMSampleFormRequest&);
     const char* pairs;  // what the encoder appends for the fields below
   } encoders[] = {
-      {"spec pairs", [](KGMSampleFormRequest& r) { return r.Encode(); }, "type=3&status=1&message="},
+      {"spec pairs", [](KGMSampleFormRequest& r) { return r.Encode(); },
+       "type=3&status=1&message="},
       {"id piece", [](KGMSampleFormRequest& r) { return EncodeIdParam(r, "U42"); }, "id=U42"},
   };
   const std::string kSameLength = "<as long as the body>";
