@@ -135,25 +135,24 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   int SendMessage(KGMMessage* message) {
     if (message == nullptr || !connected_.load()) return -1;
     HTTPCommon& http = message->Http();
-    const bool external = message->externalBody != nullptr && message->externalBodyLength > 0;
-    if (external) {
-      if (message->externalBodyLength > static_cast<uint32_t>(StreamAssembler::kLargeBodyLimit)) {
-        QZ_LOG(LOG_WARNING, "SendMessage: external body of %u bytes is too large",
-               message->externalBodyLength);
-        return -1;
-      }
+    if (HasExternalBody(*message)) {
+      if (!ExternalBodyFits(*message)) return -1;
       http.contentLength = static_cast<int32_t>(message->externalBodyLength);
       http.contentType = CONTENT_TYPE_OCTET_STREAM;
     }
     if (message->Encode() < 0) return -1;
 
+    // Decided after Encode: a large request's Encode may have just moved its
+    // body into the external body.
+    const bool external = HasExternalBody(*message);
+    if (external && !ExternalBodyFits(*message)) return -1;
     const char* data;
     int length;
     if (external) {
       http.contentLength = static_cast<int32_t>(message->externalBodyLength);
       // Measured from the text: the encoder's own lengths count the body.
       const int headLength = http.EncodedHeadLength();
-      if (headLength <= 0) return -1;
+      if (!AnnouncesBodyOf(*message, headLength, message->externalBodyLength)) return -1;
       const size_t total = static_cast<size_t>(headLength) + message->externalBodyLength;
       uint8_t* joined = new (std::nothrow) uint8_t[total + 1];
       if (joined == nullptr) return -1;
@@ -173,6 +172,11 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
         QZ_LOG(LOG_WARNING,
                "SendMessage: operation %u has a body of %d bytes but no external body, not sent",
                message->operation, http.contentLength);
+        return -1;
+      }
+      const int headLength = http.EncodedHeadLength();
+      if (!AnnouncesBodyOf(*message, headLength,
+                           static_cast<uint32_t>(http.encodedLength - headLength))) {
         return -1;
       }
       data = http.head;
@@ -247,6 +251,32 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
 
  private:
   typedef std::deque<std::pair<int, KGMMessage*>> SentList;
+
+  static bool HasExternalBody(const KGMMessage& message) {
+    return message.externalBody != nullptr && message.externalBodyLength > 0;
+  }
+
+  // False, logged, for an external body larger than a receiver collects.
+  static bool ExternalBodyFits(const KGMMessage& message) {
+    if (message.externalBodyLength <= static_cast<uint32_t>(StreamAssembler::kLargeBodyLimit)) {
+      return true;
+    }
+    QZ_LOG(LOG_WARNING, "SendMessage: external body of %u bytes is too large",
+           message.externalBodyLength);
+    return false;
+  }
+
+  // True when the encoded head (of `headLength` bytes) announces exactly
+  // the `bodyLength` bytes that will follow it; a head announcing anything
+  // else would leave the peer reading junk, so it is never sent (logged).
+  static bool AnnouncesBodyOf(KGMMessage& message, int headLength, uint32_t bodyLength) {
+    const int announced = headLength > 0 ? message.Http().EncodedContentLength() : -1;
+    if (announced >= 0 && static_cast<uint32_t>(announced) == bodyLength) return true;
+    QZ_LOG(LOG_WARNING,
+           "SendMessage: operation %u: head announces a body of %d bytes but %u follow, not sent",
+           message.operation, announced, bodyLength);
+    return false;
+  }
 
   static void ReleaseAll(std::vector<KGMMessage*>* messages) {
     for (KGMMessage* m : *messages) m->Release();

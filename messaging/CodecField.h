@@ -184,9 +184,13 @@ constexpr CodecField Literal(const char* text) {
   return CodecField{text, FieldKind::Literal, 0, kFieldEncodeOnly, nullptr};
 }
 
+// Room for any number FormatFieldValue writes, whole: the longest is a
+// double's "%f" (a sign, 309 digits, the point and six decimals) and its NUL.
+constexpr int kFieldNumberTextSize = 320;
+
 // Formats the value of `field` of `message` as its XML text / form value
 // ("%u", "%d", "%llu", "%lld", "%f"; texts as they stand) into `out` of
-// `size` bytes. Returns the characters stored.
+// `size` bytes (cut at size - 1). Returns the characters stored.
 int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, int size);
 
 // The text of a Text or String field (null for other kinds).

@@ -102,7 +102,8 @@ void AppendField(KGMMessage& message, const CodecField& field, char* body, int p
     FormAppend(body, field.key);
     return;
   }
-  char value[64];
+  // A number whole: only the pair scratch cuts it, with its log line.
+  char value[kFieldNumberTextSize];
   const char* text = FieldText(message, field);
   if (!text) {
     FormatFieldValue(message, field, value, sizeof(value));
@@ -428,11 +429,13 @@ bool BuildHostPathUrl(KGMMessageRequest& message, const char* path) {
 }
 
 char* FormBeginPairs(HTTPCommon& http) {
-  const size_t length = strnlen(http.body, kFormBodyLimit + 1);
-  if (http.formStart < 0 || static_cast<size_t>(http.formStart) > length) {
-    http.formStart = static_cast<int32_t>(length);
-  } else {
+  // What the last Encode (or Decode) left from formStart on is cut back
+  // only while the body still holds exactly that text: text written since
+  // is the sender's, and the pairs go behind it.
+  if (http.formStart >= 0 && http.formStart <= http.formEnd && http.FormTextIsAsNoted()) {
     http.body[http.formStart] = '\0';
+  } else {
+    http.formStart = static_cast<int32_t>(strnlen(http.body, kFormBodyLimit + 1));
   }
   return http.body;
 }
@@ -462,7 +465,7 @@ bool UrlHelperEncodeBody(KGMMessage& message, const FormSpec& spec) {
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     if (field.kind == FieldKind::Literal || (field.flags & kFieldDecodeOnly)) continue;
-    char number[64];
+    char number[kFieldNumberTextSize];
     const char* text = FieldText(message, field);
     if (!text) {
       FormatFieldValue(message, field, number, sizeof(number));

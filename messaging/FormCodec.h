@@ -34,8 +34,10 @@
 //    every piece is appended only while the body is shorter than 8191
 //    characters and is cut so that the body never exceeds 8191;
 //    Content-Length is the body length. The pairs go behind the text the
-//    sender put into the body first; encoding again rewrites them there,
-//    so it gives the same text (FormBeginPairs). A text value holding "&"
+//    sender put into the body; encoding again while the body still holds
+//    what the last encode left rewrites them there, so it gives the same
+//    text (FormBeginPairs). A number is formatted whole before its pair is
+//    cut. A text value holding "&"
 //    is refused, and so is a URL host or path with a blank, CR or LF:
 //    Encode returns -1 and nothing is sent.
 //  - decode: -1 when the HTTP text does not parse or the body is shorter
@@ -233,10 +235,11 @@ bool FormEncodeBody(KGMMessage& message, const FormSpec& spec);
 // when the helper refused a value (a text holding "&" or "=").
 bool PlaceUrlHelperForm(HTTPCommon& http, UrlHelper& form);
 
-// Before a form encoder appends its own pairs: on the first encode the
-// body's text (the sender's) stays in front and the pairs go behind it; on
-// a later encode, or after a decode, the body is cut back to where the
-// pairs began, so encoding again gives the same text. Returns the body.
+// Before a form encoder appends its own pairs: while the body holds exactly
+// the text the last Encode or Decode left (HTTPCommon::NoteFormText), it is
+// cut back to where that one's pairs began (0 after a decode), so encoding
+// again gives the same text. Otherwise the body's text is the sender's: it
+// stays in front and the pairs go behind it. Returns the body.
 char* FormBeginPairs(HTTPCommon& http);
 
 // Decodes a form message by `spec`: the HTTP decode's result, or -1.

@@ -48,6 +48,48 @@ constexpr bool EqualsNoCase(const char* a, const char* b, size_t length) {
   return true;
 }
 
+// A 64-bit fingerprint of `length` bytes, to tell a body text from another
+// of the same length. Four lanes over 32-byte blocks (the last one padded
+// with zeros), each step a rotation plus the word times an odd constant,
+// which stays off the lanes' chain; every step is a bijection of its lane
+// for a given word and of the word for a given lane, so a change within one
+// word always changes the result.
+inline uint64_t LoadWord(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+inline uint64_t StepLane(uint64_t lane, uint64_t word) {
+  return ((lane << 29) | (lane >> 35)) + word * 0x9E3779B97F4A7C15ull;
+}
+inline uint64_t MixLane(uint64_t h, uint64_t lane) {
+  h = (h ^ lane) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
+uint64_t TextPrint(const char* text, size_t length) {
+  // Named lanes rather than an array, so that they stay in registers.
+  uint64_t a = 0x243F6A8885A308D3ull;
+  uint64_t b = 0x13198A2E03707344ull;
+  uint64_t c = 0xA4093822299F31D0ull;
+  uint64_t d = 0x082EFA98EC4E6C89ull;
+  size_t at = 0;
+  for (; at + 32 <= length; at += 32) {
+    a = StepLane(a, LoadWord(text + at));
+    b = StepLane(b, LoadWord(text + at + 8));
+    c = StepLane(c, LoadWord(text + at + 16));
+    d = StepLane(d, LoadWord(text + at + 24));
+  }
+  if (at < length) {
+    char tail[32] = {};
+    std::memcpy(tail, text + at, length - at);
+    a = StepLane(a, LoadWord(tail));
+    b = StepLane(b, LoadWord(tail + 8));
+    c = StepLane(c, LoadWord(tail + 16));
+    d = StepLane(d, LoadWord(tail + 24));
+  }
+  return MixLane(MixLane(MixLane(MixLane(length, a), b), c), d);
+}
+
 constexpr size_t TextLength(const char* text) {
   size_t n = 0;
   while (text[n] != '\0') ++n;
@@ -333,7 +375,9 @@ HTTPCommon::HTTPCommon()
       kind(1),
       protocol(PROTOCOL_HTTP),
       bodyUncleared(qz::ThreadSlotGet(gUnclearedBodies) != nullptr),
-      formStart(-1) {
+      formStart(-1),
+      formEnd(-1),
+      formPrint(0) {
 #define EAS_CLEAR_TEXT(wire, member) member[0] = '\0';
 #define EAS_KEEP_NUMBER(wire, member)
   EAS_HEADER_LIST(EAS_CLEAR_TEXT, EAS_KEEP_NUMBER)
@@ -387,7 +431,10 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
   if (ParseStartLine(work) != 0) return kDecodeError;
   formStart = 0;
 
-  if (contentLength < 1) return headLength;
+  if (contentLength < 1) {
+    NoteFormText(static_cast<int32_t>(strnlen(body, kHttpBodyCapacity)));
+    return headLength;
+  }
   int n = available - headLength;
   if (contentLength < n) n = contentLength;
   if (n < 0) n = 0;
@@ -398,6 +445,7 @@ int HTTPCommon::Decode(const char* text, uint32_t length) {
     // The part of a short body an Encode would copy, as a cleared body has it.
     std::memset(body + bodyLength, 0, static_cast<size_t>(contentLength - bodyLength));
   }
+  NoteFormText(bodyLength);
   return headLength + bodyLength;
 }
 
@@ -533,6 +581,7 @@ int HTTPCommon::BuildHeaders() {
 }
 
 int HTTPCommon::Encode() {
+  if (formStart >= 0) NoteFormText(static_cast<int32_t>(strnlen(body, kHttpBodyCapacity)));
   std::memset(head, 0, sizeof(head));
   encodedLength = 0;
   if (contentLength == 0) contentLength = static_cast<int32_t>(std::strlen(body));
@@ -573,6 +622,32 @@ int HTTPCommon::Encode() {
 
 int HTTPCommon::EncodedHeadLength() const {
   return FindHeadLength(head, static_cast<int>(strnlen(head, kHttpHeadCapacity)));
+}
+
+int HTTPCommon::EncodedContentLength() const {
+  int announced = -1;
+  if (EncodedHeadLength() <= 0) return announced;
+  WalkHeaderLines(
+      head,
+      [](const char*, const char* name, const char* value, void* context) {
+        static constexpr char kName[] = "Content-Length";
+        if (TextLength(name) == sizeof(kName) - 1 && EqualsNoCase(name, kName, sizeof(kName) - 1)) {
+          *static_cast<int*>(context) = StrToInt(value);
+        }
+      },
+      &announced);
+  return announced;
+}
+
+void HTTPCommon::NoteFormText(int32_t end) {
+  // The bytes up to the text's end and the NUL there: text written over
+  // them, or appended behind them, changes the print.
+  formEnd = end;
+  formPrint = TextPrint(body, static_cast<size_t>(end) + 1);
+}
+
+bool HTTPCommon::FormTextIsAsNoted() const {
+  return formEnd >= 0 && TextPrint(body, static_cast<size_t>(formEnd) + 1) == formPrint;
 }
 
 HTTPRequest::HTTPRequest() { kind = 1; }

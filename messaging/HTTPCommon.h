@@ -168,6 +168,17 @@ class HTTPCommon : public QZ_IAddRefAble {
   // complete head. What the message layer copies in front of an external
   // body.
   int EncodedHeadLength() const;
+  // The Content-Length that head announces, read as a receiver reads it
+  // (the last "Content-Length" line, by StrToInt); -1 when it has none.
+  int EncodedContentLength() const;
+
+  // Notes the body's bytes up to and including body[end], where the text
+  // this Encode or Decode leaves ends (with a NUL), so that a later form
+  // encode can tell whether the sender has written into the body since
+  // (FormBeginPairs).
+  void NoteFormText(int32_t end);
+  // True when the body still holds exactly the bytes last noted.
+  bool FormTextIsAsNoted() const;
 
   // Walks the header lines of `headText` as ParseHeaders reads them (from
   // the CRLF that ends the start line up to the blank line): each line cut
@@ -255,6 +266,11 @@ class HTTPCommon : public QZ_IAddRefAble {
   // front); a decode makes the whole received body the message's own, so
   // encoding it again rebuilds the same text.
   int32_t formStart;
+  // Where the body text the last Encode or Decode left ends (-1: none) and
+  // a fingerprint of it with its NUL: the pairs from formStart are the
+  // message's own only while the body still holds exactly that text.
+  int32_t formEnd;
+  uint64_t formPrint;
 };
 
 class HTTPRequest : public HTTPCommon {

@@ -13,10 +13,10 @@ namespace {
 bool PlaceBody(KGMMessage& message, const DataBlock& block, int32_t length) {
   HTTPCommon& http = message.Http();
   if (length < 1) return true;
+  const bool external =
+      message.externalBody && message.externalBodyLength == static_cast<uint32_t>(length);
   if (length >= kHttpBodyCapacity) {
-    if (message.externalBody && message.externalBodyLength == static_cast<uint32_t>(length)) {
-      return true;
-    }
+    if (external) return true;
     if (block.bodyData && block.bodyLength == static_cast<uint32_t>(length)) {
       return message.SetExternalBody(block.bodyData, block.bodyLength);
     }
@@ -27,7 +27,8 @@ bool PlaceBody(KGMMessage& message, const DataBlock& block, int32_t length) {
     http.body[block.bodyLength] = '\0';
     return true;
   }
-  return std::strlen(http.body) >= static_cast<size_t>(length);
+  // A short body given by SetExternalBody alone goes out behind the head.
+  return external || std::strlen(http.body) >= static_cast<size_t>(length);
 }
 
 }  // namespace
@@ -41,12 +42,16 @@ bool LargeBodyIsInPlace(KGMMessage& message) {
 
 int KGMLargeMessageRequest::Encode() {
   if (!BuildOperationUrl(*this)) return -1;
-  contentLength = static_cast<int32_t>(ownedBuffers.bodyLength);
-  if (ownedBuffers.bodyLength > static_cast<uint32_t>(INT32_MAX)) contentLength = -1;
+  // A body given by SetExternalBody alone is the body the head announces.
+  const uint32_t bodyLength = (ownedBuffers.bodyLength == 0 && externalBody)
+                                  ? externalBodyLength
+                                  : ownedBuffers.bodyLength;
+  contentLength = static_cast<int32_t>(bodyLength);
+  if (bodyLength > static_cast<uint32_t>(INT32_MAX)) contentLength = -1;
   contentType = CONTENT_TYPE_OCTET_STREAM;
   if (contentLength < 0 || !PlaceBody(*this, ownedBuffers, contentLength)) {
     QZ_LOG(LOG_WARNING, "large request of operation %u: body of %u bytes is not in place; not sent",
-           operation, ownedBuffers.bodyLength);
+           operation, bodyLength);
     encodedLength = 0;
     return -1;
   }

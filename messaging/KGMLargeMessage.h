@@ -9,7 +9,8 @@
 //
 // Where a large request's body comes from when it is encoded:
 //  - `externalBody` already set with exactly `ownedBuffers.bodyLength`
-//    bytes: used as it is;
+//    bytes, or set while `ownedBuffers` holds no body (SetExternalBody
+//    alone): used as it is, its length the Content-Length;
 //  - otherwise `ownedBuffers.bodyData` (bodyLength bytes): copied into
 //    `externalBody` (8192 or more) or into the inline `body` (below);
 //  - otherwise, below 8192, the inline `body` must hold at least
@@ -31,9 +32,10 @@ class CXmlDoc;
 
 class KGMLargeMessageRequest : public KGMMessageRequest {
  public:
-  // URL "http://%s:%d/%s", Content-Length = ownedBuffers.bodyLength (0
-  // falls back to the body text's length), content type 5, then the HTTP
-  // text. 0, or -1 when the body is not where it must be (see above).
+  // URL "http://%s:%d/%s", Content-Length = ownedBuffers.bodyLength (or
+  // the external body's length when the block holds none; 0 falls back to
+  // the body text's length), content type 5, then the HTTP text. 0, or -1
+  // when the body is not where it must be (see above).
   int Encode() override;
   // DecodeCheckLength.
   int Decode(const char* text, uint32_t length) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "messaging/KGMMessage.h"
 #include "messaging/SharedCodecs.h"
+#include "tests/logging/LogCapture.h"
 
 namespace {
 
@@ -106,6 +108,110 @@ TEST(FormCodecTest, GoldenRequestText) {
   ASSERT_EQ(0, prefixed.Encode());
   ASSERT_EQ(0, prefixed.Encode());
   EXPECT_STREQ("x=1&type=0&status=0&message=", prefixed.body);
+}
+
+TEST(FormCodecTest, TextTheSenderWritesAfterAnEncodeOrDecodeStaysInFront) {
+  // Two encoders over the same rule: a spec's pairs, and the shared id
+  // piece (as the U-disk check sends it).
+  const struct {
+    const char* name;
+    int (*encode)(KGMSampleFormRequest&);
+    const char* pairs;  // what the encoder appends for the fields below
+  } encoders[] = {
+      {"spec pairs", [](KGMSampleFormRequest& r) { return r.Encode(); },
+       "type=3&status=1&message="},
+      {"id piece", [](KGMSampleFormRequest& r) { return EncodeIdParam(r, "U42"); }, "id=U42"},
+  };
+  const std::string kSameLength = "<as long as the body>";
+  const struct {
+    const char* name;
+    bool decodeFirst;     // the pairs arrive by Decode instead of a first Encode
+    const char* before;   // the sender's text before the first Encode
+    std::string written;  // what the sender writes into the body afterwards
+    const char* kept;     // what stands in front of the pairs at the end
+  } cases[] = {
+      {"a plain second encode", false, "a=1&", "", "a=1&"},
+      {"longer text after an encode", false, "a=1&", "abc=12345&", "abc=12345&"},
+      {"shorter text after an encode", false, "abc=12345&", "a=1&", "a=1&"},
+      {"text as long as the body after an encode", false, "a=1&", kSameLength, nullptr},
+      {"a plain encode after a decode", true, "", "", ""},
+      {"text after a decode", true, "", "tag=9&", "tag=9&"},
+      {"text as long as the body after a decode", true, "", kSameLength, nullptr},
+  };
+  for (const auto& e : encoders) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(e.name) + ": " + c.name);
+      KGMSampleFormRequest r;
+      r.operation = 41;
+      r.method = METHOD_POST;
+      r.type = 3;
+      r.status = 1;
+      if (c.decodeFirst) {
+        const std::string text = Received(e.pairs);
+        ASSERT_GT(r.Decode(text.data(), static_cast<uint32_t>(text.size())), 0);
+        ASSERT_STREQ(e.pairs, r.body);
+      } else {
+        std::strcpy(r.body, c.before);
+        ASSERT_EQ(0, e.encode(r));
+        ASSERT_EQ(std::string(c.before) + e.pairs, r.body);
+      }
+      std::string kept = c.kept ? c.kept : "";
+      if (c.written == kSameLength) {
+        kept.assign(std::strlen(r.body), 'z');
+        std::strcpy(r.body, kept.c_str());
+      } else if (!c.written.empty()) {
+        std::memset(r.body, 0, sizeof(r.body));
+        std::strcpy(r.body, c.written.c_str());
+      }
+      ASSERT_EQ(0, e.encode(r));
+      const std::string expected = kept + e.pairs;
+      EXPECT_EQ(expected, r.body);
+      EXPECT_EQ(static_cast<int>(expected.size()), r.contentLength);
+      const std::string wire = Wire(r);
+      EXPECT_NE(std::string::npos,
+                wire.find("Content-Length: " + std::to_string(expected.size()) + "\r\n"));
+      EXPECT_EQ(expected, wire.substr(wire.size() - expected.size()));
+      // Encoding once more changes nothing.
+      ASSERT_EQ(0, e.encode(r));
+      EXPECT_EQ(wire, Wire(r));
+    }
+  }
+}
+
+TEST(FormCodecTest, NumbersAreFormattedWholeBeforeTheirPairIsCut) {
+  // 1e70 by "%f" is 71 digits and six decimals.
+  char whole[400];
+  std::snprintf(whole, sizeof(whole), "%f", 1e70);
+  ASSERT_GT(std::strlen(whole), 70u);
+  static const CodecField fields[] = {
+      Field<&KGMSampleMixedRequest::ratio>("ratio", kFieldLast),
+  };
+  const struct {
+    const char* name;
+    FormSpec spec;
+    std::string body;
+    size_t cutLines;
+  } cases[] = {
+      {"pair scratch large enough", MakeFormSpec(fields, 128, 128, false),
+       std::string("ratio=") + whole, 0},
+      {"pair scratch too small: cut at 31, logged", MakeFormSpec(fields, 32, 128, false),
+       (std::string("ratio=") + whole).substr(0, 31), 1},
+      {"through a UrlHelper", MakeUrlHelperFormSpec(fields), std::string("ratio=") + whole, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    KGMSampleMixedRequest r;
+    r.ratio = 1e70;
+    ASSERT_TRUE(FormEncodeBody(r, c.spec));
+    EXPECT_EQ(c.body, r.body);
+    EXPECT_EQ(c.cutLines, log.CountHolding({"form pair \"ratio\" cut to 31 characters"}));
+    if (c.cutLines == 0) {
+      KGMSampleMixedRequest back;
+      FormDecodeBody(back, c.spec, r.body);
+      EXPECT_DOUBLE_EQ(1e70, back.ratio);
+    }
+  }
 }
 
 TEST(FormCodecTest, KindsDirectPiecesOptionalPairsAndClearing) {

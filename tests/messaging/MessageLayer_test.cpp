@@ -17,8 +17,11 @@
 
 #include "messaging/CNetReceiver.h"
 #include "messaging/IMessageHandler.h"
+#include "messaging/KGMLargeMessage.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/KGMUnknownPacket.h"
+#include "messaging/SharedCodecs.h"
+#include "tests/logging/LogCapture.h"
 #include "tests/messaging/MessageLayerTestPeer.h"
 #include "transport/ITPObject.h"
 
@@ -331,6 +334,101 @@ TEST_F(MessageLayerTest, ExternalBodyGoesOutAsOneBlockAfterTheHead) {
   hollow->Http().contentLength = 9000;
   EXPECT_EQ(-1, layer.SendMessage(hollow));
   hollow->Release();
+  EXPECT_TRUE(BackToBaseline());
+}
+
+// A large request of an operation no creator knows.
+class LargeRequest : public KGMLargeMessageRequest {
+ public:
+  LargeRequest() { method = METHOD_POST; }
+};
+
+TEST_F(MessageLayerTest, LargeRequestsGoOutWholeOnTheFirstSend) {
+  const struct {
+    const char* name;
+    size_t size;
+    bool (*give)(LargeRequest&, const std::string&);
+  } ways[] = {
+      {"body in the data block", 20000,
+       [](LargeRequest& r, const std::string& b) {
+         return r.ownedBuffers.SetBody(b.data(), static_cast<uint32_t>(b.size()));
+       }},
+      {"body by SetExternalBody", 20000,
+       [](LargeRequest& r, const std::string& b) {
+         return r.SetExternalBody(b.data(), static_cast<uint32_t>(b.size()));
+       }},
+      {"short body by SetExternalBody", 100,
+       [](LargeRequest& r, const std::string& b) {
+         return r.SetExternalBody(b.data(), static_cast<uint32_t>(b.size()));
+       }},
+  };
+  // One way at a time, so that a failing one does not hide the others.
+  auto sendsWhole = [&](const auto& way) {
+    SCOPED_TRACE(way.name);
+    std::string bytes(way.size, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + 1);
+    RecordingHandler h;
+    LoopbackPeer peer;
+    CMessageLayer layer(&h);
+    Join(&layer, &peer);
+    auto* m = new LargeRequest();
+    m->AddRef();
+    m->sequence = 31;
+    ASSERT_TRUE(way.give(*m, bytes));
+    EXPECT_EQ(0, layer.SendMessage(m));
+    m->Release();
+
+    ASSERT_TRUE(peer.ReadMessages(1));
+    const auto& got = peer.messages()[0];
+    EXPECT_EQ(31u, got.sequence);
+    EXPECT_EQ(static_cast<int>(way.size), got.contentLength);
+    EXPECT_TRUE(got.body == bytes) << "a body of " << got.body.size() << " bytes, not those sent";
+    const size_t head = peer.raw().find("\r\n\r\n");
+    ASSERT_NE(std::string::npos, head);
+    EXPECT_NE(std::string::npos, peer.raw().substr(0, head).find(
+                                     "\r\nContent-Length: " + std::to_string(way.size) + "\r\n"));
+    EXPECT_EQ(head + 4 + way.size, peer.raw().size());
+    EXPECT_TRUE(BackToBaseline());
+  };
+  for (const auto& way : ways) sendsWhole(way);
+}
+
+// A form request whose encoder sets Content-Length from its inline body.
+class IdFormRequest : public KGMMessageRequest {
+ public:
+  IdFormRequest() { method = METHOD_POST; }
+  int Encode() override { return EncodeIdParam(*this, "7"); }
+  int Decode(const char* text, uint32_t length) override {
+    return DecodeCheckLength(*this, text, length);
+  }
+};
+
+TEST_F(MessageLayerTest, AHeadAnnouncingAnotherLengthThanItsBodyIsNeverSent) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+
+  // The head would say "Content-Length: 4" and 20000 bytes would follow.
+  LogCapture log;
+  std::string external(20000, 'j');
+  auto* wrong = new IdFormRequest();
+  wrong->AddRef();
+  ASSERT_TRUE(wrong->SetExternalBody(external.data(), static_cast<uint32_t>(external.size())));
+  EXPECT_EQ(-1, layer.SendMessage(wrong));
+  EXPECT_EQ(1u, log.CountHolding({"head announces a body of 4 bytes but 20000 follow"}));
+  EXPECT_EQ(0, layer.SentMessageCount());
+  wrong->Release();
+
+  // What goes out next is all the peer sees.
+  KGMMessage* next = NewRequest(32, "after");
+  ASSERT_EQ(0, layer.SendMessage(next));
+  next->Release();
+  ASSERT_TRUE(peer.ReadMessages(1));
+  EXPECT_EQ(32u, peer.messages()[0].sequence);
+  EXPECT_EQ("after", peer.messages()[0].body);
+  EXPECT_EQ(0u, peer.raw().find("POST "));
+  EXPECT_EQ(std::string::npos, peer.raw().find("jjjj"));
   EXPECT_TRUE(BackToBaseline());
 }
 

@@ -2,7 +2,8 @@
 // hand-typed rows: what each creator makes (class, operation id, method),
 // the text of a new object parsed back into the same class with the same
 // text from a second Encode, and the response CreateResponse makes for the
-// parsed request. Expected differences must occur; nothing is skipped.
+// parsed request. Encoding an object again as it stands, new or parsed,
+// gives the same text. Expected differences must occur; nothing is skipped.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -91,6 +92,7 @@ class Harness {
 
     bool encoded = false;
     const std::string text = Encoded(*fresh, &encoded);
+    ExpectSameOnceMore(*fresh, encoded, text, "new");
     MessagePtr parsed;
     int consumed = 0;
     if (encoded) {
@@ -120,6 +122,7 @@ class Harness {
 
     bool again = false;
     const std::string second = Encoded(*parsed, &again);
+    ExpectSameOnceMore(*parsed, again, second, "parsed");
     if (row.differences & oneWay) {
       EXPECT_FALSE(again && second == text)
           << "listed as one-way, but the fields came back (" << row.why << ")";
@@ -138,6 +141,16 @@ class Harness {
   }
 
  private:
+  // A plain second Encode of `m`, whose last Encode gave `text` (or was
+  // refused when `ok` is false), gives the same text.
+  static void ExpectSameOnceMore(KGMMessage& m, bool ok, const std::string& text,
+                                 const char* which) {
+    bool again = false;
+    const std::string once = Encoded(m, &again);
+    EXPECT_EQ(ok, again) << "a second Encode of the " << which << " object";
+    EXPECT_EQ(text, once) << "a second Encode of the " << which << " object gave another text";
+  }
+
   const std::map<uint32_t, HandRow>& rows_;
 };
 
