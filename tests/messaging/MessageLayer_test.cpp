@@ -23,6 +23,7 @@
 #include "messaging/SharedCodecs.h"
 #include "tests/logging/LogCapture.h"
 #include "tests/messaging/MessageLayerTestPeer.h"
+#include "tests/transport/TransportTestPeers.h"
 #include "transport/ITPObject.h"
 
 namespace {
@@ -512,19 +513,8 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, SelfDeletion,
 TEST_F(MessageLayerTest, AConnectThatWaitsDoesNotStallOtherConnections) {
   // A listener whose accept queue is full: a further connect gets no answer
   // and waits out its timeout.
-  LoopbackPeer stuck(0);
-  std::vector<qz::Socket> fillers;
-  for (int i = 0; i < 4; ++i) {
-    qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
-    qz::SocketSetNonBlocking(s, true);
-    qz::SockAddr addr;
-    int len = 0;
-    qz::AddrLookup("127.0.0.1", &addr, &len);
-    qz::AddrSetPort(&addr, stuck.port());
-    qz::SocketConnect(s, &addr, len);
-    fillers.push_back(s);
-  }
-  qz::SleepMs(50);
+  tpt::FullBacklogListener stuck;
+  ASSERT_TRUE(stuck.full) << "could not fill the listen queue";
 
   RecordingHandler busyHandler, waitingHandler;
   LoopbackPeer peer;
@@ -534,22 +524,15 @@ TEST_F(MessageLayerTest, AConnectThatWaitsDoesNotStallOtherConnections) {
 
   std::atomic<bool> connectReturned{false};
   std::atomic<int> connectResult{0};
-  uint64_t started = qz::TickMs();
   std::thread connector([&] {
     connectResult = waiting.Connect("127.0.0.1", stuck.port(), 2500);
     connectReturned = true;
   });
-  qz::SleepMs(100);
-  bool stillWaiting = !connectReturned.load();
-  ASSERT_TRUE(peer.Send(WireMessage(false, 1, "during the connect")));
+  EXPECT_TRUE(WaitFor([&] { return waiting.IsConnecting(); }, 2000));
+  EXPECT_TRUE(peer.Send(WireMessage(false, 1, "during the connect")));
   bool delivered = WaitFor([&] { return busyHandler.messageCount() == 1; }, 2000);
   bool deliveredWhileWaiting = delivered && !connectReturned.load();
   connector.join();
-  for (qz::Socket s : fillers) qz::SocketClose(s);
-  if (!stillWaiting) {
-    GTEST_SKIP() << "this host answered the connect at once (" << qz::TickMs() - started
-                 << " ms, result " << connectResult.load() << ")";
-  }
   EXPECT_TRUE(delivered);
   EXPECT_TRUE(deliveredWhileWaiting);
   EXPECT_EQ(-1, connectResult.load());
