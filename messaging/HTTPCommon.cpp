@@ -50,17 +50,18 @@ constexpr bool EqualsNoCase(const char* a, const char* b, size_t length) {
 
 // A 64-bit fingerprint of `length` bytes, to tell a body text from another
 // of the same length. Four lanes over 32-byte blocks (the last one padded
-// with zeros), each step a rotation plus the word times an odd constant,
-// which stays off the lanes' chain; every step is a bijection of its lane
-// for a given word and of the word for a given lane, so a change within one
-// word always changes the result.
+// with zeros), each step a rotation of the lane plus the word: a bijection
+// of the lane for a given word and of the word for a given lane, so a
+// change within one word always changes the result. Every received body
+// passes through here, so a step is kept to two cheap operations; the
+// lanes are mixed well once, at the end.
 inline uint64_t LoadWord(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
 }
 inline uint64_t StepLane(uint64_t lane, uint64_t word) {
-  return ((lane << 29) | (lane >> 35)) + word * 0x9E3779B97F4A7C15ull;
+  return ((lane << 29) | (lane >> 35)) + word;
 }
 inline uint64_t MixLane(uint64_t h, uint64_t lane) {
   h = (h ^ lane) * 0xBF58476D1CE4E5B9ull;
