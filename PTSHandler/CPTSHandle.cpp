@@ -19,19 +19,15 @@ bool CPTSHandle::AddPTS(uint32_t handle, CBasePTS* connection) {
 
 int CPTSHandle::DeletePTS(uint32_t serverId) {
   QZ_Guard<QZ_Mutex> guard(lock_);
-  RemoveLocked(serverId);
-  return 0;
-}
-
-void CPTSHandle::RemoveLocked(uint32_t serverId) {
   for (auto it = servers_.begin(); it != servers_.end(); ++it) {
     if (it->second->serverId == serverId) {
       QZ_LOG(LOG_INFO, "PTS server %u (handle %u) removed", serverId, it->first);
       delete it->second;
       servers_.erase(it);
-      return;
+      break;
     }
   }
+  return 0;
 }
 
 int32_t CPTSHandle::AddServer(const EAS_PtsServerRecord& record) {
@@ -43,8 +39,9 @@ int32_t CPTSHandle::AddServer(const EAS_PtsServerRecord& record) {
   connection->picPorty = record.picPorty;
   {
     QZ_Guard<QZ_Mutex> guard(lock_);
-    RemoveLocked(record.serverId);
-    if (!servers_.emplace(handle, connection).second) {
+    // The lock is re-entrant: both run inside this one hold.
+    DeletePTS(record.serverId);
+    if (!AddPTS(handle, connection)) {
       delete connection;
       return -1;
     }

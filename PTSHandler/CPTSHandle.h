@@ -47,11 +47,7 @@ class CPTSHandle : public IPlateChain {
   size_t ServerCount();
 
  private:
-  // Destroys the first connection whose serverId is `serverId`. Caller
-  // holds lock_.
-  void RemoveLocked(uint32_t serverId);
-
-  QZ_Mutex lock_;
+  QZ_Mutex lock_;  // re-entrant
   std::map<uint32_t, CBasePTS*> servers_;  // owned; guarded by lock_
   std::atomic<uint32_t> nextHandle_;
 };
