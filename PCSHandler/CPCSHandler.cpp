@@ -109,7 +109,6 @@ CPCSHandler::Target CPCSHandler::CurrentTarget() {
   target.layer = layer_;
   std::memcpy(target.ip, ip_, sizeof target.ip);
   target.port = port_;
-  target.ownId = ownId_;
   return target;
 }
 

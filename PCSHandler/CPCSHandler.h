@@ -98,7 +98,6 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
     std::shared_ptr<CMessageLayer> layer;
     char ip[64];
     uint32_t port;
-    uint32_t ownId;
   };
   Target CurrentTarget();
   // False for a layer that SetPcsAddress has replaced.

@@ -37,9 +37,8 @@
 //    sender put into the body; encoding again while the body still holds
 //    what the last encode left rewrites them there, so it gives the same
 //    text (FormBeginPairs). A number is formatted whole before its pair is
-//    cut. A text value holding "&"
-//    is refused, and so is a URL host or path with a blank, CR or LF:
-//    Encode returns -1 and nothing is sent.
+//    cut. A text value holding "&" is refused, and so is a URL host or
+//    path with a blank, CR or LF: Encode returns -1 and nothing is sent.
 //  - decode: -1 when the HTTP text does not parse or the body is shorter
 //    than Content-Length; the body (text up to its first NUL) is walked
 //    token by token: the next "&" at a positive distance ends a token (cut
