@@ -5,6 +5,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/CMessageLayer.h"
+#include "messaging/CNetReceiver.h"
 #include "messaging/KGMMessage.h"
 #include "sdk/CEasPdu.h"
 #include "sdk/CPraserPtsList.h"
@@ -12,6 +13,7 @@
 #include "sdk/EasSettings.h"
 #include "sdk/HandlerRegistry.h"
 #include "sdk/HeartBeatMessages.h"
+#include "sdk/HeartbeatPeriod.h"
 #include "sdk/HostText.h"
 #include "sdk/NotifyPtsListMessages.h"
 #include "sdk/RegisterToBlsMessages.h"
@@ -41,75 +43,68 @@ void ReportService(uint32_t state) {
 
 }  // namespace
 
-int HeartbeatPeriodMs(uint32_t seconds, const char* who) {
-  uint64_t period = static_cast<uint64_t>(seconds) * 2000u / 3u;
-  if (period < static_cast<uint64_t>(kMinHeartbeatMs)) {
-    QZ_LOG(LOG_WARNING, "%s keep-alive time %u s gives a heartbeat below %d ms: using %d ms", who,
-           seconds, kMinHeartbeatMs, kMinHeartbeatMs);
-    return kMinHeartbeatMs;
+struct CPCSHandler::Connection {
+  Connection(IMessageHandler* handler, const char* address, uint32_t port_, uint32_t ownId_)
+      : layer(handler), ip{}, port(port_), ownId(ownId_) {
+    CopyBounded(ip, sizeof ip, address, sizeof ip);
   }
-  if (period > static_cast<uint64_t>(kMaxHeartbeatMs)) {
-    QZ_LOG(LOG_WARNING, "%s keep-alive time %u s is too long: heartbeat every %d ms", who,
-           seconds, kMaxHeartbeatMs);
-    return kMaxHeartbeatMs;
-  }
-  return static_cast<int>(period);
-}
 
-CPCSHandler::CPCSHandler()
-    : ip_{},
-      port_(0),
-      ownId_(0),
-      currentLayer_(nullptr),
-      lastConnectTry_(0),
-      timersLayer_(nullptr),
-      registerRetryTimerId_(-1),
-      heartbeatTimerId_(-1) {}
+  CMessageLayer layer;
+  // The address and the id to register under: fixed for the connection.
+  char ip[64];
+  uint32_t port;
+  uint32_t ownId;
+  // Timers set on `layer`; they go with it. Receiver thread only.
+  int registerRetryTimerId = -1;  // -1 none
+  int heartbeatTimerId = -1;      // -1 none
+};
+
+CPCSHandler::CPCSHandler() : lastConnectTry_(0) {}
 
 CPCSHandler::~CPCSHandler() {
-  // The worker has stopped: this is the last reference.
-  std::shared_ptr<CMessageLayer> layer;
+  // The worker has stopped. Callbacks beginning from now on find no current
+  // connection; one that began before may still hold it and be running in
+  // this object, so wait for its poll before the handler goes. Let go
+  // outside the lock: the layer's destruction waits for a poll too.
+  ConnectionRef connection;
   {
     QZ_Guard<QZ_Mutex> guard(layerLock_);
-    layer.swap(layer_);
-    currentLayer_.store(nullptr);
+    connection.swap(current_);
   }
+  AwaitPollInProgress();
 }
 
 int CPCSHandler::SetPcsAddress(const char* address, uint32_t port, uint32_t ownId) {
   if (address == nullptr || address[0] == '\0') return -1;
-  std::shared_ptr<CMessageLayer> fresh(new CMessageLayer(this));
-  std::shared_ptr<CMessageLayer> old;
-  char oldIp[64];
-  uint32_t oldPort;
+  ConnectionRef fresh = std::make_shared<Connection>(this, address, port, ownId);
+  ConnectionRef old;
   {
     QZ_Guard<QZ_Mutex> guard(layerLock_);
-    old.swap(layer_);
-    std::memcpy(oldIp, ip_, sizeof oldIp);
-    oldPort = port_;
-    CopyBounded(ip_, sizeof ip_, address, sizeof ip_);
-    port_ = port;
-    ownId_ = ownId;
-    layer_ = fresh;
-    currentLayer_.store(fresh.get());
+    old.swap(current_);
+    current_ = fresh;
   }
   if (old != nullptr) {
-    QZ_LOG(LOG_INFO, "PCS address replaced: closing the connection to PCS[%s : %u]", oldIp,
-           oldPort);
-    // Also ends a connect the worker may be waiting in; the worker then
-    // lets the layer go. Whoever holds the last reference frees it.
-    old->Close();
+    QZ_LOG(LOG_INFO, "PCS address replaced: closing the connection to PCS[%s : %u]", old->ip,
+           old->port);
+    // Also ends a connect the worker may be waiting in. Whoever holds the
+    // last reference (this thread, the worker, a callback of the old layer)
+    // frees it, after every lock was let go.
+    old->layer.Close();
   }
   return 0;
 }
 
-CPCSHandler::Target CPCSHandler::CurrentTarget() {
-  Target target;
+CPCSHandler::ConnectionRef CPCSHandler::Current() {
   QZ_Guard<QZ_Mutex> guard(layerLock_);
-  target.layer = layer_;
-  std::memcpy(target.ip, ip_, sizeof target.ip);
-  target.port = port_;
-  return target;
+  return current_;
+}
+
+CPCSHandler::ConnectionRef CPCSHandler::CurrentFor(const CMessageLayer* layer) {
+  QZ_Guard<QZ_Mutex> guard(layerLock_);
+  // `layer` runs the callback, so it is alive; so is the current one,
+  // held here: equal addresses mean the same object.
+  if (current_ == nullptr || &current_->layer != layer) return nullptr;
+  return current_;
 }
 
 int CPCSHandler::OnTick(uint32_t) {
@@ -122,23 +117,28 @@ int CPCSHandler::OnTick(uint32_t) {
 }
 
 int CPCSHandler::ConnectPCS() {
-  Target target = CurrentTarget();
-  CMessageLayer* layer = target.layer.get();
-  if (layer == nullptr || layer->IsConnected()) return -1;
+  ConnectionRef connection = Current();
+  if (connection == nullptr || connection->layer.IsConnected()) return -1;
   // Without layerLock_: a new address may be named meanwhile.
-  int result = layer->Connect(target.ip, static_cast<int>(target.port), kPcsConnectTimeoutMs);
-  // A layer replaced during the attempt is closed and goes with `target`;
-  // what the attempt gave is of no interest any more.
-  if (!IsCurrent(layer)) return -1;
+  int result = connection->layer.Connect(connection->ip, static_cast<int>(connection->port),
+                                         kPcsConnectTimeoutMs);
+  // A connection replaced during the attempt is closed and goes with this
+  // reference; what the attempt gave is of no interest any more.
+  if (Current() != connection) return -1;
   if (result < 0) {
-    QZ_LOG(LOG_INFO, "Connect to PCS[%s : %d] failed", target.ip, static_cast<int>(target.port));
+    QZ_LOG(LOG_INFO, "Connect to PCS[%s : %d] failed", connection->ip,
+           static_cast<int>(connection->port));
     return result;
   }
-  SendRegister(layer);
+  SendRegister(*connection);
   return result;
 }
 
-void CPCSHandler::SendOn(CMessageLayer* layer, KGMMessage* message) {
+namespace {
+
+// Sends `message` (a new request) over `layer` inside a pooled PDU, as
+// every request of this handler goes.
+void SendOn(CMessageLayer& layer, KGMMessage* message) {
   CEasPdu* pdu = NewPdu();
   if (pdu == nullptr) {
     message->Release();
@@ -146,90 +146,84 @@ void CPCSHandler::SendOn(CMessageLayer* layer, KGMMessage* message) {
   }
   AttachMessage(pdu, message);
   pdu->AddRef();
-  if (layer != nullptr) layer->SendMessage(message);
+  layer.SendMessage(message);
   pdu->Release();
 }
 
-int CPCSHandler::SendRegister(CMessageLayer* layer) {
+}  // namespace
+
+void CPCSHandler::SendRegister(Connection& connection) {
   auto* request = static_cast<KGMRegisterToBlsRequest*>(CreateRegisterToBlsRequest());
-  if (request == nullptr) return 0;
+  if (request == nullptr) return;
   request->type = kEasUnitType;
-  {
-    QZ_Guard<QZ_Mutex> guard(layerLock_);
-    request->id = ownId_;
-  }
+  request->id = connection.ownId;
   QZ_LOG(LOG_INFO, "Send Register msg to PCS!");
-  SendOn(layer, request);
-  return 0;
+  SendOn(connection.layer, request);
 }
 
-void CPCSHandler::UseTimersOf(CMessageLayer* layer) {
-  if (timersLayer_ == layer) return;
-  // Ids of a replaced layer: its timers go with it.
-  timersLayer_ = layer;
-  registerRetryTimerId_ = -1;
-  heartbeatTimerId_ = -1;
-}
-
-void CPCSHandler::KillTimers(CMessageLayer* layer) {
-  if (registerRetryTimerId_ != -1) {
-    layer->KillTimer(registerRetryTimerId_);
-    registerRetryTimerId_ = -1;
+void CPCSHandler::KillTimers(Connection& connection) {
+  if (connection.registerRetryTimerId != -1) {
+    connection.layer.KillTimer(connection.registerRetryTimerId);
+    connection.registerRetryTimerId = -1;
   }
-  if (heartbeatTimerId_ != -1) {
-    layer->KillTimer(heartbeatTimerId_);
-    heartbeatTimerId_ = -1;
+  if (connection.heartbeatTimerId != -1) {
+    connection.layer.KillTimer(connection.heartbeatTimerId);
+    connection.heartbeatTimerId = -1;
   }
 }
 
-int CPCSHandler::OnRegisterResponse(CMessageLayer* layer, CEasPdu* pdu) {
+int CPCSHandler::OnRegisterResponse(Connection& connection, CEasPdu* pdu) {
+  CMessageLayer& layer = connection.layer;
   auto* response = static_cast<KGMRegisterToBlsResponse*>(pdu->message);
   int32_t status = response->status;
   if (status >= 200 && status < 300) {
-    if (registerRetryTimerId_ != -1) {
-      layer->KillTimer(registerRetryTimerId_);
-      registerRetryTimerId_ = -1;
+    if (connection.registerRetryTimerId != -1) {
+      layer.KillTimer(connection.registerRetryTimerId);
+      connection.registerRetryTimerId = -1;
     }
     QZ_LOG(LOG_INFO, "Register to pcs success!");
     // A repeated acceptance restarts the heartbeat rather than adding one.
-    if (heartbeatTimerId_ != -1) layer->KillTimer(heartbeatTimerId_);
+    if (connection.heartbeatTimerId != -1) layer.KillTimer(connection.heartbeatTimerId);
     int period = HeartbeatPeriodMs(response->expires, "PCS");
-    heartbeatTimerId_ = layer->SetTimer(period, period, kPcsHeartbeatTimerCode);
+    connection.heartbeatTimerId = layer.SetTimer(period, period, kPcsHeartbeatTimerCode);
+    // Last: the host may name a new PCS from inside.
     ReportService(EAS_STATE_ONLINE);
     return 0;
   }
   QZ_LOG(LOG_FINEST, "Register to pcs failed!");
-  if (registerRetryTimerId_ == -1) {
-    registerRetryTimerId_ =
-        layer->SetTimer(kPcsRegisterRetryMs, kPcsRegisterRetryMs, kPcsRegisterRetryTimerCode);
+  if (connection.registerRetryTimerId == -1) {
+    connection.registerRetryTimerId =
+        layer.SetTimer(kPcsRegisterRetryMs, kPcsRegisterRetryMs, kPcsRegisterRetryTimerCode);
   }
   return -1;
 }
 
 int CPCSHandler::OnTimer(CMessageLayer* layer, int, uint32_t param) {
-  if (!IsCurrent(layer)) return 0;
+  ConnectionRef connection = CurrentFor(layer);
+  if (connection == nullptr) return 0;
   if (param == kPcsHeartbeatTimerCode) {
     KGMMessage* request = CreateHeartBeatRequest();
-    if (request != nullptr) SendOn(layer, request);
+    if (request != nullptr) SendOn(connection->layer, request);
   } else if (param == kPcsRegisterRetryTimerCode) {
-    SendRegister(layer);
+    SendRegister(*connection);
   }
   return 0;
 }
 
 int CPCSHandler::OnDisconnect(CMessageLayer* layer) {
-  // A replaced layer was closed on purpose: nothing to report.
-  if (!IsCurrent(layer)) return 0;
-  UseTimersOf(layer);
-  QZ_LOG(LOG_INFO, "PCS[%s] OFFLINE!!!!!", CurrentTarget().ip);
+  // A replaced connection was closed on purpose: nothing to report. Held to
+  // the end: the host may name a new PCS from inside the report.
+  ConnectionRef connection = CurrentFor(layer);
+  if (connection == nullptr) return 0;
+  QZ_LOG(LOG_INFO, "PCS[%s] OFFLINE!!!!!", connection->ip);
   ReportService(EAS_STATE_OFFLINE);
-  KillTimers(layer);
+  KillTimers(*connection);
   return 0;
 }
 
 int CPCSHandler::OnMessage(CMessageLayer* layer, KGMMessage* message, const char* largeBody) {
-  if (!IsCurrent(layer)) return 0;
-  UseTimersOf(layer);
+  ConnectionRef connection = CurrentFor(layer);
+  if (connection == nullptr) return 0;
   CEasPdu* pdu = NewPdu();
   if (pdu == nullptr) return 0;
   AttachMessage(pdu, message);
@@ -241,19 +235,19 @@ int CPCSHandler::OnMessage(CMessageLayer* layer, KGMMessage* message, const char
            static_cast<unsigned long>(message->operation),
            static_cast<int>(std::strlen(largeBody)));
   } else if (pdu->type == kPduTypeResponse) {
-    if (pdu->kind == PduKind::kRegister) OnRegisterResponse(layer, pdu);
+    if (pdu->kind == PduKind::kRegister) OnRegisterResponse(*connection, pdu);
   } else if (pdu->kind == PduKind::kNotifyPtsList) {
-    OnNotifyPtsList(layer, pdu);
+    OnNotifyPtsList(*connection, pdu);
   }
   pdu->Release();
   return 0;
 }
 
-int CPCSHandler::OnNotifyPtsList(CMessageLayer* layer, CEasPdu* requestPdu) {
+int CPCSHandler::OnNotifyPtsList(Connection& connection, CEasPdu* requestPdu) {
   CEasPdu* answer = CreateResponsePdu(requestPdu);
   if (answer != nullptr) {
     answer->AddRef();
-    layer->SendMessage(answer->message);
+    connection.layer.SendMessage(answer->message);
     answer->Release();
   }
   auto* request = static_cast<KGMNotifyPtsListRequest*>(requestPdu->message);
@@ -361,9 +355,8 @@ KGMCUDpAlarmRequest* BuildAlarmRequest(const CAlarmItem& alarm, uint32_t sequenc
 int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
   auto* pdu = static_cast<CEasPdu*>(item);
   if (pdu->type == kPduTypeResponse || pdu->kind != PduKind::kAlarm) return 0;
-  Target target = CurrentTarget();
-  CMessageLayer* layer = target.layer.get();
-  if (layer == nullptr) {
+  ConnectionRef connection = Current();
+  if (connection == nullptr) {
     QZ_LOG(LOG_WARNING, "alarm dropped: no PCS address registered");
     return 0;
   }
@@ -374,34 +367,34 @@ int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
       return 0;
     }
     request->AddRef();
-    int sent = layer->SendMessage(request);
+    int sent = connection->layer.SendMessage(request);
     if (sent != 0) {
       QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-             target.ip, target.port, request->type, request->message);
+             connection->ip, connection->port, request->type, request->message);
     }
     request->Release();
     return 0;
   }
   if (pdu->message == nullptr) return 0;
   pdu->AddRef();
-  int sent = layer->SendMessage(pdu->message);
+  int sent = connection->layer.SendMessage(pdu->message);
   pdu->Release();
   if (sent != 0) {
     auto* request = static_cast<KGMCUDpAlarmRequest*>(pdu->message);
     QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-           target.ip, target.port, request->type, request->message);
+           connection->ip, connection->port, request->type, request->message);
   }
   return 0;
 }
 
-bool CPCSHandler::HasLayer() { return CurrentTarget().layer != nullptr; }
+bool CPCSHandler::HasLayer() { return Current() != nullptr; }
 
 bool CPCSHandler::IsConnected() {
-  Target target = CurrentTarget();
-  return target.layer != nullptr && target.layer->IsConnected();
+  ConnectionRef connection = Current();
+  return connection != nullptr && connection->layer.IsConnected();
 }
 
 bool CPCSHandler::IsConnecting() {
-  Target target = CurrentTarget();
-  return target.layer != nullptr && target.layer->IsConnecting();
+  ConnectionRef connection = Current();
+  return connection != nullptr && connection->layer.IsConnecting();
 }

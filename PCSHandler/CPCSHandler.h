@@ -12,19 +12,20 @@
 //  - the PCS worker: OnTick (ConnectPCS, SendRegister), OnPdu;
 //  - the receiver thread: OnMessage, OnTimer, OnDisconnect, and so every
 //    service and PTS-list callback to the host.
-// layerLock_ guards the layer pointer and the address; it is held only to
-// read or swap them, never across a connect, a send or a layer's
-// destruction, so a host thread that names a new PCS never waits for the
-// worker. The worker and the host each hold their own reference of the
-// layer they use: a layer replaced while the worker connects over it lives
-// until the worker lets it go, and the worker then drops what it got from
-// it. Receiver-side callbacks ignore every layer but the current one. The
-// timer ids are used on the receiver thread only and belong to the layer
-// they were set on (timersLayer_), so a new layer starts without any.
+// The PCS connection (a layer, the address it is for and the ids of the
+// timers set on it) is shared: the handler names the current one, and
+// whoever works on it (the worker connecting or sending, a callback of its
+// layer) holds a reference of its own for as long as it does. layerLock_
+// guards only which connection is current; it is held to read or swap it,
+// never across a connect, a send, a host callback or a layer's
+// destruction. So a host may name a new PCS from any thread, also from
+// inside a callback of the old layer: the old connection is closed at once
+// and freed by its last holder, after the callback that may still be using
+// it has returned. Callbacks of a connection that is no longer current are
+// ignored.
 #ifndef PCSHANDLER_CPCSHANDLER_H
 #define PCSHANDLER_CPCSHANDLER_H
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -44,13 +45,6 @@ constexpr int kPcsConnectTimeoutMs = 5000;
 // The unit kind this library registers as ("EAS").
 constexpr uint32_t kEasUnitType = 14;
 
-// Heartbeat period for an expiry of `seconds`: two thirds of it, in ms,
-// kept within [kMinHeartbeatMs, kMaxHeartbeatMs] so that 0 or a huge value
-// can neither fire on every poll nor overflow. Shared by the PTS side.
-constexpr int kMinHeartbeatMs = 500;
-constexpr int kMaxHeartbeatMs = 86400000;
-int HeartbeatPeriodMs(uint32_t seconds, const char* who);
-
 class CPCSHandler : public IPlateChain, public IMessageHandler {
  public:
   CPCSHandler();
@@ -60,7 +54,8 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   // Stores the address and own id and makes a new layer; a layer made by
   // an earlier call is closed, and a connect under way over it abandoned
   // (its outcome is never reported). Returns at once: the connection is
-  // made later, by the worker. 0; -1 for a null or empty address.
+  // made later, by the worker. 0; -1 for a null or empty address. Any
+  // thread, also inside any callback.
   int SetPcsAddress(const char* address, uint32_t port, uint32_t ownId);
 
   // Builds a "cuDpAlarm" request from the record on the calling thread and
@@ -80,12 +75,6 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   // 0 after a connection was made (the register request is then sent), -1
   // otherwise. Worker.
   int ConnectPCS();
-  // Sends a register request over `layer`. 0.
-  int SendRegister(CMessageLayer* layer);
-  // Receiver thread. 0 accepted, -1 refused.
-  int OnRegisterResponse(CMessageLayer* layer, CEasPdu* response);
-  // Receiver thread: answer, parse, report. 0.
-  int OnNotifyPtsList(CMessageLayer* layer, CEasPdu* request);
 
   // For tests.
   bool HasLayer();
@@ -93,31 +82,29 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   bool IsConnecting();
 
  private:
-  // The layer and the address, read together under layerLock_.
-  struct Target {
-    std::shared_ptr<CMessageLayer> layer;
-    char ip[64];
-    uint32_t port;
-  };
-  Target CurrentTarget();
-  // False for a layer that SetPcsAddress has replaced.
-  bool IsCurrent(const CMessageLayer* layer) const { return layer == currentLayer_.load(); }
-  // Receiver thread: the timer ids from here on are those of `layer`.
-  void UseTimersOf(CMessageLayer* layer);
-  void KillTimers(CMessageLayer* layer);
-  void SendOn(CMessageLayer* layer, KGMMessage* message);
+  struct Connection;
+  typedef std::shared_ptr<Connection> ConnectionRef;
+
+  // The current connection (null before the first address), with a
+  // reference of the caller's own.
+  ConnectionRef Current();
+  // The current connection when `layer` is its layer, else null: what a
+  // callback of `layer` works on, held until the callback has returned.
+  ConnectionRef CurrentFor(const CMessageLayer* layer);
+
+  // Sends a register request over the connection. Worker, or receiver for
+  // the retry timer.
+  void SendRegister(Connection& connection);
+  // Receiver thread. 0 accepted, -1 refused.
+  int OnRegisterResponse(Connection& connection, CEasPdu* response);
+  // Receiver thread: answer, parse, report. 0.
+  int OnNotifyPtsList(Connection& connection, CEasPdu* request);
+  // Receiver thread.
+  void KillTimers(Connection& connection);
 
   QZ_Mutex layerLock_;
-  std::shared_ptr<CMessageLayer> layer_;  // guarded by layerLock_
-  char ip_[64];                           // guarded by layerLock_
-  uint32_t port_;                         // guarded by layerLock_
-  uint32_t ownId_;                        // guarded by layerLock_
-  std::atomic<CMessageLayer*> currentLayer_;  // layer_.get(), for identity checks only
+  ConnectionRef current_;   // guarded by layerLock_
   int64_t lastConnectTry_;  // worker only
-  // Receiver thread only.
-  CMessageLayer* timersLayer_;  // the layer the two ids below were set on
-  int registerRetryTimerId_;    // -1 none
-  int heartbeatTimerId_;        // -1 none
 };
 
 #endif  // PCSHANDLER_CPCSHANDLER_H

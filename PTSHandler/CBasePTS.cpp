@@ -3,7 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "PCSHandler/CPCSHandler.h"
 #include "logging/LogInstance.h"
 #include "logging/LogPrint.h"
 #include "messaging/CMessageLayer.h"
@@ -11,6 +10,7 @@
 #include "sdk/CEasPdu.h"
 #include "sdk/EASHeartBeatMessages.h"
 #include "sdk/EasSettings.h"
+#include "sdk/HeartbeatPeriod.h"
 #include "sdk/HostText.h"
 #include "sdk/LoginPtsMessages.h"
 #include "sdk/NotifyPtsPictureInfoMessages.h"
@@ -26,11 +26,6 @@ PduKind PtsKindOf(uint32_t operation) {
     case kOperationEASHeartBeat: return PduKind::kEasHeartbeat;
     default: return PduKind::kNone;
   }
-}
-
-void ReportService(uint32_t handle, uint32_t state) {
-  EAS_MsgServiceCallBack callback = PtsServiceCallBack.function.load();
-  if (callback != nullptr) callback(handle, EAS_SERVER_PTS, state, PtsServiceCallBack.user.load());
 }
 
 template <size_t N, size_t M>
@@ -57,13 +52,31 @@ CBasePTS::~CBasePTS() {
   delete record_;
 }
 
+std::shared_ptr<CBasePTS> CBasePTS::MakeShared(uint32_t handle, uint32_t serverId, const char* ip,
+                                               const char* ipy, uint32_t port) {
+  return std::shared_ptr<CBasePTS>(new CBasePTS(handle, serverId, ip, ipy, port), &LetGo);
+}
+
+void CBasePTS::LetGo(CBasePTS* connection) {
+  // Deferred while one of its own callbacks is on the stack.
+  connection->layer_->DestroyOwner([](void* p) { delete static_cast<CBasePTS*>(p); }, connection);
+}
+
 bool CBasePTS::IsConnected() const { return layer_->IsConnected(); }
 
+bool CBasePTS::IsConnecting() const { return layer_->IsConnecting(); }
+
 int CBasePTS::Connect() {
-  if (layer_->IsConnected()) return -1;
+  if (closed_.load() || layer_->IsConnected()) return -1;
   int result = layer_->Connect(ip, static_cast<int>(port), kPtsConnectTimeoutMs);
-  if (result < 0 && ipy[0] != '\0') {
+  if (result < 0 && ipy[0] != '\0' && !closed_.load()) {
     result = layer_->Connect(ipy, static_cast<int>(port), kPtsConnectTimeoutMs);
+  }
+  if (closed_.load()) {
+    // Closed while connecting: a connection made before the close reached
+    // it must not stand.
+    layer_->Close();
+    return -1;
   }
   if (result < 0) {
     QZ_LOG(LOG_INFO, "Connect to PTS[%s, %s : %d] failed", ip, ipy, static_cast<int>(port));
@@ -71,6 +84,17 @@ int CBasePTS::Connect() {
   }
   Login();
   return result;
+}
+
+void CBasePTS::Close() {
+  closed_.store(true);
+  layer_->Close();
+}
+
+void CBasePTS::ReportService(uint32_t state) {
+  if (closed_.load()) return;
+  EAS_MsgServiceCallBack callback = PtsServiceCallBack.function.load();
+  if (callback != nullptr) callback(handle, EAS_SERVER_PTS, state, PtsServiceCallBack.user.load());
 }
 
 int CBasePTS::Login() {
@@ -196,7 +220,7 @@ int CBasePTS::OnLoginResponse(CEasPdu*, CEasPdu* responsePdu) {
     if (heartbeatTimerId_ != -1) layer_->KillTimer(heartbeatTimerId_);
     int period = HeartbeatPeriodMs(response->heartbeat, "PTS");
     heartbeatTimerId_ = layer_->SetTimer(period, period, kPtsHeartbeatTimerCode);
-    ReportService(handle, EAS_STATE_ONLINE);
+    ReportService(EAS_STATE_ONLINE);
     return 0;
   }
   QZ_LOG(LOG_WARNING, "login to pts[%s:%d] failed!", ip, static_cast<int>(port));
@@ -219,7 +243,7 @@ int CBasePTS::OnDisconnect(CMessageLayer*) {
   loggedIn_ = false;
   // Answers to them can only come over this connection, which is gone.
   DropPendingRequests();
-  ReportService(handle, EAS_STATE_OFFLINE);
+  ReportService(EAS_STATE_OFFLINE);
   return 0;
 }
 
@@ -289,7 +313,7 @@ int CBasePTS::OnPictureInfo(CEasPdu* pdu) {
   r->iTop = m->iTop;
   r->iBottom = m->iBottom;
   EAS_PictureCallBack callback = PictureCallBack.function.load();
-  if (callback != nullptr) {
+  if (callback != nullptr && !closed_.load()) {
     callback(handle, r, EAS_PICTURE_RECORD_SIZE, PictureCallBack.user.load());
   }
   return 0;

@@ -12,14 +12,23 @@
 // run on the receiver thread, and so does every host callback made for
 // this server. The login state, session key and timer ids are used on the
 // receiver thread only; lock_ guards the pending requests, which both
-// threads change. Destruction (from a host thread, through the registry)
-// deletes the layer first, which waits for a poll in progress, so no
-// callback runs afterwards and no offline report is made.
+// threads change.
+//
+// Letting go: the registry and the tick share a connection (MakeShared).
+// The registry closes the connection it takes out (Close: no offline
+// report, no connect and no host callback after it) and drops its
+// reference; the last holder frees it on its own thread, holding no lock
+// of the service core. Freeing from another thread waits for a poll in
+// progress; from inside one of the connection's own callbacks (a host that
+// removes the server it is called for) it waits until that callback has
+// returned, so the object stays whole for it.
 #ifndef PTSHANDLER_CBASEPTS_H
 #define PTSHANDLER_CBASEPTS_H
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "EAS_SDK.h"
 #include "QZ_API/QZ_Mutex.h"
@@ -43,9 +52,19 @@ class CBasePTS : public IMessageHandler {
   CBasePTS(const CBasePTS&) = delete;
   CBasePTS& operator=(const CBasePTS&) = delete;
 
+  // A new connection whose last reference frees it safely on any thread
+  // (see the top of this file).
+  static std::shared_ptr<CBasePTS> MakeShared(uint32_t handle, uint32_t serverId, const char* ip,
+                                              const char* ipy, uint32_t port);
+
   // 0 when a connection was made (the login is then sent); -1 when already
-  // connected or neither address could be connected.
+  // connected, closed, or neither address could be connected.
   int Connect();
+  // Closes the connection for good, without an offline report: a connect
+  // under way is abandoned, later Connect calls do nothing and no host
+  // callback is made any more. Any thread, also inside a callback.
+  void Close();
+  bool IsClosed() const { return closed_.load(); }
   // Sends a login over the layer. 0.
   int Login();
 
@@ -64,6 +83,7 @@ class CBasePTS : public IMessageHandler {
   int OnPictureInfo(CEasPdu* pdu);
 
   bool IsConnected() const;
+  bool IsConnecting() const;  // for tests
 
   uint32_t handle;
   uint32_t serverId;
@@ -75,10 +95,15 @@ class CBasePTS : public IMessageHandler {
   int64_t lastConnectTry = 0;  // PTS worker only (registry tick)
 
  private:
+  // The deleter of MakeShared.
+  static void LetGo(CBasePTS* connection);
   void DropPendingRequests();
   void SendHeartbeat();
+  // The service callback, unless the connection was closed.
+  void ReportService(uint32_t state);
 
   CMessageLayer* layer_;  // owned
+  std::atomic<bool> closed_{false};
   // Receiver thread only.
   int64_t loginTime_ = 0;
   uint32_t sessionKey_ = 0;

@@ -4,17 +4,27 @@
 // periodic work of its worker, reconnects every server whose interval has
 // passed.
 //
-// Threads: host threads call AddServer and DeletePTS; the PTS worker runs
-// OnTick; the destructor runs after the worker stopped. lock_ is held for
-// each whole operation, also across the connects of a tick (up to 3 s per
-// address), so a host call may wait that long; the receiver thread never
-// takes it.
+// Threads: host threads call AddServer and DeletePTS, also from inside any
+// host callback; the PTS worker runs OnTick; the destructor runs after the
+// worker stopped. lock_ guards the map alone: it is never held while a
+// connection connects, logs in, sends, closes or is freed, and no callback
+// waits for it long. The registry and the tick share each connection: the
+// tick tries the connections it found due with a reference of its own and
+// no lock, so a connection removed meanwhile lives until the tick lets it
+// go (closed, it no longer connects or reports).
+//
+// A connection taken out of the map is closed (no offline report) and let
+// go outside the lock. From a host thread the call returns only once no
+// callback for that server runs any more; from inside a callback the
+// server it is called for is freed after that callback has returned.
 #ifndef PTSHANDLER_CPTSHANDLE_H
 #define PTSHANDLER_CPTSHANDLE_H
 
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "EAS_SDK.h"
 #include "QZ_API/QZ_Mutex.h"
@@ -25,13 +35,13 @@ class CBasePTS;
 class CPTSHandle : public IPlateChain {
  public:
   CPTSHandle();
-  // Destroys every connection (no offline reports).
+  // Closes and lets go every connection (no offline reports).
   ~CPTSHandle() override;
 
   // Enters `connection` under `handle` unless the handle is taken (then
-  // nothing is entered and false is returned; the caller still owns it).
-  bool AddPTS(uint32_t handle, CBasePTS* connection);
-  // Destroys the first connection (ascending handle) whose serverId is
+  // nothing is entered and false is returned).
+  bool AddPTS(uint32_t handle, std::shared_ptr<CBasePTS> connection);
+  // Removes the first connection (ascending handle) whose serverId is
   // `serverId`. 0 whether or not one was found.
   int DeletePTS(uint32_t serverId);
 
@@ -47,9 +57,19 @@ class CPTSHandle : public IPlateChain {
   size_t ServerCount();
 
  private:
-  QZ_Mutex lock_;  // re-entrant
-  std::map<uint32_t, CBasePTS*> servers_;  // owned; guarded by lock_
+  typedef std::shared_ptr<CBasePTS> ConnectionRef;
+
+  // Takes the first connection with `serverId` out of the map (null when
+  // none). Caller holds lock_.
+  ConnectionRef TakeOut(uint32_t serverId);
+  // Closes a connection taken out of the map and drops the reference. No
+  // lock held.
+  static void LetGo(ConnectionRef connection);
+
+  QZ_Mutex lock_;
+  std::map<uint32_t, ConnectionRef> servers_;  // guarded by lock_
   std::atomic<uint32_t> nextHandle_;
+  std::vector<ConnectionRef> tickList_;  // worker only: what one tick tries
 };
 
 #endif  // PTSHANDLER_CPTSHANDLE_H

@@ -347,19 +347,30 @@ CMessageLayer::CMessageLayer(IMessageHandler* handler)
   PushPollObject(link_->transport());
 }
 
+namespace {
+
+// Inside a poll of `transport` on this thread: hands destroy(arg) to the
+// receiver for when that poll has returned.
+void RetireFromPoll(ITPObject* transport, void (*destroy)(void*), void* arg, uint32_t layerId) {
+  if (!RetirePollObject(transport, destroy, arg)) {
+    // Cannot happen (one owner per transport); leaking beats freeing what
+    // the poll on the stack still uses.
+    QZ_LOG(LOG_SEVERE, "message layer %u could not be retired from its poll", layerId);
+  }
+}
+
+}  // namespace
+
 CMessageLayer::~CMessageLayer() {
   UnregisterLayer(layerId_);
   MessageLayerLink* link = link_;
   ITPObject* transport = link->transport();
+  // Inside one of this layer's own callbacks (when its owner did not defer
+  // itself): the poll still runs on the link, so the receiver frees it once
+  // that poll has returned.
   if (IsPollingOnThisThread(transport)) {
-    // Inside one of this layer's own callbacks: the poll still runs on the
-    // link, so the receiver frees it once that poll has returned.
     link->Detach();
-    if (!RetirePollObject(transport, &MessageLayerLink::Destroy, link)) {
-      // Cannot happen (one layer per transport); leaking beats freeing
-      // what the poll on the stack still uses.
-      QZ_LOG(LOG_SEVERE, "message layer %u could not be retired from its poll", layerId_);
-    }
+    RetireFromPoll(transport, &MessageLayerLink::Destroy, link, layerId_);
     return;
   }
   // Out of the queue first: this waits for a poll in progress, so no
@@ -367,6 +378,15 @@ CMessageLayer::~CMessageLayer() {
   RemovePollObject(transport);
   link->Detach();
   delete link;
+}
+
+void CMessageLayer::DestroyOwner(void (*destroy)(void*), void* owner) {
+  ITPObject* transport = link_->transport();
+  if (IsPollingOnThisThread(transport)) {
+    RetireFromPoll(transport, destroy, owner, layerId_);
+  } else {
+    destroy(owner);
+  }
 }
 
 int CMessageLayer::Connect(const char* host, int port, int timeoutMs) {

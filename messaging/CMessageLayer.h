@@ -86,6 +86,16 @@ class CMessageLayer {
   // way on the receiver thread may still arrive. Any thread.
   int KillTimer(int timerId);
 
+  // Runs destroy(owner) now; or, when the calling thread is inside one of
+  // this layer's handler calls, once the poll that runs that call has
+  // returned (on the receiver thread, with no handler call of this layer
+  // after it). For the object that owns this layer and is its handler: it
+  // may let go of itself from inside its own callback and stays whole until
+  // that callback has returned. `destroy` deletes the owner, and with it
+  // this layer. Any thread; from another thread it must hold no lock that
+  // the handler's callbacks take.
+  void DestroyOwner(void (*destroy)(void*), void* owner);
+
   // All observers: any thread.
   bool IsConnected() const;
   // True while a Connect is under way.

@@ -506,6 +506,12 @@ void RemovePollObject(ITPObject* transport) {
   }
 }
 
+void AwaitPollInProgress() {
+  if (IsNetReceiverThread()) return;
+  // Held by the receiver for each whole poll: taking it once is the wait.
+  QZ_Guard<QZ_Mutex> receiver(Net().receiverLock);
+}
+
 bool IsPollingOnThisThread(ITPObject* transport) {
   if (transport == nullptr) return false;
   NetState& s = Net();

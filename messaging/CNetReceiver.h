@@ -168,6 +168,13 @@ int PollQueueLength();
 // poll: use IsPollingOnThisThread and RetirePollObject instead.
 void RemovePollObject(ITPObject* transport);
 
+// Returns once a poll in progress (with every callback it runs) has
+// finished; at once when none runs, and on the receiver thread itself. For
+// a thread that has just made a transport's callbacks stop and must know
+// that none is still running. The caller must not hold a lock that
+// callbacks take. Any thread.
+void AwaitPollInProgress();
+
 // True when the calling thread is the receiver, inside the Poll of
 // `transport` (that is, in one of its callbacks). Any thread.
 bool IsPollingOnThisThread(ITPObject* transport);

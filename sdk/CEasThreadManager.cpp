@@ -45,9 +45,16 @@ int CEasThreadManager::Start() {
 }
 
 int CEasThreadManager::Stop() {
+  // Exports called from now on, also from inside a callback still running
+  // on the receiver, find no handler and return -1.
+  if (pcs_ != nullptr) HandlerRegistry::RemovePlateChain(pcs_->id, pcs_);
+  if (pts_ != nullptr) HandlerRegistry::RemovePlateChain(pts_->id, pts_);
   CThreadManager::Stop();
-  // No PDU is handled from here on. Deleting a handler closes its
-  // connections; PDUs left in its queues die with the pools.
+  // No PDU is handled from here on. A callback that found a handler before
+  // it left the registry may still be using it: wait for that poll.
+  AwaitPollInProgress();
+  // Deleting a handler closes its connections; PDUs left in its queues die
+  // with the pools.
   delete pcs_;
   pcs_ = nullptr;
   delete pts_;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "sdk/CEasPdu.h"
 #include "sdk/EASHeartBeatMessages.h"
+#include "tests/QZ_API/WaitFor.h"
 #include "tests/logging/LogCapture.h"
 #include "tests/transport/TransportTestPeers.h"
 
@@ -64,6 +68,27 @@ TEST(CBasePTS, AFailedConnectWritesOneLine) {
   EXPECT_EQ(1u, log.lines.size());
   EXPECT_EQ(1u, log.CountHolding(
                     {"Connect to PTS[127.0.0.1, 127.0.0.1 : " + std::to_string(port) + "] failed"}));
+}
+
+// The registry closes a connection it lets go while the tick may be
+// connecting it: the attempt ends at once, the second address is not tried,
+// and the connection never connects again.
+TEST(CBasePTS, CloseEndsAConnectUnderWayForGood) {
+  tpt::FullBacklogListener silent;
+  ASSERT_TRUE(silent.full);
+  CBasePTS pts(1, 2, "127.0.0.1", "127.0.0.1", static_cast<uint32_t>(silent.port()));
+  std::atomic<int> result{99};
+  std::thread tick([&] { result = pts.Connect(); });
+  ASSERT_TRUE(WaitFor([&pts] { return pts.IsConnecting(); }));
+  const auto start = std::chrono::steady_clock::now();
+  pts.Close();
+  tick.join();
+  // Well below one attempt's 3000 ms: the second address was not tried.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+  EXPECT_EQ(-1, result.load());
+  EXPECT_TRUE(pts.IsClosed());
+  EXPECT_EQ(-1, pts.Connect());
+  EXPECT_FALSE(pts.IsConnecting());
 }
 
 }  // namespace

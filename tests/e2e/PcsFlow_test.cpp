@@ -74,6 +74,31 @@ TEST_F(ServiceTest, RefusedRegistrationReportsNothing) {
   EXPECT_EQ(0u, pcs.Count("heartbeat"));
 }
 
+TEST_F(ServiceTest, RefusedRegisterIsRetriedOnEveryNewLayer) {
+  pcs.registerStatus = 500;
+  const uint32_t port = static_cast<uint32_t>(pcs.Port());
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", port, 7));
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("register") == 1; }));
+  // Handled in order: once the list is reported, so is the refusal, and
+  // the first layer has its retry timer.
+  ASSERT_TRUE(pcs.PushPtsList("<PTSLIST><pts id=\"1\" serverId=\"5\"/></PTSLIST>"));
+  ASSERT_TRUE(WaitFor([this] { return recorder.Updates().size() == 1; }));
+  // Layers come and go; a new one may take a freed one's place in memory,
+  // never its timers.
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", port, 7));
+  // The newest layer registers, is refused, and repeats 10 s later.
+  ASSERT_TRUE(WaitFor([this] { return pcs.Count("register") >= 2; }));
+  auto retried = [this] {
+    auto registers = pcs.Received("register");
+    for (size_t i = 1; i < registers.size(); ++i) {
+      if (registers[i].receivedMs - registers[i - 1].receivedMs >= 9500) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(WaitFor(retried, 25000));
+  EXPECT_TRUE(recorder.Service().empty());
+}
+
 TEST_F(ServiceTest, PtsListIsAnsweredAndReportedInIdOrder) {
   RegisterAndWaitOnline();
   ASSERT_TRUE(pcs.PushPtsList(
