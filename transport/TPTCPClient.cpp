@@ -1,5 +1,6 @@
 #include "transport/TPTCPClient.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,8 +35,6 @@ TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
       connecting_(false),
       connectSocket_(qz::kInvalidSocket),
       connectDeadline_(0),
-      connectWaiter_(false),
-      connectWaiters_(0),
       connectAttempt_(0) {
   lock_ = lock != nullptr ? lock : new CNullMutex;
   lock_->AddRef();
@@ -48,7 +47,7 @@ TPTCPClient::~TPTCPClient() {
     CloseSocket();
     // A thread in a connect wait sees the attempt gone within one slice and
     // then touches this object once more: let it leave first.
-    while (connectWaiters_ > 0) {
+    while (!connectWaits_.empty()) {
       guard.Unlock();
       qz::SleepMs(1);
       guard.Relock();
@@ -81,11 +80,15 @@ void TPTCPClient::AbandonConnect() {
   if (!connecting_) return;
   // A waiting thread still watches the socket; it closes the socket itself
   // once it sees the attempt number change. Without one it goes now.
-  if (!connectWaiter_ && connectSocket_ != qz::kInvalidSocket) qz::SocketClose(connectSocket_);
+  if (!ConnectHasWaiter() && connectSocket_ != qz::kInvalidSocket) qz::SocketClose(connectSocket_);
   connectSocket_ = qz::kInvalidSocket;
   connecting_ = false;
-  connectWaiter_ = false;
   connectAttempt_.fetch_add(1);
+}
+
+bool TPTCPClient::ConnectHasWaiter() const {
+  return connecting_ && std::find(connectWaits_.begin(), connectWaits_.end(),
+                                  connectAttempt_.load()) != connectWaits_.end();
 }
 
 int TPTCPClient::Connect(const char* remoteHost, int port) {
@@ -165,7 +168,6 @@ int TPTCPClient::StartConnectLocked(const char* remoteHost, int port) {
   connecting_ = true;
   connectSocket_ = s;
   connectDeadline_ = qz::TickMs() + static_cast<uint64_t>(WaitTimeMs());
-  connectWaiter_ = false;
   connectAttempt_.fetch_add(1);
   return kConnectPending;
 }
@@ -183,7 +185,7 @@ int TPTCPClient::FinishConnect(int maxWaitMs) {
 
 int TPTCPClient::WaitConnect(TPLockGuard* guard, int maxWaitMs) {
   if (!connecting_) return socket_ != qz::kInvalidSocket ? socket_ : kTPErrFailed;
-  if (connectWaiter_) return kConnectPending;
+  if (ConnectHasWaiter()) return kConnectPending;
   const uint64_t start = qz::TickMs();
   uint64_t end = connectDeadline_;
   if (maxWaitMs >= 0 && start + static_cast<uint64_t>(maxWaitMs) < end) {
@@ -200,8 +202,7 @@ int TPTCPClient::WaitConnect(TPLockGuard* guard, int maxWaitMs) {
     // by changing its number and leave the socket to this thread, which
     // notices within one slice.
     const uint32_t attempt = connectAttempt_.load();
-    connectWaiter_ = true;
-    ++connectWaiters_;
+    connectWaits_.push_back(attempt);
     guard->Unlock();
     for (;;) {
       const uint64_t now = qz::TickMs();
@@ -211,12 +212,11 @@ int TPTCPClient::WaitConnect(TPLockGuard* guard, int maxWaitMs) {
       if (n != 0 || connectAttempt_.load() != attempt || qz::TickMs() >= end) break;
     }
     guard->Relock();
-    --connectWaiters_;
+    connectWaits_.erase(std::find(connectWaits_.begin(), connectWaits_.end(), attempt));
     if (connectAttempt_.load() != attempt) {
       qz::SocketClose(item.socket);
       return Abandoned();
     }
-    connectWaiter_ = false;
   }
   if (n < 0) return CompleteConnect(qz::kPollError, false);
   if (n == 0) {
@@ -282,7 +282,7 @@ void TPTCPClient::AddWaitItems(std::vector<qz::PollItem>* items) {
   TPLockGuard guard(lock_);
   if (connecting_) {
     // A thread waiting in FinishConnect completes the attempt itself.
-    if (!connectWaiter_ && connectSocket_ != qz::kInvalidSocket) {
+    if (!ConnectHasWaiter() && connectSocket_ != qz::kInvalidSocket) {
       items->push_back(
           qz::PollItem{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0});
     }
@@ -379,7 +379,7 @@ int TPTCPClient::Poll() {
   if (connecting_) {
     // A connect nobody waits for is finished here, with a zero wait.
     int result = 1;
-    if (!connectWaiter_ && WaitConnect(&guard, 0) != kConnectPending) result = 0;
+    if (!ConnectHasWaiter() && WaitConnect(&guard, 0) != kConnectPending) result = 0;
     guard.Unlock();
     ProcessTimers();
     return result;

@@ -33,6 +33,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "transport/ITPObject.h"
 
@@ -128,18 +129,21 @@ class TPTCPClient : public ITPObject {
   // Ends the attempt under way, if any; its waiter closes the socket. Caller
   // holds the lock.
   void AbandonConnect();
+  // True when a thread waits on the attempt under way (its waiter). Caller
+  // holds the lock.
+  bool ConnectHasWaiter() const;
   void ReportQueueSize();
 
   int32_t maxQueuedRows_;
-  // Connect attempt under way: its socket, deadline, and whether a thread
-  // is waiting on it (the waiter). Under the lock.
+  // Connect attempt under way: its socket and deadline. Under the lock.
   bool connecting_;
   qz::Socket connectSocket_;
   uint64_t connectDeadline_;
-  bool connectWaiter_;
-  // Threads between the unlock and the relock of a connect wait; the
-  // destructor waits for 0. Under the lock.
-  int connectWaiters_;
+  // The attempt number that each thread between the unlock and the relock
+  // of a connect wait waits on: one matching the current number is the
+  // waiter; older ones belong to abandoned attempts and leave within one
+  // slice. The destructor waits until it is empty. Under the lock.
+  std::vector<uint32_t> connectWaits_;
   // Changes when an attempt begins or is abandoned; a waiter compares it,
   // without the lock, with the number of its own attempt.
   std::atomic<uint32_t> connectAttempt_;

@@ -329,6 +329,43 @@ TEST(TPTCPClient, CloseWakesEveryConnectWaiterAndANewConnectWorks) {
   }
 }
 
+// An attempt begun while the waiter of an abandoned one has not left yet is
+// nobody's: Poll's wait items list it, and the old waiter's leaving ends
+// only its own attempt.
+TEST(TPTCPClient, AttemptBegunBeforeTheAbandonedWaiterLeftHasNoWaiter) {
+  tpt::FullBacklogListener hole;
+  ASSERT_TRUE(hole.full) << "the listen queue could not be filled";
+  const int port = hole.port();
+  const int pending = TPTCPClient::kConnectPending;
+  RecordingListener l;
+  auto c = NewClient(&l, 5000);
+  WaitingThread old([&] { return c->Connect("127.0.0.1", port); });
+  ASSERT_TRUE(WaitFor([&] { return InConnectWait(c.get()); }));
+
+  // While this thread holds the lock the woken waiter cannot relock, so it
+  // is surely still inside its wait.
+  c->Lock();
+  EXPECT_EQ(0, c->Close());
+  EXPECT_EQ(pending, c->StartConnect("127.0.0.1", port));
+  std::vector<qz::PollItem> items;
+  c->AddWaitItems(&items);
+  EXPECT_EQ(1u, items.size());
+  c->Unlock();
+
+  old.thread.join();
+  EXPECT_EQ(-1, old.result.load());
+  EXPECT_TRUE(c->IsConnecting());
+  items.clear();
+  c->AddWaitItems(&items);
+  EXPECT_EQ(1u, items.size());
+  // A new waiter takes it and destruction wakes that one too.
+  WaitingThread next([&] { return c->FinishConnect(-1); });
+  EXPECT_TRUE(WaitFor([&] { return InConnectWait(c.get()); }));
+  c.reset();
+  next.thread.join();
+  EXPECT_EQ(-1, next.result.load());
+}
+
 TEST(TPTCPClient, QueueLimitAndBadRows) {
   RecordingListener l;
   auto c = NewClient(&l);
