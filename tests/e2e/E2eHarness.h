@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -41,12 +42,14 @@ class Recorder {
   static int OnService(uint32_t server, uint32_t kind, uint32_t state, void* user) {
     auto* r = static_cast<Recorder*>(user);
     std::lock_guard<std::mutex> guard(r->mutex_);
+    r->arrivals_.push_back({Arrival::kService, r->service_.size()});
     r->service_.push_back({server, kind, state});
     return 0;
   }
   static int OnUpdate(uint32_t kind, EAS_PtsServerRecord* record, uint32_t count, void* user) {
     auto* r = static_cast<Recorder*>(user);
     std::lock_guard<std::mutex> guard(r->mutex_);
+    r->arrivals_.push_back({Arrival::kUpdate, r->updates_.size()});
     r->updates_.push_back({kind, *record, count});
     return 0;
   }
@@ -57,10 +60,21 @@ class Recorder {
     e.handle = handle;
     e.size = size;
     std::memcpy(&e.record, record, sizeof e.record);
+    r->arrivals_.push_back({Arrival::kPicture, r->pictures_.size()});
     r->pictures_.push_back(e);
     return 0;
   }
 
+  // The order of all callbacks: which list and the index in it. Taken
+  // before the lists, every index it holds is in them.
+  struct Arrival {
+    enum Callback { kService, kUpdate, kPicture } callback;
+    size_t index;
+  };
+  std::vector<Arrival> Arrivals() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return arrivals_;
+  }
   std::vector<ServiceEvent> Service() {
     std::lock_guard<std::mutex> guard(mutex_);
     return service_;
@@ -84,6 +98,7 @@ class Recorder {
   std::vector<ServiceEvent> service_;
   std::vector<UpdateEvent> updates_;
   std::vector<PictureEvent> pictures_;
+  std::vector<Arrival> arrivals_;
 };
 
 inline EAS_PtsServerRecord PtsRecord(uint32_t serverId, int port, const char* ip = "127.0.0.1",
@@ -96,6 +111,23 @@ inline EAS_PtsServerRecord PtsRecord(uint32_t serverId, int port, const char* ip
   r.port = static_cast<uint32_t>(port);
   return r;
 }
+
+// A stand-in PTS that holds the login answer back, so that a test can send
+// other answers under the login's sequence number first.
+class HeldLoginPts : public peers::StandInPts {
+ public:
+  ~HeldLoginPts() override { Stop(); }
+  std::atomic<uint32_t> loginSequence{0};
+
+ protected:
+  void OnMessage(const peers::WireMessage& m) override {
+    if (!m.isResponse && m.operation == "funLoginPts") {
+      loginSequence = m.sequence;
+      return;
+    }
+    StandInPts::OnMessage(m);
+  }
+};
 
 // Starts the library with reconnect intervals of 0 s (a new attempt
 // whenever the second changes) and stops it after each test.

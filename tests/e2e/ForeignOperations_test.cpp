@@ -4,7 +4,6 @@
 // "addClient" 8, "deleteClient" 9): each must be dropped as a message of
 // its own operation, never taken for a register answer, a PTS list, a
 // login answer or a picture.
-#include <atomic>
 #include <string>
 
 #include "tests/e2e/E2eHarness.h"
@@ -51,23 +50,6 @@ TEST_F(ServiceTest, PtsRequestsOfOtherOperationsGiveNoPictureAndNoAnswer) {
   for (const char* operation : operations) EXPECT_EQ(0u, AnswersTo(pts, operation)) << operation;
   EXPECT_EQ(1, recorder.CountService(EAS_SERVER_PTS, 1));
 }
-
-// Holds the login answer back so that the test can send other answers
-// under the login's sequence number first.
-class HeldLoginPts : public peers::StandInPts {
- public:
-  ~HeldLoginPts() override { Stop(); }
-  std::atomic<uint32_t> loginSequence{0};
-
- protected:
-  void OnMessage(const peers::WireMessage& m) override {
-    if (!m.isResponse && m.operation == "funLoginPts") {
-      loginSequence = m.sequence;
-      return;
-    }
-    StandInPts::OnMessage(m);
-  }
-};
 
 TEST_F(ServiceTest, AnswerOfAnotherOperationUnderTheLoginsNumberIsNotTheLoginAnswer) {
   HeldLoginPts held;
