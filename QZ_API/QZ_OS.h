@@ -121,9 +121,22 @@ void ThreadSlotSet(const ThreadSlot* slot, void* value);
 // process started with a standard stream closed (a daemon, a service) a
 // file opened here is never taken for that stream.
 int FileOpenAppend(const char* path, int* error);
-// Writes to the process's standard error as FileWrite does. -1 with EBADF
-// when the process has none (closed, or a service without a console).
-long StdErrWrite(const void* data, size_t size, int* error);
+// Which file the process's standard error is, noted when a console writer
+// is set up. Holds no descriptor. What tells the file is the backend's:
+// POSIX: device and inode of descriptor 2; Win32: the standard error
+// handle, its file type and, for a disk file, volume and file index (a
+// handle number is reused once closed).
+struct StdErrMark {
+  bool open;  // false: there was no standard error to note
+  uint64_t id[3];
+};
+// Notes standard error as it is now; open is false when descriptor 2 is
+// not open (a daemon started with it closed, a service without a console).
+StdErrMark StdErrNote();
+// Writes to standard error as FileWrite does, but only while it is still
+// the file `mark` noted: a socket or file that took descriptor 2 after a
+// closed standard error never gets a line. Otherwise -1 with EBADF.
+long StdErrWrite(const StdErrMark& mark, const void* data, size_t size, int* error);
 // Writes up to `size` bytes with one system call (retried when interrupted).
 // Returns the bytes written (possibly fewer than size), or -1 with the error
 // number in *error (ENOSPC for a full disk).

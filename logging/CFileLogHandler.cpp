@@ -10,6 +10,7 @@
 
 CFileLogHandler::CFileLogHandler(int level)
     : console_(true),
+      stdErr_(qz::StdErrNote()),
       detailed_(false),
       level_(level < 0 ? 0 : level),
       bufferSize_(0),
@@ -19,6 +20,7 @@ CFileLogHandler::CFileLogHandler(int level)
 
 CFileLogHandler::CFileLogHandler(int level, const std::string& pathPrefix)
     : console_(false),
+      stdErr_{false, {0, 0, 0}},
       detailed_(true),
       level_(level < 0 ? 0 : level),
       buffer_(kBufferSize),
@@ -56,7 +58,7 @@ bool CFileLogHandler::Write(const LogRecord& record) {
 
   if (console_) {
     int err = 0;
-    long n = qz::StdErrWrite(line.data(), line.size(), &err);
+    long n = qz::StdErrWrite(stdErr_, line.data(), line.size(), &err);
     return n == static_cast<long>(line.size());
   }
   if (fd_ < 0 || bufferSize_ <= 0) return true;

@@ -10,8 +10,10 @@
 //
 // The console handler writes the bare message to standard error at once.
 // It is told from a file handler by its kind, never by a descriptor
-// number: a host that runs with standard error closed may have a log file
-// on descriptor 2. Without standard error its lines go nowhere.
+// number. It writes only to the standard error it found when made: in a
+// host started with standard error closed, descriptor 2 goes to the next
+// socket or file opened, and a console line there would corrupt it.
+// Without that standard error its lines go nowhere.
 //
 // Not locked: the log core calls handlers under its own lock.
 #ifndef LOGGING_CFILELOGHANDLER_H
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "QZ_API/QZ_OS.h"
 #include "logging/CLogHandler.h"
 
 class CFileLogHandler : public CLogHandler {
@@ -29,7 +32,8 @@ class CFileLogHandler : public CLogHandler {
   static constexpr int kBufferSize = 102400;
   static constexpr uint32_t kMaxFileSize = 1048576;
 
-  // Console handler: plain lines to standard error. Fd() reports 2.
+  // Console handler: plain lines to the standard error open now (noted
+  // here; none when descriptor 2 is closed). Fd() reports 2.
   explicit CFileLogHandler(int level);
   // File handler under `pathPrefix` (e.g. "log/ZelvorLog/1234_zelvor"):
   // creates the prefix's directories and, when that succeeds, opens the
@@ -76,6 +80,7 @@ class CFileLogHandler : public CLogHandler {
   void RollOverIfFull();
 
   const bool console_;
+  const qz::StdErrMark stdErr_;  // console: the standard error to write to
   bool detailed_;
   int level_;
   std::vector<char> buffer_;

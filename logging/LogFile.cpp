@@ -35,7 +35,8 @@ LogFile::LogFile()
       fileMonth_(0),
       fileDay_(0),
       minLevel_(2),
-      fd_(-1) {}
+      fd_(-1),
+      echoTarget_{false, {0, 0, 0}} {}
 
 LogFile::~LogFile() {
   echoConsole_.store(false);
@@ -99,7 +100,7 @@ int LogFile::VPrintAt(const qz::LocalTime& now, const char* file, int line, int 
   text[used + 2] = '\0';
   const size_t size = static_cast<size_t>(used) + 2;
 
-  if (toConsole) qz::StdErrWrite(text, size, nullptr);
+  if (toConsole) qz::StdErrWrite(echoTarget_, text, size, nullptr);
   if (toDebugger) qz::DebugOutput(text);
   if (fd_ >= 0) qz::FileWrite(fd_, text, size, nullptr);
   return 0;
@@ -132,6 +133,12 @@ void LogFile::CloseLocked() {
   fileYear_ = 0;
   fileMonth_ = 0;
   fileDay_ = 0;
+}
+
+void LogFile::SetEchoConsole(bool on) {
+  QZ_Guard<QZ_Mutex> guard(lock_);
+  if (on) echoTarget_ = qz::StdErrNote();
+  echoConsole_.store(on);
 }
 
 void LogFile::SetPathPrefix(const std::string& prefix) {

@@ -2,7 +2,7 @@
 // leveled logger. One line per record, made of the local time, the source
 // position, the thread id and a level tag, written to "<prefix>-YYYY-MM-DD.log"
 // (a new file each calendar day) and, when asked, echoed to standard error
-// and to the debugger.
+// (the one open when the echo was turned on) and to the debugger.
 //
 // With its initial settings (no path prefix, no echo) it writes nothing.
 // Levels 0..3 carry the tags "[]", "[DEBUG]", "[INFO]", "[ERR]"; records
@@ -48,7 +48,9 @@ class LogFile {
   // Settings. An empty prefix means no file; changing the prefix closes
   // the open file so the next record opens the file under the new name.
   void SetPathPrefix(const std::string& prefix);
-  void SetEchoConsole(bool on) { echoConsole_.store(on); }
+  // Turning the echo on notes the standard error open now: the echo goes
+  // there only, never to a file that takes descriptor 2 later.
+  void SetEchoConsole(bool on);
   void SetEchoDebugger(bool on) { echoDebugger_.store(on); }
   void SetMinLevel(int level) { minLevel_.store(level); }
   int MinLevel() const { return minLevel_.load(); }
@@ -62,13 +64,15 @@ class LogFile {
 
   std::atomic<bool> echoConsole_;
   std::atomic<bool> echoDebugger_;
-  // Guarded by lock_: the open file, its date and the prefix.
+  // Guarded by lock_: the open file, its date, the prefix and the
+  // standard error of the echo.
   uint32_t fileYear_;
   uint32_t fileMonth_;
   uint32_t fileDay_;
   std::atomic<int> minLevel_;
   std::string pathPrefix_;
   int fd_;
+  qz::StdErrMark echoTarget_;
   QZ_Mutex lock_;
 };
 

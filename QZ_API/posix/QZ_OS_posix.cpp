@@ -204,7 +204,24 @@ int FileOpenAppend(const char* path, int* error) {
   return fd;
 }
 
-long StdErrWrite(const void* data, size_t size, int* error) {
+StdErrMark StdErrNote() {
+  StdErrMark mark = {false, {0, 0, 0}};
+  struct stat st;
+  if (fstat(STDERR_FILENO, &st) != 0) return mark;
+  mark.open = true;
+  mark.id[0] = static_cast<uint64_t>(st.st_dev);
+  mark.id[1] = static_cast<uint64_t>(st.st_ino);
+  return mark;
+}
+
+long StdErrWrite(const StdErrMark& mark, const void* data, size_t size, int* error) {
+  // Asked at every write: the number 2 may have been closed and reused
+  // since the mark was taken.
+  const StdErrMark now = StdErrNote();
+  if (!mark.open || !now.open || now.id[0] != mark.id[0] || now.id[1] != mark.id[1]) {
+    if (error != nullptr) *error = EBADF;
+    return -1;
+  }
   return FileWrite(STDERR_FILENO, data, size, error);
 }
 

@@ -200,10 +200,30 @@ int FileOpenAppend(const char* path, int* error) {
   return fd;
 }
 
-long StdErrWrite(const void* data, size_t size, int* error) {
+StdErrMark StdErrNote() {
   // Without a standard error handle descriptor 2 is not a stream to write.
+  // A file that the runtime puts on descriptor 2 becomes the standard error
+  // handle, but may get the number of the handle closed before it: the
+  // file's own identity tells them apart where there is one (disk files).
+  StdErrMark mark = {false, {0, 0, 0}};
   HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
-  if (h == nullptr || h == INVALID_HANDLE_VALUE) {
+  if (h == nullptr || h == INVALID_HANDLE_VALUE) return mark;
+  mark.open = true;
+  mark.id[0] = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(h));
+  BY_HANDLE_FILE_INFORMATION info;
+  const DWORD type = GetFileType(h);
+  if (type == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info)) {
+    mark.id[1] = static_cast<uint64_t>(info.dwVolumeSerialNumber);
+    mark.id[2] = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  }
+  mark.id[1] |= static_cast<uint64_t>(type) << 32;
+  return mark;
+}
+
+long StdErrWrite(const StdErrMark& mark, const void* data, size_t size, int* error) {
+  const StdErrMark now = StdErrNote();
+  if (!mark.open || !now.open || now.id[0] != mark.id[0] || now.id[1] != mark.id[1] ||
+      now.id[2] != mark.id[2]) {
     if (error != nullptr) *error = EBADF;
     return -1;
   }

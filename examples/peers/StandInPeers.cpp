@@ -43,6 +43,51 @@ std::map<std::string, std::string> SplitPairs(const std::string& text) {
   return out;
 }
 
+// "HTTP/1.1", "RTSP/1.0", "SIP/2.0".
+bool IsVersion(const std::string& word) {
+  for (const char* protocol : {"HTTP/", "RTSP/", "SIP/"}) {
+    const size_t n = std::strlen(protocol);
+    if (word.size() > n && word.compare(0, n, protocol) == 0) return true;
+  }
+  return false;
+}
+
+// A request line "<METHOD> <target> <version>" or a status line
+// "<version> <three digits>[ <reason>]".
+bool IsStartLine(const std::string& line) {
+  const size_t first = line.find(' ');
+  if (first == std::string::npos || first == 0) return false;
+  const std::string word = line.substr(0, first);
+  if (IsVersion(word)) {
+    if (line.size() < first + 4) return false;
+    for (size_t i = first + 1; i < first + 4; ++i) {
+      if (line[i] < '0' || line[i] > '9') return false;
+    }
+    return line.size() == first + 4 || line[first + 4] == ' ';
+  }
+  for (char c : word) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  const size_t second = line.find(' ', first + 1);
+  if (second == std::string::npos || second == first + 1) return false;
+  const std::string version = line.substr(second + 1);
+  return version.find(' ') == std::string::npos && IsVersion(version);
+}
+
+// Moves the whole lines at the front of `buffer` that are no start line
+// into `junk`; stops at a start line or at a line not yet complete.
+void TakeJunk(std::string* buffer, std::string* junk) {
+  for (;;) {
+    const size_t end = buffer->find('\n');
+    if (end == std::string::npos) return;
+    std::string line = buffer->substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (IsStartLine(line)) return;
+    junk->append(*buffer, 0, end + 1);
+    buffer->erase(0, end + 1);
+  }
+}
+
 // Cuts one message from the front of `buffer`; false when it is not whole.
 bool CutMessage(std::string* buffer, WireMessage* out) {
   size_t end = buffer->find("\r\n\r\n");
@@ -190,13 +235,16 @@ void PeerServer::AcceptLoop() {
   while (!stop_.load()) {
     qz::PollItem item{listen_, qz::kPollRead, 0};
     if (qz::SocketPoll(&item, 1, 20) <= 0) continue;
-    int s = qz::SocketAccept(listen_, nullptr, nullptr);
+    qz::SockAddr peer;
+    int peerLen = static_cast<int>(sizeof peer.bytes);
+    int s = qz::SocketAccept(listen_, &peer, &peerLen);
     if (s == qz::kInvalidSocket) continue;
     qz::SocketSetNoDelay(s, true);
     auto connection = std::make_shared<Connection>();
     connection->socket = s;
     accepted_.fetch_add(1);
     std::lock_guard<std::mutex> guard(mutex_);
+    peerPorts_.push_back(qz::AddrPort(&peer));
     connections_.push_back(connection);
     threads_.emplace_back([this, connection] { ReadLoop(connection); });
   }
@@ -215,7 +263,12 @@ void PeerServer::ReadLoop(std::shared_ptr<Connection> connection) {
     }
     buffer.append(chunk, static_cast<size_t>(n));
     WireMessage message;
-    while (CutMessage(&buffer, &message)) {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> guard(mutex_);
+        TakeJunk(&buffer, &junk_);
+      }
+      if (!CutMessage(&buffer, &message)) break;
       // Recorded before it is answered: once the library has seen the
       // answer, a test counting what the peer received already sees it.
       {
@@ -261,6 +314,16 @@ int PeerServer::OpenConnections() {
   int n = 0;
   for (auto& c : connections_) n += c->open.load() ? 1 : 0;
   return n;
+}
+
+std::vector<int> PeerServer::PeerPorts() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return peerPorts_;
+}
+
+std::string PeerServer::Junk() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return junk_;
 }
 
 std::vector<WireMessage> PeerServer::Received() {

@@ -10,7 +10,10 @@
 // Threads: each server runs an accept thread and one reader thread per
 // connection; answers are sent from the reader thread. Every public method
 // may be called from any thread. Received messages are kept in arrival
-// order; WaitFor polls a condition until a deadline.
+// order; WaitFor polls a condition until a deadline. Whole lines that begin
+// no message (no start line where one is due) are kept apart as junk, so
+// that stray text on a connection shows instead of passing for part of the
+// next message's start line.
 #ifndef EXAMPLES_PEERS_STANDINPEERS_H
 #define EXAMPLES_PEERS_STANDINPEERS_H
 
@@ -81,6 +84,11 @@ class PeerServer {
   int OpenConnections();
   // Connections that the library closed (end of stream seen).
   int ClosedByLibrary() const { return closedByLibrary_.load(); }
+  // The library's port of each accepted connection, in accepting order.
+  std::vector<int> PeerPorts();
+  // Every line received where a start line was due, with its line end, in
+  // order; empty while the library sends only messages.
+  std::string Junk();
 
   // Copies of every message received, in order.
   std::vector<WireMessage> Received();
@@ -104,10 +112,12 @@ class PeerServer {
   std::atomic<int> accepted_;
   std::atomic<int> closedByLibrary_;
   std::thread acceptThread_;
-  std::mutex mutex_;  // guards connections_, threads_ and received_
+  std::mutex mutex_;  // guards connections_, threads_, received_, peerPorts_, junk_
   std::vector<std::shared_ptr<Connection>> connections_;
   std::vector<std::thread> threads_;
   std::vector<WireMessage> received_;
+  std::vector<int> peerPorts_;
+  std::string junk_;
   std::atomic<uint32_t> sequence_;
 };
 

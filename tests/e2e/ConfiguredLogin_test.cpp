@@ -1,9 +1,7 @@
 // A PTS login configured through the environment: the program runs with
 // EAS_PTS_USER and EAS_PTS_PASSWORD set (see CMakeLists.txt), and the
 // password must reach the peer but never the log.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 #include "tests/e2e/E2eHarness.h"
@@ -19,13 +17,7 @@ TEST(ConfiguredLogin, UsesTheEnvironmentAndKeepsThePasswordOutOfTheLog) {
   // Set by the test's registration, in every suite.
   ASSERT_NE(nullptr, user) << "EAS_PTS_USER is not set";
   ASSERT_NE(nullptr, password) << "EAS_PTS_PASSWORD is not set";
-  namespace fs = std::filesystem;
-  fs::path old = fs::current_path();
-  fs::path dir = fs::temp_directory_path() /
-                 ("eas_e2e_log_" + std::to_string(peers::NowMs()) + "_" +
-                  std::to_string(reinterpret_cast<uintptr_t>(&old) & 0xFFFF));
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  WorkDirectory dir("eas_e2e_log");
   {
     peers::StandInPts pts;
     Recorder recorder;
@@ -44,22 +36,12 @@ TEST(ConfiguredLogin, UsesTheEnvironmentAndKeepsThePasswordOutOfTheLog) {
     EAS_SetMsgServiceCallBack(nullptr, nullptr);
     pts.Stop();
   }
-  fs::current_path(old);
-  std::string everything;
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    ++files;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    everything += text.str();
-  }
+  const std::string everything = dir.AllFileText(&files);
   EXPECT_GE(files, 1);
   EXPECT_NE(std::string::npos, everything.find("Login to PTS"));
   EXPECT_NE(std::string::npos, everything.find(user));
   EXPECT_EQ(std::string::npos, everything.find(password));
-  fs::remove_all(dir);
 }
 
 }  // namespace

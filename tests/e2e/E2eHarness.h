@@ -1,14 +1,19 @@
 // What every end-to-end scenario shares: a recorder for the three host
-// callbacks (counted, libuv style), the stand-in peers, and a fixture that
-// starts the library with short reconnect intervals and stops it again.
+// callbacks (counted, libuv style), the stand-in peers, a fixture that
+// starts the library with short reconnect intervals and stops it again, and
+// a working directory of its own for scenarios that keep a file log.
 #ifndef TESTS_E2E_E2EHARNESS_H
 #define TESTS_E2E_E2EHARNESS_H
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -183,6 +188,47 @@ class ServiceTest : public ::testing::Test {
 #ifdef EAS_E2E_CHECK_LIVE_MESSAGES
   int32_t baseline_ = 0;
 #endif
+};
+
+// A fresh directory under the system's temporary one, the working directory
+// while the object lives (the library writes its log below it); removed
+// at the end.
+class WorkDirectory {
+ public:
+  explicit WorkDirectory(const std::string& name) : old_(std::filesystem::current_path()) {
+    path_ = std::filesystem::temp_directory_path() /
+            (name + "_" + std::to_string(peers::NowMs()) + "_" +
+             std::to_string(reinterpret_cast<uintptr_t>(this) & 0xFFFF));
+    std::filesystem::create_directories(path_);
+    std::filesystem::current_path(path_);
+  }
+  ~WorkDirectory() {
+    std::error_code ec;
+    std::filesystem::current_path(old_, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  WorkDirectory(const WorkDirectory&) = delete;
+  WorkDirectory& operator=(const WorkDirectory&) = delete;
+
+  // The texts of all regular files below it, one after the other; their
+  // number in *files.
+  std::string AllFileText(int* files) const {
+    std::string everything;
+    *files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+      if (!entry.is_regular_file()) continue;
+      ++*files;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      everything += text.str();
+    }
+    return everything;
+  }
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path path_;
 };
 
 #endif  // TESTS_E2E_E2EHARNESS_H

@@ -271,10 +271,11 @@ TEST_F(FileHandlerTest, PartialFlushesKeepEveryByteInOrder) {
 }
 
 TEST_F(FileHandlerTest, ConsoleGetsTheMessageAlone) {
+  // Before the handler, which writes to the standard error it was made with.
+  testing::internal::CaptureStderr();
   CFileLogHandler console(5);
   EXPECT_EQ(2, console.Fd());
   EXPECT_FALSE(console.Detailed());
-  testing::internal::CaptureStderr();
   EXPECT_TRUE(console.Write(Record(5, "to the console")));
   EXPECT_TRUE(console.Write(Record(4, "too low")));
   EXPECT_EQ("to the console\n", testing::internal::GetCapturedStderr());

@@ -69,8 +69,9 @@ TEST(LogFile, LineLayoutAndDayFile) {
 TEST(LogFile, LevelTagsAndEcho) {
   LogFile log;
   log.SetMinLevel(0);
-  log.SetEchoConsole(true);
+  // Before the echo, which writes to the standard error it was turned on with.
   testing::internal::CaptureStderr();
+  log.SetEchoConsole(true);
   for (int level = 0; level < 4; ++level) {
     PrintAt(log, At(2024, 12, 31, 1, 2, 3, 4), "a/b.cpp", level, level, "m");
   }

@@ -14,6 +14,9 @@
 
 namespace {
 
+// A capture of standard error puts a file of its own on descriptor 2, so it
+// begins before the console handler is set up: the handler writes only to
+// the standard error it was made with.
 class LogInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -37,12 +40,12 @@ TEST_F(LogInstanceTest, LevelFiveReachesConsoleAtOnceAndFileAtDeletion) {
   LogInstance* log = GetLogInstance();
   ASSERT_EQ(log, GetLogInstance());
   EXPECT_EQ("QEVLog", log->Core()->Name());
+  testing::internal::CaptureStderr();
   EXPECT_EQ(0, log->SetConsoleHandler(LOG_INFO));
   EXPECT_EQ(0, log->SetFileHandler(LOG_INFO, Prefix().c_str()));
   EXPECT_EQ(0, log->ConsoleSlot());
   EXPECT_EQ(1, log->FileSlot());
 
-  testing::internal::CaptureStderr();
   EXPECT_TRUE(LogPrint(log->Core(), LOG_CONFIG, "a.cpp", 1, "below %d", 4));
   EXPECT_TRUE(LogPrint(log->Core(), LOG_INFO, "a.cpp", 2, "info %s", "five"));
   QZ_LOG(LOG_WARNING, "warning %d", 6);
@@ -62,13 +65,13 @@ TEST_F(LogInstanceTest, LevelFiveReachesConsoleAtOnceAndFileAtDeletion) {
 
 TEST_F(LogInstanceTest, LevelEightInstallsNoHandler) {
   LogInstance* log = GetLogInstance();
+  testing::internal::CaptureStderr();
   log->SetConsoleHandler(LOG_OFF);
   log->SetFileHandler(9, Prefix().c_str());
   EXPECT_EQ(nullptr, log->ConsoleHandler());
   EXPECT_EQ(nullptr, log->FileHandler());
   EXPECT_EQ(-1, log->ConsoleSlot());
   EXPECT_EQ(-1, log->FileSlot());
-  testing::internal::CaptureStderr();
   QZ_LOG(LOG_SEVERE, "nowhere");
   EXPECT_EQ("", testing::internal::GetCapturedStderr());
   EXPECT_TRUE(FilesUnder(dir.Path()).empty());
@@ -90,17 +93,17 @@ TEST_F(LogInstanceTest, ReplacingAHandlerFreesItsSlot) {
 
 TEST_F(LogInstanceTest, LongMessageIsCut) {
   LogInstance* log = GetLogInstance();
-  log->SetConsoleHandler(LOG_ALL);
   std::string longText(2000, 'L');
   testing::internal::CaptureStderr();
+  log->SetConsoleHandler(LOG_ALL);
   QZ_LOG(LOG_INFO, "%s", longText.c_str());
   EXPECT_EQ(std::string(1023, 'L') + "\n", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(LogInstanceTest, OutOfRangeLevelsAreDropped) {
   LogInstance* log = GetLogInstance();
-  log->SetConsoleHandler(LOG_ALL);
   testing::internal::CaptureStderr();
+  log->SetConsoleHandler(LOG_ALL);
   QZ_LOG(-1, "negative");
   QZ_LOG(9, "beyond");
   QZ_LOG(LOG_OFF, "off");

@@ -72,8 +72,9 @@ TEST(AlarmConfirmMessages, Decodes) {
 
 // Neither a refused password nor a received one reaches a log line.
 TEST(AlarmConfirmMessages, PasswordsNeverReachTheLog) {
-  GetLogInstance()->SetConsoleHandler(0);
+  // Before the handler, which writes to the standard error it was made with.
   testing::internal::CaptureStderr();
+  GetLogInstance()->SetConsoleHandler(0);
   {
     Owned<KGMCUUserPwdUpdateRequest> refused(2195, true);
     std::strcpy(refused->oldPwd, "Old&Secret");

@@ -132,8 +132,9 @@ TEST(ClientUserMessages, ALeaderListThatDoesNotFitIsNotSent) {
 }
 
 TEST(ClientUserMessages, PasswordsNeverReachTheLog) {
-  GetLogInstance()->SetConsoleHandler(0);
+  // Before the handler, which writes to the standard error it was made with.
   testing::internal::CaptureStderr();
+  GetLogInstance()->SetConsoleHandler(0);
   {
     Owned<KGMCUGetFunRightRequest> refused(NewRequestOf<KGMCUGetFunRightRequest>(2219));
     std::strcpy(refused->password, "Pass&Secret");
