@@ -135,7 +135,9 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   int SendMessage(KGMMessage* message) {
     if (message == nullptr || !connected_.load()) return -1;
     HTTPCommon& http = message->Http();
-    if (HasExternalBody(*message)) {
+    // A large request's own copy of its block is left from an earlier
+    // Encode, which this one replaces or drops: it says nothing of this send.
+    if (HasExternalBody(*message) && !message->externalBodyIsCopy) {
       if (!ExternalBodyFits(*message)) return -1;
       http.contentLength = static_cast<int32_t>(message->externalBodyLength);
       http.contentType = CONTENT_TYPE_OCTET_STREAM;

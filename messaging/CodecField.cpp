@@ -66,6 +66,13 @@ const char* FieldText(KGMMessage& message, const CodecField& field) {
   return nullptr;
 }
 
+const char* FieldValueText(KGMMessage& message, const CodecField& field,
+                           char (&scratch)[kFieldNumberTextSize]) {
+  if (const char* text = FieldText(message, field)) return text;
+  FormatFieldValue(message, field, scratch, kFieldNumberTextSize);
+  return scratch;
+}
+
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value) {
   if (!field.access || !value) return;
   StoreValueAt(field.access(&message), field.kind, field.width, field.flags, value);

@@ -196,6 +196,11 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
 // The text of a Text or String field (null for other kinds).
 const char* FieldText(KGMMessage& message, const CodecField& field);
 
+// The value text an encoder writes for `field`: its own text for a Text or
+// String field, else its number formatted whole into `scratch`.
+const char* FieldValueText(KGMMessage& message, const CodecField& field,
+                           char (&scratch)[kFieldNumberTextSize]);
+
 // Converts `value` into the field by its kind, through the readers of
 // NumberText.h: unsigned 32-bit clamped as strtoul with a 32-bit long
 // (u8/u16 keep the low bits), signed 32-bit clamped as strtol (or by the

@@ -104,11 +104,7 @@ void AppendField(KGMMessage& message, const CodecField& field, char* body, int p
   }
   // A number whole: only the pair scratch cuts it, with its log line.
   char value[kFieldNumberTextSize];
-  const char* text = FieldText(message, field);
-  if (!text) {
-    FormatFieldValue(message, field, value, sizeof(value));
-    text = value;
-  }
+  const char* text = FieldValueText(message, field, value);
   if (field.flags & kFieldDirect) {
     FormAppend(body, text);
     return;
@@ -466,11 +462,7 @@ bool UrlHelperEncodeBody(KGMMessage& message, const FormSpec& spec) {
     const CodecField& field = spec.fields[i];
     if (field.kind == FieldKind::Literal || (field.flags & kFieldDecodeOnly)) continue;
     char number[kFieldNumberTextSize];
-    const char* text = FieldText(message, field);
-    if (!text) {
-      FormatFieldValue(message, field, number, sizeof(number));
-      text = number;
-    }
+    const char* text = FieldValueText(message, field, number);
     if ((field.flags & kFieldOptionalPair) && text[0] == '\0') continue;
     form.SetString(field.key, text);
   }

@@ -7,14 +7,21 @@
 // here and the body goes out from the message's `externalBody`, which the
 // message layer joins behind the head.
 //
-// Where a large request's body comes from when it is encoded:
-//  - `externalBody` already set with exactly `ownedBuffers.bodyLength`
-//    bytes, or set while `ownedBuffers` holds no body (SetExternalBody
-//    alone): used as it is, its length the Content-Length;
+// Where a large request's body comes from when it is encoded (one home
+// for each send, decided afresh at every Encode):
+//  - `externalBody` given by SetExternalBody with exactly
+//    `ownedBuffers.bodyLength` bytes, or while `ownedBuffers` holds no
+//    body (SetExternalBody alone): used as it is, its length the
+//    Content-Length;
 //  - otherwise `ownedBuffers.bodyData` (bodyLength bytes): copied into
-//    `externalBody` (8192 or more) or into the inline `body` (below);
+//    `externalBody` (8192 or more; `externalBodyIsCopy` marks the copy)
+//    or behind the head (below; the inline `body` is left alone);
 //  - otherwise, below 8192, the inline `body` must hold at least
-//    bodyLength characters of text.
+//    bodyLength characters of text;
+//  - with no body anywhere the Content-Length is that of the inline text,
+//    0 when it is empty.
+// Encode's own copy is dropped at the next Encode before anything else,
+// so a body the sender took away or replaced is never sent again.
 // Anything else is refused (Encode returns -1): a large body is never
 // sent from a buffer that does not hold it.
 //

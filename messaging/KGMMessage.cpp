@@ -169,7 +169,8 @@ KGMMessage::KGMMessage()
       sendBuffer(nullptr),
       sendLength(0),
       externalBody(nullptr),
-      externalBodyLength(0) {
+      externalBodyLength(0),
+      externalBodyIsCopy(false) {
   static constexpr char kVersion[] = "1.0.0.0";
   static_assert(sizeof(kVersion) <= sizeof(version), "the default version fits");
   std::memcpy(version, kVersion, sizeof(kVersion));
@@ -189,6 +190,7 @@ bool KGMMessage::SetExternalBody(const void* data, uint32_t length) {
   delete[] externalBody;
   externalBody = nullptr;
   externalBodyLength = 0;
+  externalBodyIsCopy = false;
   if (!data || length == 0) return true;
   externalBody = new (std::nothrow) uint8_t[length];
   if (!externalBody) return false;

@@ -110,8 +110,9 @@ class KGMMessage : public QZ_IAddRefAble {
   // The message's HTTP text part.
   virtual HTTPCommon& Http() = 0;
 
-  // Replaces the external body by a copy of `data` (null or 0 clears it).
-  // False when memory ran out (the message then has no external body).
+  // Replaces the external body by a copy of `data` (null or 0 clears it),
+  // a body of the sender's own. False when memory ran out (the message
+  // then has no external body).
   bool SetExternalBody(const void* data, uint32_t length);
 
   char version[16];
@@ -125,6 +126,9 @@ class KGMMessage : public QZ_IAddRefAble {
   char useless[4];  // short result text of bodies without own data (<= 3 chars)
   uint8_t* externalBody;   // body sent after the head in place of the inline body
   uint32_t externalBodyLength;
+  // True while `externalBody` is the copy a large request's Encode made of
+  // its data block rather than a body given by SetExternalBody.
+  bool externalBodyIsCopy;
 };
 
 class KGMMessageRequest : public KGMMessage, public HTTPRequest {

@@ -49,13 +49,8 @@ int XmlEncode(KGMMessage& message, const XmlSpec& spec) {
   for (size_t i = 0; i < spec.count; ++i) {
     const CodecField& field = spec.fields[i];
     if (field.kind == FieldKind::Literal || (field.flags & kFieldDecodeOnly)) continue;
-    const char* text = FieldText(message, field);
-    char number[64];
-    if (!text) {
-      FormatFieldValue(message, field, number, sizeof(number));
-      text = number;
-    }
-    XmlAddTextElement(root, field.key, text);
+    char number[kFieldNumberTextSize];
+    XmlAddTextElement(root, field.key, FieldValueText(message, field, number));
   }
   HTTPCommon& http = message.Http();
   if (XmlPrintToBody(http, document) < 0) return -1;

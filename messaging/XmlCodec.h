@@ -22,11 +22,11 @@
 //   const XmlSpec KGMCUExampleResponse::kSpec = MakeXmlSpec(KGMCUExampleResponse::kFields);
 //
 // Rules the engine keeps:
-//  - encode: numbers formatted into 64 bytes ("%u", "%d", "%llu", "%lld",
-//    "%f"), texts as they stand (an empty text still gets its element and
-//    an empty text child); the document is printed with capacity 8192 and
-//    placed as the body (XmlPrintToBody); a print failure returns -1,
-//    nothing is sent and the body stays as it was;
+//  - encode: numbers formatted whole by FieldValueText ("%u", "%d",
+//    "%llu", "%lld", "%f"), texts as they stand (an empty text still gets
+//    its element and an empty text child); the document is printed with
+//    capacity 8192 and placed as the body (XmlPrintToBody); a print
+//    failure returns -1, nothing is sent and the body stays as it was;
 //    otherwise Content-Length = printed length, content type 1, and the
 //    HTTP text is finished.
 //  - decode: -1 when the HTTP decode fails; a body shorter than

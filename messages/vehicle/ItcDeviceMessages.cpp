@@ -64,12 +64,8 @@ void Lists(Itc& m, ChannelList (&out)[kChannelLists]) {
 
 void AppendSingles(Itc& m, const CodecField* fields, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    char value[64];
-    const char* text = FieldText(m, fields[i]);
-    if (!text) {
-      FormatFieldValue(m, fields[i], value, sizeof(value));
-      text = value;
-    }
+    char value[kFieldNumberTextSize];
+    const char* text = FieldValueText(m, fields[i], value);
     FormAppendPair(m.body, kPairBuffer, "%s=%s%s", fields[i].key, text,
                    (fields[i].flags & kFieldLast) ? "" : "&");
   }

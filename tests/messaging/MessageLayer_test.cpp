@@ -344,54 +344,159 @@ class LargeRequest : public KGMLargeMessageRequest {
   LargeRequest() { method = METHOD_POST; }
 };
 
+// A new large request; the caller holds one reference.
+LargeRequest* NewLargeRequest() {
+  auto* m = new LargeRequest();
+  m->AddRef();
+  return m;
+}
+
+// Bytes 1, 1 + step, 1 + 2 * step ... (mod 256), so a body from another
+// source or offset is told apart.
+std::string PatternBytes(size_t size, int step) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * step + 1);
+  return bytes;
+}
+
+// The ways a sender gives a large request its body.
+bool GiveInBlock(LargeRequest& r, const std::string& b) {
+  return r.ownedBuffers.SetBody(b.data(), static_cast<uint32_t>(b.size()));
+}
+bool GiveExternal(LargeRequest& r, const std::string& b) {
+  return r.SetExternalBody(b.data(), static_cast<uint32_t>(b.size()));
+}
+
+// The peer's message `index`, the last one read, whose text begins at
+// `rawStart` of the peer's bytes: exactly `bytes`, announced as such.
+void ExpectWholeBody(const LoopbackPeer& peer, size_t index, size_t rawStart,
+                     const std::string& bytes) {
+  const auto& got = peer.messages()[index];
+  EXPECT_EQ(static_cast<int>(bytes.size()), got.contentLength);
+  EXPECT_TRUE(got.body == bytes) << "a body of " << got.body.size() << " bytes, not those sent";
+  const std::string raw = peer.raw().substr(rawStart);
+  const size_t head = raw.find("\r\n\r\n");
+  ASSERT_NE(std::string::npos, head);
+  EXPECT_NE(std::string::npos, raw.substr(0, head).find(
+                                   "\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n"));
+  EXPECT_EQ(head + 4 + bytes.size(), raw.size());
+}
+
 TEST_F(MessageLayerTest, LargeRequestsGoOutWholeOnTheFirstSend) {
   const struct {
     const char* name;
     size_t size;
     bool (*give)(LargeRequest&, const std::string&);
   } ways[] = {
-      {"body in the data block", 20000,
-       [](LargeRequest& r, const std::string& b) {
-         return r.ownedBuffers.SetBody(b.data(), static_cast<uint32_t>(b.size()));
-       }},
-      {"body by SetExternalBody", 20000,
-       [](LargeRequest& r, const std::string& b) {
-         return r.SetExternalBody(b.data(), static_cast<uint32_t>(b.size()));
-       }},
-      {"short body by SetExternalBody", 100,
-       [](LargeRequest& r, const std::string& b) {
-         return r.SetExternalBody(b.data(), static_cast<uint32_t>(b.size()));
-       }},
+      {"body in the data block", 20000, GiveInBlock},
+      {"body by SetExternalBody", 20000, GiveExternal},
+      {"short body by SetExternalBody", 100, GiveExternal},
   };
   // One way at a time, so that a failing one does not hide the others.
   auto sendsWhole = [&](const auto& way) {
     SCOPED_TRACE(way.name);
-    std::string bytes(way.size, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + 1);
+    const std::string bytes = PatternBytes(way.size, 13);
     RecordingHandler h;
     LoopbackPeer peer;
     CMessageLayer layer(&h);
     Join(&layer, &peer);
-    auto* m = new LargeRequest();
-    m->AddRef();
+    LargeRequest* m = NewLargeRequest();
     m->sequence = 31;
     ASSERT_TRUE(way.give(*m, bytes));
     EXPECT_EQ(0, layer.SendMessage(m));
     m->Release();
 
     ASSERT_TRUE(peer.ReadMessages(1));
-    const auto& got = peer.messages()[0];
-    EXPECT_EQ(31u, got.sequence);
-    EXPECT_EQ(static_cast<int>(way.size), got.contentLength);
-    EXPECT_TRUE(got.body == bytes) << "a body of " << got.body.size() << " bytes, not those sent";
-    const size_t head = peer.raw().find("\r\n\r\n");
-    ASSERT_NE(std::string::npos, head);
-    EXPECT_NE(std::string::npos, peer.raw().substr(0, head).find(
-                                     "\r\nContent-Length: " + std::to_string(way.size) + "\r\n"));
-    EXPECT_EQ(head + 4 + way.size, peer.raw().size());
+    EXPECT_EQ(31u, peer.messages()[0].sequence);
+    ExpectWholeBody(peer, 0, 0, bytes);
     EXPECT_TRUE(BackToBaseline());
   };
   for (const auto& way : ways) sendsWhole(way);
+}
+
+TEST_F(MessageLayerTest, AResentLargeRequestCarriesOnlyItsNewBody) {
+  // How the sender changes or takes away the body between sends.
+  typedef bool (*Give)(LargeRequest&, const std::string&);
+  const Give emptyBlock = [](LargeRequest& r, const std::string&) {
+    r.ownedBuffers.Clear();
+    return true;
+  };
+  const Give blockToExternal = [](LargeRequest& r, const std::string& b) {
+    r.ownedBuffers.Clear();
+    return GiveExternal(r, b);
+  };
+  const Give noExternal = [](LargeRequest& r, const std::string&) {
+    return r.SetExternalBody(nullptr, 0);
+  };
+  const Give externalToBlock = [](LargeRequest& r, const std::string& b) {
+    return r.SetExternalBody(nullptr, 0) && GiveInBlock(r, b);
+  };
+  const struct {
+    const char* name;
+    size_t firstSize;
+    Give first;
+    size_t secondSize;  // 0: the second send has no body
+    Give second;
+  } cases[] = {
+      {"block, then the block emptied", 20000, GiveInBlock, 0, emptyBlock},
+      {"block, then a new block of the same length", 20000, GiveInBlock, 20000, GiveInBlock},
+      {"block, then a short block", 20000, GiveInBlock, 100, GiveInBlock},
+      {"block, then a longer block", 20000, GiveInBlock, 30000, GiveInBlock},
+      {"block, then SetExternalBody instead", 20000, GiveInBlock, 20000, blockToExternal},
+      {"short block, then the block emptied", 100, GiveInBlock, 0, emptyBlock},
+      {"short block, then a large block", 100, GiveInBlock, 20000, GiveInBlock},
+      {"SetExternalBody, then cleared", 20000, GiveExternal, 0, noExternal},
+      {"SetExternalBody, then a block instead", 20000, GiveExternal, 20000, externalToBlock},
+  };
+  // One case at a time, each on a connection of its own.
+  auto resends = [&](const auto& c) {
+    SCOPED_TRACE(c.name);
+    const std::string firstBytes = PatternBytes(c.firstSize, 13);
+    const std::string secondBytes = PatternBytes(c.secondSize, 7);
+    RecordingHandler h;
+    LoopbackPeer peer;
+    CMessageLayer layer(&h);
+    Join(&layer, &peer);
+    LargeRequest* m = NewLargeRequest();
+    ASSERT_TRUE(c.first(*m, firstBytes));
+    ASSERT_EQ(0, layer.SendMessage(m));
+    ASSERT_TRUE(peer.ReadMessages(1));
+    ExpectWholeBody(peer, 0, 0, firstBytes);
+    // Changed only once the layer is done with the first send.
+    ASSERT_TRUE(WaitFor([&] { return layer.SentMessageCount() == 0; }));
+    const size_t rawStart = peer.raw().size();
+    ASSERT_TRUE(c.second(*m, secondBytes));
+    EXPECT_EQ(0, layer.SendMessage(m));
+    m->Release();
+    ASSERT_TRUE(peer.ReadMessages(2));
+    ExpectWholeBody(peer, 1, rawStart, secondBytes);
+    EXPECT_TRUE(BackToBaseline());
+  };
+  for (const auto& c : cases) resends(c);
+}
+
+TEST_F(MessageLayerTest, ALargeRequestRefusedForItsSizeGoesOutWithItsNextBody) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+  LargeRequest* m = NewLargeRequest();
+  const std::string tooLarge(StreamAssembler::kLargeBodyLimit + 1, 'z');
+  ASSERT_TRUE(m->ownedBuffers.SetBody(tooLarge.data(), static_cast<uint32_t>(tooLarge.size())));
+  {
+    LogCapture log;
+    EXPECT_EQ(-1, layer.SendMessage(m));
+    EXPECT_EQ(1u, log.CountHolding({"external body of 16777217 bytes is too large"}));
+  }
+  const std::string next(20000, 'n');
+  ASSERT_TRUE(m->ownedBuffers.SetBody(next.data(), static_cast<uint32_t>(next.size())));
+  EXPECT_EQ(0, layer.SendMessage(m));
+  m->Release();
+  ASSERT_TRUE(peer.ReadMessages(1));
+  EXPECT_EQ(20000, peer.messages()[0].contentLength);
+  EXPECT_TRUE(peer.messages()[0].body == next);
+  EXPECT_EQ(std::string::npos, peer.raw().find("zzzz"));
+  EXPECT_TRUE(BackToBaseline());
 }
 
 // A form request whose encoder sets Content-Length from its inline body.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -32,6 +34,20 @@ const CodecField KGMSampleXmlResponse::kFields[] = {
     Field<&KGMSampleXmlResponse::name>("name"),
 };
 const XmlSpec KGMSampleXmlResponse::kSpec = MakeXmlSpec(KGMSampleXmlResponse::kFields);
+
+// An answer with a double, whose "%f" text can run to 317 characters.
+class KGMSampleRatioXmlResponse : public KGMMessageResponse {
+ public:
+  int Encode() override { return XmlEncode(*this, kSpec); }
+  int Decode(const char* t, uint32_t n) override { return XmlDecode(*this, kSpec, t, n); }
+  double ratio = 0;
+  static const CodecField kFields[];
+  static const XmlSpec kSpec;
+};
+const CodecField KGMSampleRatioXmlResponse::kFields[] = {
+    Field<&KGMSampleRatioXmlResponse::ratio>("ratio", kFieldRequired),
+};
+const XmlSpec KGMSampleRatioXmlResponse::kSpec = MakeXmlSpec(KGMSampleRatioXmlResponse::kFields);
 
 class PlainResponse : public KGMMessageResponse {
  public:
@@ -192,6 +208,26 @@ TEST(XmlCodecTest, SampleClassRoundTrip) {
   EXPECT_EQ(-3, in.delta);
   EXPECT_EQ(1ull << 40, in.total);
   EXPECT_STREQ("a&b", in.name);
+}
+
+TEST(XmlCodecTest, NumbersAreWrittenWhole) {
+  const double values[] = {1e70, -DBL_MAX, 0.25};
+  for (double value : values) {
+    char whole[400];
+    std::snprintf(whole, sizeof(whole), "%f", value);
+    SCOPED_TRACE(whole);
+    KGMSampleRatioXmlResponse out;
+    out.ratio = value;
+    ASSERT_EQ(0, out.Encode());
+    EXPECT_EQ(std::string(kDecl) + "<body>\n  <ratio>" + whole + "</ratio>\n</body>\n",
+              std::string(out.body));
+
+    KGMSampleRatioXmlResponse in;
+    std::string text(out.head, out.encodedLength);
+    EXPECT_EQ(static_cast<int>(text.size()),
+              in.Decode(text.data(), static_cast<uint32_t>(text.size())));
+    EXPECT_DOUBLE_EQ(value, in.ratio);
+  }
 }
 
 TEST(XmlCodecTest, EncodeRefusesABodyThatDoesNotFit) {
