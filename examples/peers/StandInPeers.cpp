@@ -243,10 +243,13 @@ void PeerServer::AcceptLoop() {
     auto connection = std::make_shared<Connection>();
     connection->socket = s;
     accepted_.fetch_add(1);
-    std::lock_guard<std::mutex> guard(mutex_);
-    peerPorts_.push_back(qz::AddrPort(&peer));
-    connections_.push_back(connection);
-    threads_.emplace_back([this, connection] { ReadLoop(connection); });
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      peerPorts_.push_back(qz::AddrPort(&peer));
+      connections_.push_back(connection);
+      threads_.emplace_back([this, connection] { ReadLoop(connection); });
+    }
+    OnAccepted();
   }
 }
 
@@ -379,6 +382,10 @@ void StandInPts::OnMessage(const WireMessage& m) {
                        XmlBody({{"easId", "0"}, {"sessionkey", form["sessionkey"]},
                                 {"time", "1700000000"}, {"expires", "30"}})));
   }
+}
+
+void StandInPts::OnAccepted() {
+  if (pictureOnAccept.load()) PushPicture({{"devid", "on-accept"}, {"carNum", "ZL-0001"}});
 }
 
 bool StandInPts::PushPicture(const std::vector<std::pair<std::string, std::string>>& pairs) {

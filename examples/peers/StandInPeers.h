@@ -99,6 +99,9 @@ class PeerServer {
   // Called on the connection's reader thread for each message; the
   // message is recorded after the call.
   virtual void OnMessage(const WireMessage& message) {}
+  // Called on the accept thread right after a connection was accepted,
+  // once it is the newest one (the one Send writes to).
+  virtual void OnAccepted() {}
   uint32_t NextSequence() { return ++sequence_; }
 
  private:
@@ -151,11 +154,17 @@ class StandInPts : public PeerServer {
   // changes loginStatus waits on this so the change cannot race the answer.
   std::atomic<int> refusedLogins{0};
 
+  // When set, every accepted connection gets a picture (devid "on-accept")
+  // at once, without waiting for the login: what a server with pictures
+  // queued for its clients does.
+  std::atomic<bool> pictureOnAccept{false};
+
   // Pushes "funNotifyPtsPictureInfo" with the pairs in the given order.
   bool PushPicture(const std::vector<std::pair<std::string, std::string>>& pairs);
 
  protected:
   void OnMessage(const WireMessage& message) override;
+  void OnAccepted() override;
 };
 
 }  // namespace peers
