@@ -15,16 +15,28 @@
  *
  * Starting and stopping. Call EAS_Init once, then the other functions, then
  *   EAS_Clean. EAS_Init may be called again after EAS_Clean. Do not call
- *   EAS_Init or EAS_Clean while another EAS_ function runs. The setters and
- *   EAS_ForceFlush work whether or not the library is started; callbacks and
- *   the reconnect intervals keep their values across EAS_Clean.
+ *   EAS_Init or EAS_Clean from inside a callback, nor while another EAS_
+ *   function runs on a host thread. The setters and EAS_ForceFlush work
+ *   whether or not the library is started; callbacks and the reconnect
+ *   intervals keep their values across EAS_Clean.
  *
  * Threads. The other functions may be called from any host thread. All three
  *   callbacks run on the library's single network receiver thread, one at a
  *   time, never on a host thread. A callback that blocks stalls every
- *   connection; a callback must not call EAS_Clean, EAS_DeletePTS or
- *   EAS_AddPTS. Install callbacks before EAS_Init, or at least before
+ *   connection. Install callbacks before EAS_Init, or at least before
  *   adding servers.
+ *
+ * Calls from inside a callback. A callback may call every function but
+ *   EAS_Init and EAS_Clean, while other host threads call them too:
+ *   EAS_AddPTS and EAS_DeletePTS, also for the very server the callback is
+ *   for, EAS_RegisterPCS, EAS_SendAlarm2PCS, the setters and
+ *   EAS_ForceFlush. A server removed or replaced from inside its own
+ *   callback makes no further callback; the record of that call stays valid
+ *   until the callback returns. A host thread's EAS_DeletePTS (or
+ *   EAS_AddPTS replacing a server) returns once no callback for the removed
+ *   server runs any more, so it must not hold a lock of the host's that a
+ *   callback waits for. EAS_Clean may run while a callback is in progress;
+ *   from then on the calls a callback makes return -1.
  *
  * Ownership. Records passed in are read during the call only; the library
  *   keeps no pointer to them. A record pointer handed to a callback is valid

@@ -107,6 +107,9 @@ struct ArmedCall {
   std::string what;  // for messages
   std::function<int32_t()> call;
   bool returnsHandle = false;  // EAS_AddPTS: a handle above 0; otherwise 0
+  // Made while EAS_Clean may be stopping the library: -1 ("not started")
+  // is a right answer too.
+  bool duringClean = false;
 };
 
 // The callbacks' side of a test: records every callback (through the
@@ -139,6 +142,10 @@ class Probe {
     auto* p = static_cast<Probe*>(user);
     Recorder::OnPicture(handle, record, size, p->recorder_);
     p->Fire(Callback::kPicture, handle);
+    // The record stays valid until the callback returns, also when the call
+    // removed the server it came from (ASan sees a read of a freed one).
+    volatile char first = record->carNum[0];
+    (void)first;
     return 0;
   }
 
@@ -188,7 +195,8 @@ class Probe {
       const uint64_t start = peers::NowMs();
       const int32_t result = call_.call();
       const uint64_t took = peers::NowMs() - start;
-      if (call_.returnsHandle ? result <= 0 : result != 0) {
+      const bool stopped = call_.duringClean && result == -1;
+      if (!stopped && (call_.returnsHandle ? result <= 0 : result != 0)) {
         if (badResults_.fetch_add(1) == 0) firstBad_.store(result);
       }
       uint64_t longest = longestMs_.load();
@@ -681,7 +689,8 @@ TEST_F(CleanWhilePicturesStream, CleanReturnsEveryRound) {
     Phase("round " + std::to_string(round + 1) + ": start and add");
     if (round > 0) StartLibrary();
     probe.Arm(Callback::kPicture, 0,
-              {"EAS_DeletePTS of an id no server has", [] { return EAS_DeletePTS(kServerNobody); }},
+              {"EAS_DeletePTS of an id no server has", [] { return EAS_DeletePTS(kServerNobody); },
+               false, true},
               true);
     const int32_t handle = AddServer(kServerA, pts.Port());
     ASSERT_GT(handle, 0);

@@ -19,13 +19,17 @@ std::string TextAt(const EAS_PictureRecord& r, size_t offset) {
 }
 
 TEST_F(ServiceTest, PtsLoginWithTheDefaultUserReportsOnline) {
-  if (std::getenv("EAS_PTS_USER") != nullptr) GTEST_SKIP() << "runs without EAS_PTS_USER";
+  // The defaults, unless the environment that EAS_Init read names others.
+  const char* user = std::getenv("EAS_PTS_USER");
+  const char* password = std::getenv("EAS_PTS_PASSWORD");
+  const std::string body = std::string("username=") + (user != nullptr && *user ? user : "qrnc") +
+                           "&password=" + (password != nullptr && *password ? password : "kvt");
   int32_t handle = AddPtsAndWaitOnline(501);
   EXPECT_EQ(1, handle);
   auto logins = pts.Received("funLoginPts");
   ASSERT_EQ(1u, logins.size());
   EXPECT_EQ("POST http://:0/funLoginPts HTTP/1.1", logins[0].startLine);
-  EXPECT_EQ("username=qrnc&password=kvt", logins[0].body);
+  EXPECT_EQ(body, logins[0].body);
   EXPECT_EQ("UnKnown", logins[0].unit);
   auto events = recorder.Service();
   ASSERT_EQ(1u, events.size());
