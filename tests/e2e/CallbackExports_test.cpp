@@ -388,8 +388,11 @@ EAS_AlarmRecord Alarm(const std::string& id) {
 }
 
 // Two host threads that add servers with fresh ids (keeping at most four
-// of them) and replace two servers over and over, all against one
-// stand-in PTS, until stopped.
+// of them) and replace two servers over and over, until stopped. Their
+// servers are at a port where nothing listens: every add and every removal
+// goes through the registry and the receiver all the same, without
+// hundreds of live connections per cell (which Wine's socket server does
+// not survive when many cells run at once).
 class HostRace {
  public:
   explicit HostRace(int port) : port_(port) {}
@@ -437,13 +440,12 @@ class HostRace {
 };
 
 // `pts` (the fixture's) serves A, ptsB serves B and the new server, pcs2
-// is the second PCS, ptsRace takes the racing threads' servers.
+// is the second PCS.
 class CallbackExports : public CallbackHarness, public ::testing::WithParamInterface<Cell> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ptsB.Start());
     ASSERT_TRUE(pcs2.Start());
-    ASSERT_TRUE(ptsRace.Start());
     CallbackHarness::SetUp();
     if (HasFatalFailure()) return;
     RegisterAndWaitOnline();
@@ -459,7 +461,6 @@ class CallbackExports : public CallbackHarness, public ::testing::WithParamInter
   }
   void TearDown() override {
     CallbackHarness::TearDown();
-    ptsRace.Stop();
     pcs2.Stop();
     ptsB.Stop();
   }
@@ -555,7 +556,6 @@ class CallbackExports : public CallbackHarness, public ::testing::WithParamInter
 
   peers::StandInPts ptsB;
   peers::StandInPcs pcs2;
-  peers::StandInPts ptsRace;
   int32_t handleA = 0;
   int32_t handleB = 0;
 };
@@ -567,7 +567,7 @@ TEST_P(CallbackExports, CallReturnsAndTheLibraryGoesOn) {
                            cell.callback == Callback::kPicture;
   probe.Arm(cell.callback, ptsCallback ? static_cast<uint32_t>(handleA) : 0, MakeCall(cell.call));
 
-  HostRace race(ptsRace.Port());
+  HostRace race(UnusedLoopbackPort());
   if (cell.racing) {
     Phase("racing host threads start");
     race.Start();
