@@ -1,5 +1,6 @@
 // The PTS side through the exports: login, heartbeat, pictures, removal and
 // replacement, and the connection coming and going.
+#include <atomic>
 #include <string>
 
 #include "tests/e2e/E2eHarness.h"
@@ -138,6 +139,40 @@ TEST_F(ServiceTest, DeletePtsClosesTheConnectionWithoutAnOfflineReport) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_EQ(1, pts.Accepted());  // no reconnect for a removed server
   EXPECT_EQ(0, recorder.CountService(EAS_SERVER_PTS, 0));
+}
+
+// A host frees what belongs to a server once EAS_DeletePTS returns: a
+// picture callback for it that is still running must have ended by then.
+struct SlowPicture {
+  static int OnPicture(uint32_t, EAS_PictureRecord*, uint32_t, void* user) {
+    auto* self = static_cast<SlowPicture*>(user);
+    self->inCallback.store(true);
+    self->calls.fetch_add(1);
+    // A host callback that takes a while, once the removal has begun.
+    WaitFor([self] { return self->deleting.load(); });
+    const uint64_t end = peers::NowMs() + 200;
+    while (peers::NowMs() < end) {
+    }
+    self->inCallback.store(false);
+    return 0;
+  }
+  std::atomic<bool> inCallback{false};
+  std::atomic<bool> deleting{false};
+  std::atomic<int> calls{0};
+};
+
+TEST_F(ServiceTest, DeletePtsReturnsOnceNoCallbackForTheServerRuns) {
+  AddPtsAndWaitOnline(501);
+  SlowPicture slow;
+  EAS_SetPictureCallBack(&SlowPicture::OnPicture, &slow);
+  ASSERT_TRUE(pts.PushPicture({{"carNum", "SLOW1"}}));
+  ASSERT_TRUE(WaitFor([&slow] { return slow.inCallback.load(); }));
+  slow.deleting.store(true);
+  EXPECT_EQ(0, EAS_DeletePTS(501));
+  EXPECT_FALSE(slow.inCallback.load());
+  ASSERT_TRUE(WaitFor([this] { return pts.ClosedByLibrary() == 1; }));
+  EXPECT_EQ(1, slow.calls.load());
+  EAS_SetPictureCallBack(&Recorder::OnPicture, &recorder);
 }
 
 TEST_F(ServiceTest, AddPtsWithTheSameServerIdReplacesTheConnection) {
