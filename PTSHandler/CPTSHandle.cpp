@@ -64,21 +64,22 @@ int32_t CPTSHandle::AddServer(const EAS_PtsServerRecord& record) {
   connection->picPort = record.picPort;
   connection->picPorty = record.picPorty;
   ConnectionRef old;
+  bool entered;
   {
     QZ_Guard<QZ_Mutex> guard(lock_);
     old = TakeOut(record.serverId);
-    if (!servers_.emplace(handle, connection).second) {
-      // Cannot happen (handles are never given out twice); the old one
-      // stays removed, as asked.
-      connection = nullptr;
-    } else {
-      // Under the lock: another thread may replace the connection after it.
+    // The lock is re-entrant: AddPTS enters it within this one hold.
+    entered = AddPTS(handle, connection);
+    // Under the lock: another thread may replace the connection after it.
+    if (entered) {
       QZ_LOG(LOG_INFO, "PTS server %u [%s, %s : %u] added as handle %u", record.serverId,
              connection->ip, connection->ipy, record.port, handle);
     }
   }
   LetGo(std::move(old));
-  if (connection == nullptr) return -1;
+  // Cannot happen (handles are never given out twice); the old one stays
+  // removed, as asked, and the new one goes outside the lock too.
+  if (!entered) return -1;
   return static_cast<int32_t>(handle);
 }
 
