@@ -3,7 +3,9 @@
 // thread. A PTS peer answers "funLoginPts" and "easHeartbeat" and, while
 // pushing is on, writes picture notifications as fast as its socket takes
 // them (or at a set rate); a PCS peer answers "register", "heartbeat" and
-// "cuDpAlarm" and counts the alarms.
+// "cuDpAlarm" and counts the alarms. A PCS peer can be made to stall: after
+// answering "register" it stops reading, its connection left open, as a
+// frozen PCS would, until the stall is turned off again.
 //
 // Every picture carries its peer's channel (devChnId), a per-peer serial
 // (picGroupStoreID, from 1 up) and the CLOCK_MONOTONIC nanoseconds at which
@@ -121,6 +123,8 @@ class PeerEngine {
     size_t batchSent = 0;
     bool loggedIn = false;
     bool wantOut = false;
+    bool stalled = false;  // a PCS peer that reads nothing until resumed
+    uint32_t events = 0;   // what epoll watches on fd
     size_t index = 0;
     std::atomic<uint64_t> accepted{0};
   };
@@ -194,6 +198,14 @@ class PeerEngine {
     pushing_ = on;
     Wake();
   }
+  // While on, a PCS peer that answers "register" stops reading there: the
+  // rest of what it has received and all that follows wait, the connection
+  // stays open and its answers still go out. Off: every stalled peer reads
+  // on where it stopped.
+  void SetPcsStalled(bool on) {
+    stallPcs_ = on;
+    Wake();
+  }
   // Closes a peer's connection at once (abortive when `reset`).
   void Drop(int i, bool reset) {
     std::lock_guard<std::mutex> g(commands_);
@@ -230,10 +242,16 @@ class PeerEngine {
     epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &e);
   }
   void Mod(Peer* p, bool wantOut) {
-    if (p->wantOut == wantOut) return;
     p->wantOut = wantOut;
+    Arm(p);
+  }
+  // Watches for reading unless stalled, for writing while a write waits.
+  void Arm(Peer* p) {
+    const uint32_t events = (p->stalled ? 0u : uint32_t(EPOLLIN)) | (p->wantOut ? uint32_t(EPOLLOUT) : 0u);
+    if (p->fd < 0 || events == p->events) return;
+    p->events = events;
     epoll_event e{};
-    e.events = EPOLLIN | (wantOut ? EPOLLOUT : 0u);
+    e.events = events;
     e.data.u64 = ConnTag(p->index);
     epoll_ctl(epoll_, EPOLL_CTL_MOD, p->fd, &e);
   }
@@ -259,6 +277,8 @@ class PeerEngine {
     p->batch.clear();
     p->batchSent = 0;
     p->wantOut = false;
+    p->stalled = false;
+    p->events = 0;
     connected_--;
   }
 
@@ -270,6 +290,8 @@ class PeerEngine {
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     p->fd = fd;
     p->wantOut = false;
+    p->stalled = false;
+    p->events = EPOLLIN;
     connected_++;
     acceptedTotal_++;
     p->accepted++;
@@ -291,6 +313,10 @@ class PeerEngine {
       if (!p->loggedIn) {
         p->loggedIn = true;
         loggedIn_++;
+      }
+      if (p->kind == kPcs && stallPcs_) {
+        p->stalled = true;
+        anyStalled_ = true;
       }
     } else if (m.operation == "heartbeat") {
       p->out += HeartbeatAnswer(m.sequence);
@@ -315,7 +341,19 @@ class PeerEngine {
       break;
     }
     Incoming m;
-    while (CutMessage(p->in, &m)) Answer(p, m);
+    while (!p->stalled && CutMessage(p->in, &m)) Answer(p, m);
+    if (p->stalled) Arm(p);
+  }
+
+  // The stall is off: read on, the messages that were left uncut first.
+  void Resume() {
+    anyStalled_ = false;
+    for (auto& p : peers_) {
+      if (p->fd < 0 || !p->stalled) continue;
+      p->stalled = false;
+      Arm(p.get());
+      Read(p.get());
+    }
   }
 
   // Fills the batch with up to `count` pictures stamped now.
@@ -376,6 +414,7 @@ class PeerEngine {
         for (auto& d : drops_) CloseConn(peers_[d.index].get(), d.reset);
         drops_.clear();
       }
+      if (anyStalled_ && !stallPcs_) Resume();
       const bool flood = pushing_ && rate_ <= 0;
       const bool paced = pushing_ && rate_ > 0;
       int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
@@ -394,7 +433,13 @@ class PeerEngine {
           continue;
         }
         if (p->fd < 0) continue;
-        if (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+        if (p->stalled && (events[i].events & (EPOLLHUP | EPOLLERR))) {
+          // epoll reports these even when nothing is watched: a dead
+          // connection is not kept.
+          CloseConn(p, false);
+          continue;
+        }
+        if (!p->stalled && (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR))) {
           Read(p);
           if (p->fd < 0) continue;
         }
@@ -449,6 +494,8 @@ class PeerEngine {
   std::atomic<bool> running_{false};
   std::atomic<bool> pushing_{false};
   std::atomic<double> rate_{0};
+  std::atomic<bool> stallPcs_{false};
+  bool anyStalled_ = false;  // engine thread only
   std::mutex commands_;
   std::vector<Drop_> drops_;
   std::atomic<uint64_t> sent_{0};

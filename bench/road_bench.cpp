@@ -17,11 +17,20 @@
 // and resident memory taken by the connections (in all, per connection,
 // and per connection added since the previous peer count).
 //
+// Then the alarm road, and a stalled PCS: one that stops reading after it
+// has accepted the registration, its connection open, while the host sends
+// alarms back to back; the resident memory this process gains meanwhile is
+// what the library holds for a PCS that does not read.
+//
 // Usage: eas_road_bench [--peers "1 10 100 500"] [--seconds 5] [--alarms 20000]
-//                       [--log-level 7] [--peer-threads 4]
+//                       [--stalled-alarms 40000] [--log-level 7] [--peer-threads 4]
+// --peers takes whole numbers separated by commas and/or blanks ("10,100",
+// "10 100"); --alarms or --stalled-alarms 0 leaves that road out. A flag or
+// value it does not understand ends it with status 2 and the usage on
+// standard error; --help prints the usage and the flags.
 // The library's log level defaults to 7 (SEVERE), so that the numbers are
-// the road's own; the alarm road is also run at 6 (WARNING), where every
-// alarm writes a log line.
+// the road's own; the alarm road and the stalled PCS are also run at 6
+// (WARNING), where every alarm writes a log line.
 #include <malloc.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -42,11 +51,11 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BenchFlags.h"
 #include "EAS_SDK.h"
 #include "PeerEngine.h"
 
@@ -192,6 +201,9 @@ class PeerGroup {
     for (const auto& e : engines_) n += e->connected();
     return n;
   }
+  void SetPcsStalled(bool on) {
+    for (auto& e : engines_) e->SetPcsStalled(on);
+  }
 
  private:
   std::vector<std::unique_ptr<bench::PeerEngine>> engines_;
@@ -206,7 +218,9 @@ int g_peerThreads = 4;
 // writes its counters and `result`, then publishes `ackGen` = that
 // generation. The peers' ports follow the structure in the mapping.
 struct PeerShared {
-  enum Command : int { kSetUpPts = 1, kSetUpPcs, kPush, kStopPush, kTearDown, kExit };
+  // kStallPcs: the PCS stops reading once it has answered "register" (it
+  // keeps the connection); kResumePcs: it reads on.
+  enum Command : int { kSetUpPts = 1, kSetUpPcs, kPush, kStopPush, kTearDown, kExit, kStallPcs, kResumePcs };
   std::atomic<int> command{0};
   std::atomic<int> peers{0};
   std::atomic<int> threads{1};
@@ -271,6 +285,11 @@ void Publish(PeerShared* shared, const PeerGroup* group) {
         case PeerShared::kStopPush:
           if (group && !group->StopPushing()) result = -1;
           break;
+        case PeerShared::kStallPcs:
+        case PeerShared::kResumePcs:
+          if (group) group->SetPcsStalled(command == PeerShared::kStallPcs);
+          else result = -1;
+          break;
         case PeerShared::kTearDown:
         case PeerShared::kExit:
           group.reset();  // stops the engines and closes every socket
@@ -334,6 +353,7 @@ class PeerProcess {
   // Once this has returned true, sent() is exact.
   bool StopPush() { return Command(PeerShared::kStopPush, 20); }
   bool TearDown() { return Command(PeerShared::kTearDown, 30); }
+  bool StallPcs(bool on) { return Command(on ? PeerShared::kStallPcs : PeerShared::kResumePcs, 10); }
 
   int Port(int i) const { return i < maxPorts_ && shared_ ? ports_[i].load(std::memory_order_relaxed) : -1; }
   uint64_t sent() const { return shared_ ? shared_->sent.load(std::memory_order_acquire) : 0; }
@@ -497,6 +517,41 @@ RoadResult PictureRoad(int count, double seconds) {
   return r;
 }
 
+// An ordinary alarm record, the same for every call.
+EAS_AlarmRecord MakeAlarm() {
+  EAS_AlarmRecord alarm{};
+  std::snprintf(alarm.alarmId, sizeof alarm.alarmId, "alarm-0001");
+  alarm.channelNo = 2;
+  alarm.alarmType = 3;
+  std::snprintf(alarm.ptsIp, sizeof alarm.ptsIp, "10.1.2.3");
+  std::snprintf(alarm.ptsIpy, sizeof alarm.ptsIpy, "10.1.2.4");
+  alarm.picPort = 8080;
+  alarm.picPorty = 8081;
+  alarm.alarmTime = 1766839212;
+  std::snprintf(alarm.message, sizeof alarm.message, "ZA12345");
+  return alarm;
+}
+
+// Waits until `value` has moved by at most `slack` for `quiet` seconds (at
+// most `seconds` in all) and returns its last reading.
+long long WaitSteady(const std::function<long long()>& value, long long slack, double quiet, double seconds) {
+  const uint64_t end = MonoNs() + static_cast<uint64_t>(seconds * 1e9);
+  long long mark = value();
+  uint64_t since = MonoNs();
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const long long v = value();
+    const uint64_t now = MonoNs();
+    if (v - mark > slack || mark - v > slack) {
+      mark = v;
+      since = now;
+    } else if (now - since >= static_cast<uint64_t>(quiet * 1e9)) {
+      return v;
+    }
+    if (now > end) return v;
+  }
+}
+
 struct AlarmResult {
   bool online = false;
   uint64_t sent = 0, received = 0;
@@ -520,16 +575,7 @@ AlarmResult AlarmRoad(int alarms, int level) {
   }
   EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(g_peers.Port(0)), 7);
   r.online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
-  EAS_AlarmRecord alarm{};
-  std::snprintf(alarm.alarmId, sizeof alarm.alarmId, "alarm-0001");
-  alarm.channelNo = 2;
-  alarm.alarmType = 3;
-  std::snprintf(alarm.ptsIp, sizeof alarm.ptsIp, "10.1.2.3");
-  std::snprintf(alarm.ptsIpy, sizeof alarm.ptsIpy, "10.1.2.4");
-  alarm.picPort = 8080;
-  alarm.picPorty = 8081;
-  alarm.alarmTime = 1766839212;
-  std::snprintf(alarm.message, sizeof alarm.message, "ZA12345");
+  const EAS_AlarmRecord alarm = MakeAlarm();
   uint64_t start = MonoNs();
   for (int i = 0; i < alarms; ++i)
     if (EAS_SendAlarm2PCS(&alarm) == 0) r.sent++;
@@ -543,29 +589,89 @@ AlarmResult AlarmRoad(int alarms, int level) {
   return r;
 }
 
+struct StalledResult {
+  bool online = false;  // came online and still was when the sends had settled
+  bool peersFailed = false;
+  uint64_t sent = 0, reached = 0;
+  double rssGrowthMiB = 0;
+  double callMeanUs = 0, callMaxUs = 0;
+  bool lastArrived = false;  // the alarm sent after the resume
+};
+
+// A PCS that takes the registration and then reads nothing more, its
+// connection open: what the host's alarms cost while it is frozen, how
+// many of them it still gets once it reads again, and whether the road
+// works after that.
+StalledResult StalledRoad(int alarms, int level) {
+  StalledResult r;
+  g_pcsOnline = 0;
+  EAS_InitRecord init{};
+  init.pcsReconnectInterval = 1;
+  init.ptsReconnectInterval = 1;
+  std::snprintf(init.logLevel, sizeof init.logLevel, "%d", level);
+  EAS_SetMsgServiceCallBack(OnService, nullptr);
+  EAS_Init(&init);
+  if (!g_peers.SetUpPcs() || !g_peers.StallPcs(true)) {
+    std::fprintf(stderr, "the peer process could not set up a stalling PCS\n");
+    r.peersFailed = true;
+    EAS_Clean();
+    g_peers.TearDown();
+    return r;
+  }
+  EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(g_peers.Port(0)), 7);
+  r.online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
+  const EAS_AlarmRecord alarm = MakeAlarm();
+  malloc_trim(0);
+  const long rssBefore = RssKb();
+  uint64_t total = 0, longest = 0;
+  for (int i = 0; i < alarms; ++i) {
+    const uint64_t t0 = MonoNs();
+    const int rc = EAS_SendAlarm2PCS(&alarm);
+    const uint64_t took = MonoNs() - t0;
+    total += took;
+    longest = std::max(longest, took);
+    if (rc == 0) r.sent++;
+  }
+  r.callMeanUs = total / 1e3 / std::max(1, alarms);
+  r.callMaxUs = longest / 1e3;
+  // The library's worker goes on with what the calls handed it after they
+  // have returned: the growth counts once this process's memory has
+  // settled.
+  const long long rssStalled = WaitSteady([] { return static_cast<long long>(RssKb()); }, 1024, 1, 60);
+  r.rssGrowthMiB = (rssStalled - rssBefore) / 1024.0;
+  r.online = r.online && g_pcsOnline.load() > 0;
+  if (!g_peers.StallPcs(false)) {
+    r.peersFailed = true;
+  } else {
+    // Whatever the library kept arrives now; done once the count rests.
+    r.reached = static_cast<uint64_t>(
+        WaitSteady([] { return static_cast<long long>(g_peers.alarms()); }, 0, 1, 120));
+    const uint64_t before = g_peers.alarms();
+    r.lastArrived = EAS_SendAlarm2PCS(&alarm) == 0 && WaitUntil([&] { return g_peers.alarms() > before; }, 10);
+  }
+  EAS_Clean();
+  if (!g_peers.TearDown()) r.peersFailed = true;
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> counts = {1, 10, 100, 500};
   double seconds = 5;
   int alarms = 20000;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i];
-    if (a == "--peers") {
-      counts.clear();
-      std::istringstream in(argv[i + 1]);
-      for (int n; in >> n;) counts.push_back(n);
-    } else if (a == "--seconds") {
-      seconds = std::atof(argv[i + 1]);
-    } else if (a == "--log-level") {
-      g_logLevel = std::atoi(argv[i + 1]);
-    } else if (a == "--peer-threads") {
-      g_peerThreads = std::atoi(argv[i + 1]);
-    } else if (a == "--alarms") {
-      alarms = std::atoi(argv[i + 1]);
-    }
-  }
-  counts.erase(std::remove_if(counts.begin(), counts.end(), [](int n) { return n < 1; }), counts.end());
+  int stalledAlarms = 40000;
+  const bench::FlagParser flags(
+      "eas_road_bench",
+      {bench::IntListFlag("--peers", &counts, 1, 10000,
+                          "PTS peer counts of the picture road, separated by commas or blanks"),
+       bench::DoubleFlag("--seconds", &seconds, 0, 3600, "seconds of each pushing phase"),
+       bench::IntFlag("--alarms", &alarms, 0, 100000000, "alarms of the alarm road, 0: none"),
+       bench::IntFlag("--stalled-alarms", &stalledAlarms, 0, 100000000,
+                      "alarms sent to the stalled PCS, 0: none"),
+       bench::IntFlag("--log-level", &g_logLevel, 0, 8, "the library's log level"),
+       bench::IntFlag("--peer-threads", &g_peerThreads, 1, 256, "epoll threads of the stand-in PTS peers")});
+  if (const int status = flags.Report(flags.Parse(argc, argv)); status >= 0) return status;
   // Many peers need many descriptors (in both processes: raised before the fork).
   rlimit nofile;
   if (getrlimit(RLIMIT_NOFILE, &nofile) == 0 && nofile.rlim_cur < nofile.rlim_max) {
@@ -621,6 +727,27 @@ int main(int argc, char** argv) {
       AlarmResult a = AlarmRoad(alarms, level);
       std::printf("| %d | %s | %" PRIu64 " | %" PRIu64 " | %.0f | %.2f |\n", level,
                   a.online ? "yes" : "NO", a.sent, a.received, a.rate, a.hostCallUs);
+    }
+  }
+  if (stalledAlarms > 0 && !failed) {
+    std::printf("\n### Stalled PCS (a PCS that reads nothing after accepting the registration, its connection"
+                " open; %d alarms back to back, then it reads again)\n\n"
+                "| log level | PCS online | alarms sent | reached PCS after the resume (queued)"
+                " | refused (sent - reached) | RSS growth MiB while stalled | host call us mean / max"
+                " | alarm after resume arrived |\n"
+                "|---|---|---|---|---|---|---|---|\n", stalledAlarms);
+    for (int level : {g_logLevel, 6}) {
+      std::fprintf(stderr, "stalled PCS: %d alarms at log level %d...\n", stalledAlarms, level);
+      const StalledResult st = StalledRoad(stalledAlarms, level);
+      std::printf("| %d | %s | %" PRIu64 " | %" PRIu64 " | %" PRIu64 " | %.1f | %.2f / %.0f | %s |\n", level,
+                  st.online ? "yes" : "NO", st.sent, st.reached, st.sent - std::min(st.sent, st.reached),
+                  st.rssGrowthMiB, st.callMeanUs, st.callMaxUs, st.lastArrived ? "yes" : "NO");
+      std::fflush(stdout);
+      if (st.peersFailed) {
+        std::printf("\nthe peer process failed: the runs stopped there\n");
+        failed = true;
+        break;
+      }
     }
   }
   g_peers.Finish();

@@ -3,7 +3,9 @@
 # runs them, printing Markdown tables of the results.
 # Usage: scripts/bench.sh [framing|road|all] (default all)
 # Environment: BENCH_PEERS="1 10 100 500" (peer counts of the picture road),
-#              BENCH_SECONDS=5 (seconds of pushing per peer count).
+#              BENCH_SECONDS=5 (seconds of pushing per peer count),
+#              BENCH_ALARMS=20000 (alarm road), BENCH_STALLED_ALARMS=40000
+#              (alarms sent to a PCS that stopped reading; 0: none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --bench
@@ -54,7 +56,8 @@ if [ "$what" = road ] || [ "$what" = all ]; then
     # scratch folder and keep its console output out of the tables.
     mkdir -p "$dir/run"
     (cd "$dir/run" && ../bench/eas_road_bench --peers "${BENCH_PEERS:-1 10 100 500}" \
-       --seconds "${BENCH_SECONDS:-5}" --alarms "${BENCH_ALARMS:-20000}" 2>road.log)
+       --seconds "${BENCH_SECONDS:-5}" --alarms "${BENCH_ALARMS:-20000}" \
+       --stalled-alarms "${BENCH_STALLED_ALARMS:-40000}" 2>road.log)
   else
     echo "road benchmark not built (the service core's exports are missing)"
   fi

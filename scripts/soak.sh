@@ -2,6 +2,8 @@
 # Soak test: stand-in PTS peers connect, push, close and reset at random
 # while host threads add and delete PTS servers; checks descriptors,
 # threads, live messages and resident memory (see tests/soak/soak.cpp).
+# First checks that eas_soak and eas_road_bench refuse flags and values
+# they do not understand.
 # Usage: scripts/soak.sh [seconds] (default 180; SOAK_SECONDS too; CI uses 45)
 #        SOAK_PEERS=50 SOAK_SEED=N SOAK_SANITIZE=address (ASan + UBSan build)
 set -euo pipefail
@@ -12,9 +14,37 @@ dir=build/soak
 san=${SOAK_SANITIZE:-}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEAS_BUILD_BENCH=ON \
   -DEAS_BUILD_TESTS=OFF -DEAS_BUILD_EXAMPLES=OFF -DEAS_SANITIZE="$san" >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target eas_soak >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target eas_soak eas_road_bench >/dev/null
 mkdir -p "$dir/run"
 cd "$dir/run"
+
+# A mistyped flag or value must stop a run, not quietly measure something
+# else: status 2 with a line naming the flag and the usage on standard
+# error, nothing on standard output; --help exits 0 with the usage on standard output and runs nothing
+# (the time limit catches a program that goes on to run).
+flag_out=$(mktemp) flag_err=$(mktemp)
+trap 'rm -f "$flag_out" "$flag_err"' EXIT
+flag_check() {  # want-status stream-with-usage program args...
+  local want=$1 stream=$2 rc=0
+  shift 2
+  timeout 30 "$@" >"$flag_out" 2>"$flag_err" </dev/null || rc=$?
+  local usage=$flag_err quiet=$flag_out
+  [ "$stream" = stdout ] && usage=$flag_out quiet=$flag_err
+  if [ "$rc" -ne "$want" ] || ! grep -q '^Usage: ' "$usage" || [ -s "$quiet" ] ||
+     { [ "$want" -ne 0 ] && ! grep -qF -- "$2" "$flag_err"; }; then
+    echo "FAILED: '${*#../bench/}' exited with $rc (want $want, the usage on $stream alone)" >&2
+    echo "--- stdout:" >&2; cat "$flag_out" >&2
+    echo "--- stderr:" >&2; cat "$flag_err" >&2
+    exit 1
+  fi
+  echo "ok: '${*#../bench/}' exits with $want, the usage on $stream"
+}
+flag_check 2 stderr ../bench/eas_soak --no-such-flag
+flag_check 2 stderr ../bench/eas_soak --seconds abc
+flag_check 2 stderr ../bench/eas_road_bench --bogus
+flag_check 2 stderr ../bench/eas_road_bench --peers 10,x
+flag_check 0 stdout ../bench/eas_road_bench --help
+
 args=(--seconds "$secs" --peers "${SOAK_PEERS:-50}")
 [ -n "${SOAK_SEED:-}" ] && args+=(--seed "$SOAK_SEED")
 # The library's console log goes to a file; the checks go to the terminal.

@@ -8,7 +8,8 @@
 //
 // Usage: eas_soak [--seconds 180] [--peers 50] [--seed N]
 // Prints one line per check and "soak: N passed, N failed"; exit 1 on any
-// failure.
+// failure. A flag or value it does not understand ends it with status 2
+// and the usage on standard error; --help prints the usage and the flags.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "EAS_SDK.h"
+#include "bench/BenchFlags.h"
 #include "bench/PeerEngine.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/StreamAssembler.h"
@@ -85,12 +87,12 @@ int main(int argc, char** argv) {
   double seconds = 180;
   int peerCount = 50;
   unsigned seed = static_cast<unsigned>(std::random_device{}());
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i];
-    if (a == "--seconds") seconds = std::atof(argv[i + 1]);
-    else if (a == "--peers") peerCount = std::atoi(argv[i + 1]);
-    else if (a == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-  }
+  const bench::FlagParser flags(
+      "eas_soak", {bench::DoubleFlag("--seconds", &seconds, 0, 7 * 86400, "seconds of chaos"),
+                   bench::IntFlag("--peers", &peerCount, 1, 10000, "stand-in PTS peers"),
+                   bench::UnsignedFlag("--seed", &seed, "seed of the chaos and host threads (random by default)",
+                                       "N")});
+  if (const int status = flags.Report(flags.Parse(argc, argv)); status >= 0) return status;
   std::printf("soak: %.0f s, %d PTS peers, seed %u\n", seconds, peerCount, seed);
 
   bench::PeerEngine peers;
