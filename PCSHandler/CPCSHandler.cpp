@@ -368,23 +368,25 @@ int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
     }
     request->AddRef();
     int sent = connection->layer.SendMessage(request);
-    if (sent != 0) {
-      QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-             connection->ip, connection->port, request->type, request->message);
-    }
+    if (sent != 0) LogDroppedAlarm(*connection, sent, *request);
     request->Release();
     return 0;
   }
   if (pdu->message == nullptr) return 0;
   pdu->AddRef();
   int sent = connection->layer.SendMessage(pdu->message);
+  if (sent != 0) LogDroppedAlarm(*connection, sent, *static_cast<KGMCUDpAlarmRequest*>(pdu->message));
   pdu->Release();
-  if (sent != 0) {
-    auto* request = static_cast<KGMCUDpAlarmRequest*>(pdu->message);
-    QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
-           connection->ip, connection->port, request->type, request->message);
-  }
   return 0;
+}
+
+void CPCSHandler::LogDroppedAlarm(const Connection& connection, int sendResult,
+                                  const KGMCUDpAlarmRequest& request) {
+  // A PCS that stopped reading refuses alarms by the thousand: the layer
+  // logs the run once, with its count.
+  if (sendResult == CMessageLayer::kSendBacklogFull) return;
+  QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
+         connection.ip, connection.port, request.type, request.message);
 }
 
 bool CPCSHandler::HasLayer() { return Current() != nullptr; }

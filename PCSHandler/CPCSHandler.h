@@ -36,6 +36,7 @@
 
 class CEasPdu;
 class CMessageLayer;
+class KGMCUDpAlarmRequest;
 
 // Timer codes on the PCS layer.
 constexpr uint32_t kPcsHeartbeatTimerCode = 1000;
@@ -101,6 +102,9 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   int OnNotifyPtsList(Connection& connection, CEasPdu* request);
   // Receiver thread.
   void KillTimers(Connection& connection);
+  // The log line of an alarm the layer did not take. Worker.
+  static void LogDroppedAlarm(const Connection& connection, int sendResult,
+                              const KGMCUDpAlarmRequest& request);
 
   QZ_Mutex layerLock_;
   ConnectionRef current_;   // guarded by layerLock_

@@ -1,20 +1,33 @@
 // How the layer is built: the public CMessageLayer is a thin front; the
 // transport's listener, the assembler's listener, the transport itself and
-// the messages held for sending live in a MessageLayerLink. The split is
+// the texts held for sending live in a MessageLayerLink. The split is
 // what lets a handler delete its layer from inside one of its own calls:
 // the front goes at once, the link is detached from the handler and is
 // freed by the receiver after the poll that is still running on it.
 //
-// Sent messages: the transport queues pointers into each message's text,
-// so the layer keeps a reference per queued row. Rows are queued and the
-// references stored under the transport's lock, so the list is always in
-// the transport's queue order, and the receiver cannot report a row before
-// its entry exists. A completion report for a row therefore covers it and
-// every entry before it (rows are written in order); rows the transport
-// dropped with a lost connection are pruned when the loss is reported.
+// Held texts: the transport queues pointers and copies nothing, so the
+// layer keeps a copy of each queued message's encoded text (head and body
+// joined) until its row is written. A copy, not the message: a waiting
+// message then costs about its wire bytes instead of a whole message object
+// (a "cuDpAlarm" request is some 30 KiB), and the sender may reuse the
+// message at once. Texts are queued and stored under the transport's lock,
+// so the list is always in the transport's queue order, and the receiver
+// cannot report a row before its entry exists. A completion report for a
+// row therefore covers it and every entry before it (rows are written in
+// order); rows the transport dropped with a lost connection are pruned when
+// the loss is reported.
+//
+// The backlog bound: what is held (texts and their bookkeeping) may not
+// pass the layer's limit. A message that would pass it is refused, so a
+// peer that stops reading while its connection stays up cannot make the
+// process grow without end; what is queued already stays, in order. One
+// warning when a connection first refuses, one line when it has drained
+// (or was dropped) with the number refused meanwhile: never a line per
+// message.
 #include "messaging/CMessageLayer.h"
 
 #include <atomic>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -36,6 +49,9 @@
 
 namespace {
 
+// Held bytes of every layer together (diagnostics).
+std::atomic<int64_t> g_heldSendBytes{0};
+
 // Holds a transport's own lock for a scope (it is re-entrant).
 class TransportHold {
  public:
@@ -53,7 +69,17 @@ class TransportHold {
 class MessageLayerLink : public ITPListener, public ICmdListener {
  public:
   MessageLayerLink(CMessageLayer* owner, IMessageHandler* handler)
-      : owner_(owner), handler_(handler), connected_(false), transport_(nullptr), assembler_(nullptr) {
+      : owner_(owner),
+        handler_(handler),
+        connected_(false),
+        transport_(nullptr),
+        assembler_(nullptr),
+        limit_(CMessageLayer::kDefaultSendBacklogBytes),
+        held_(0),
+        refusing_(false),
+        refused_(0),
+        refusedTotal_(0) {
+    peer_[0] = 0;
     assembler_ = new StreamAssembler(this);
     transport_ = new TPTCPClient(this, new CThreadMutex());
     transport_->SetWaitTime(0, 0);
@@ -94,10 +120,9 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       // Feed; rows left from the last connection go, with their messages.
       TransportHold hold(transport_);
       assembler_->Reset();
-      char label[64];
-      std::snprintf(label, sizeof(label), "layer %u %s:%d", owner_ != nullptr ? owner_->LayerId() : 0u,
+      std::snprintf(peer_, sizeof(peer_), "layer %u %s:%d", owner_ != nullptr ? owner_->LayerId() : 0u,
                     host != nullptr ? host : "", port);
-      assembler_->SetLabel(label);
+      assembler_->SetLabel(peer_);
       connected_.store(false);
       transport_->ClearSendQueue();
       // The wait time is read once, when the attempt starts; the poll
@@ -148,24 +173,16 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     // body into the external body.
     const bool external = HasExternalBody(*message);
     if (external && !ExternalBodyFits(*message)) return -1;
-    const char* data;
-    int length;
+    int headLength;
+    size_t bodyLength;
+    const char* body;
     if (external) {
       http.contentLength = static_cast<int32_t>(message->externalBodyLength);
       // Measured from the text: the encoder's own lengths count the body.
-      const int headLength = http.EncodedHeadLength();
+      headLength = http.EncodedHeadLength();
       if (!AnnouncesBodyOf(*message, headLength, message->externalBodyLength)) return -1;
-      const size_t total = static_cast<size_t>(headLength) + message->externalBodyLength;
-      uint8_t* joined = new (std::nothrow) uint8_t[total + 1];
-      if (joined == nullptr) return -1;
-      std::memcpy(joined, http.head, static_cast<size_t>(headLength));
-      std::memcpy(joined + headLength, message->externalBody, message->externalBodyLength);
-      joined[total] = 0;
-      delete[] message->sendBuffer;
-      message->sendBuffer = joined;
-      message->sendLength = static_cast<uint32_t>(total);
-      data = reinterpret_cast<const char*>(joined);
-      length = static_cast<int>(total);
+      bodyLength = message->externalBodyLength;
+      body = reinterpret_cast<const char*>(message->externalBody);
     } else {
       // Without an external body only what `head` holds can go out: a
       // large Content-Length counted in encodedLength has no bytes here.
@@ -176,27 +193,58 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
                message->operation, http.contentLength);
         return -1;
       }
-      const int headLength = http.EncodedHeadLength();
+      headLength = http.EncodedHeadLength();
       if (!AnnouncesBodyOf(*message, headLength,
                            static_cast<uint32_t>(http.encodedLength - headLength))) {
         return -1;
       }
-      data = http.head;
-      length = http.encodedLength;
+      // The head buffer holds head and body as one text.
+      headLength = http.encodedLength;
+      bodyLength = 0;
+      body = nullptr;
     }
+    const size_t total = static_cast<size_t>(headLength) + bodyLength;
+    const int64_t charge = Charge(total);
+    // Checked again under the lock; this only spares the copy.
+    if (!Fits(charge)) return Refuse(charge);
+    char* text = new (std::nothrow) char[total];
+    if (text == nullptr) {
+      QZ_LOG(LOG_WARNING, "SendMessage: no memory for a text of %zu bytes", total);
+      return -1;
+    }
+    std::memcpy(text, http.head, static_cast<size_t>(headLength));
+    if (bodyLength > 0) std::memcpy(text + headLength, body, bodyLength);
 
+    bool fits;
     {
       TransportHold hold(transport_);
-      const int row = transport_->Send(0, data, length);
-      if (row < 0) return row;
-      message->AddRef();
-      QZ_Guard<QZ_Mutex> sent(sentLock_);
-      sent_.emplace_back(row, message);
+      fits = Fits(charge);
+      if (fits) {
+        const int row = transport_->Send(0, text, static_cast<int>(total));
+        if (row < 0) {
+          delete[] text;
+          return row;
+        }
+        QZ_Guard<QZ_Mutex> sent(sentLock_);
+        sent_.push_back(HeldText{row, charge, text});
+        AddHeld(charge);
+      }
+    }
+    if (!fits) {
+      delete[] text;
+      return Refuse(charge);
     }
     // The row goes out at the transport's next poll: end an idle wait now.
     WakeNetReceiver();
     return 0;
   }
+
+  void SetLimit(int64_t bytes) {
+    TransportHold hold(transport_);
+    limit_ = bytes;
+  }
+  int64_t HeldBytes() const { return held_.load(std::memory_order_relaxed); }
+  uint64_t RefusedTotal() const { return refusedTotal_.load(std::memory_order_relaxed); }
 
   int SentCount() {
     QZ_Guard<QZ_Mutex> sent(sentLock_);
@@ -252,7 +300,92 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   }
 
  private:
-  typedef std::deque<std::pair<int, KGMMessage*>> SentList;
+  // One queued text: its row, what it counts against the bound, its bytes.
+  struct HeldText {
+    int row;
+    int64_t charge;
+    char* text;  // owned
+  };
+  typedef std::deque<HeldText> SentList;
+
+  // What a text of `length` bytes really holds: the copy with its
+  // allocation header, its entry here, and the transport's row with the
+  // queue's pointer to it.
+  static int64_t Charge(size_t length) {
+    const size_t kAllocationHeader = 16;
+    return static_cast<int64_t>(length + kAllocationHeader + sizeof(HeldText) + sizeof(DataRow) +
+                                kAllocationHeader + sizeof(DataRow*));
+  }
+
+  // A text of `charge` may be queued now. An empty queue takes any one
+  // message, so that a large message up to the receivers' body limit can
+  // always go. Without the lock only a hint.
+  bool Fits(int64_t charge) const {
+    const int64_t held = held_.load(std::memory_order_relaxed);
+    return held == 0 || held + charge <= limit_.load(std::memory_order_relaxed);
+  }
+
+  // Counts a message refused for the bound; the first of a run is logged.
+  int Refuse(int64_t charge) {
+    bool first = false;
+    int64_t held = 0;
+    size_t count = 0;
+    char peer[sizeof peer_];
+    {
+      TransportHold hold(transport_);
+      ++refused_;
+      refusedTotal_.fetch_add(1, std::memory_order_relaxed);
+      if (!refusing_) {
+        refusing_ = true;
+        first = true;
+        held = held_.load(std::memory_order_relaxed);
+        std::memcpy(peer, peer_, sizeof peer);
+        QZ_Guard<QZ_Mutex> sent(sentLock_);
+        count = sent_.size();
+      }
+    }
+    if (first) {
+      QZ_LOG(LOG_WARNING,
+             "%s: the peer is not taking what is sent: %" PRId64 " bytes in %zu messages wait to "
+             "be written (limit %" PRId64 "); a message of %" PRId64
+             " bytes and every other that does not fit is refused until they are written",
+             peer, held, count, limit_.load(std::memory_order_relaxed), charge);
+    }
+    return CMessageLayer::kSendBacklogFull;
+  }
+
+  void AddHeld(int64_t charge) {
+    held_.fetch_add(charge, std::memory_order_relaxed);
+    g_heldSendBytes.fetch_add(charge, std::memory_order_relaxed);
+  }
+
+  // Frees texts taken out of the list. The caller holds the transport's
+  // lock, so the end of a run of refusals is reported once.
+  void ReleaseTexts(std::vector<HeldText>* done, bool dropped) {
+    int64_t freed = 0;
+    for (const HeldText& t : *done) {
+      freed += t.charge;
+      delete[] t.text;
+    }
+    held_.fetch_sub(freed, std::memory_order_relaxed);
+    g_heldSendBytes.fetch_sub(freed, std::memory_order_relaxed);
+    if (refusing_ && (dropped || held_.load(std::memory_order_relaxed) == 0)) {
+      if (dropped) {
+        QZ_LOG(LOG_WARNING,
+               "%s: %zu messages (%" PRId64 " bytes) waiting to be written were dropped with the "
+               "connection; %" PRIu64 " messages were refused while it was full",
+               peer_, done->size(), freed, refused_);
+      } else {
+        QZ_LOG(LOG_WARNING,
+               "%s: everything waiting has been written; %" PRIu64
+               " messages were refused while it was full",
+               peer_, refused_);
+      }
+      refusing_ = false;
+      refused_ = 0;
+    }
+    done->clear();
+  }
 
   static bool HasExternalBody(const KGMMessage& message) {
     return message.externalBody != nullptr && message.externalBodyLength > 0;
@@ -280,24 +413,19 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     return false;
   }
 
-  static void ReleaseAll(std::vector<KGMMessage*>* messages) {
-    for (KGMMessage* m : *messages) m->Release();
-    messages->clear();
-  }
-
   // The row was written: it and every entry queued before it are done.
   // Runs under the transport's lock.
   void ReleaseWritten(int rowId) {
-    std::vector<KGMMessage*> done;
+    std::vector<HeldText> done;
     {
       QZ_Guard<QZ_Mutex> sent(sentLock_);
       size_t n = 0;
-      while (n < sent_.size() && sent_[n].first != rowId) ++n;
+      while (n < sent_.size() && sent_[n].row != rowId) ++n;
       if (n == sent_.size()) return;
-      for (size_t i = 0; i <= n; ++i) done.push_back(sent_[i].second);
+      done.assign(sent_.begin(), sent_.begin() + static_cast<std::ptrdiff_t>(n + 1));
       sent_.erase(sent_.begin(), sent_.begin() + static_cast<std::ptrdiff_t>(n + 1));
     }
-    ReleaseAll(&done);
+    ReleaseTexts(&done, false);
   }
 
   // Releases the entries whose rows the transport no longer holds (dropped
@@ -307,30 +435,33 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     if (SendQueue* queue = transport_->GetSendQueue(0)) {
       for (DataRow* row : *queue) queued.insert(static_cast<int>(row->rowId));
     }
-    std::vector<KGMMessage*> done;
+    std::vector<HeldText> done;
     {
       QZ_Guard<QZ_Mutex> sent(sentLock_);
       SentList keep;
       for (auto& entry : sent_) {
-        if (queued.count(entry.first) != 0) {
+        if (queued.count(entry.row) != 0) {
           keep.push_back(entry);
         } else {
-          done.push_back(entry.second);
+          done.push_back(entry);
         }
       }
       sent_.swap(keep);
     }
-    ReleaseAll(&done);
+    if (!done.empty()) ReleaseTexts(&done, true);
   }
 
+  // Only once the transport has left the poll queue.
   void ReleaseAllSent() {
-    std::vector<KGMMessage*> done;
+    std::vector<HeldText> done;
     {
       QZ_Guard<QZ_Mutex> sent(sentLock_);
-      for (auto& entry : sent_) done.push_back(entry.second);
+      done.assign(sent_.begin(), sent_.end());
       sent_.clear();
     }
-    ReleaseAll(&done);
+    // Destruction is no loss to report.
+    refusing_ = false;
+    ReleaseTexts(&done, false);
   }
 
   CMessageLayer* owner_;
@@ -339,7 +470,15 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   TPTCPClient* transport_;
   StreamAssembler* assembler_;
   QZ_Mutex sentLock_;  // guards sent_; taken after the transport's lock
-  SentList sent_;      // (row id, message) in queue order, one reference each
+  SentList sent_;      // queued texts in queue order
+  // The bound and the run of refusals: changed under the transport's lock;
+  // the atomics are read without it too.
+  std::atomic<int64_t> limit_;
+  std::atomic<int64_t> held_;  // what sent_ holds, by Charge
+  bool refusing_;              // a refusal since the backlog last emptied
+  uint64_t refused_;           // refusals in that run
+  std::atomic<uint64_t> refusedTotal_;
+  char peer_[96];  // "layer <id> <host>:<port>", for log lines; set by Connect
 };
 
 CMessageLayer::CMessageLayer(IMessageHandler* handler)
@@ -414,5 +553,13 @@ bool CMessageLayer::IsConnected() const { return link_->connected(); }
 bool CMessageLayer::IsConnecting() const { return link_->transport()->IsConnecting(); }
 
 int CMessageLayer::SentMessageCount() const { return link_->SentCount(); }
+
+void CMessageLayer::SetSendBacklogLimit(int64_t bytes) { link_->SetLimit(bytes); }
+
+int64_t CMessageLayer::SendBacklogBytes() const { return link_->HeldBytes(); }
+
+uint64_t CMessageLayer::RefusedSendCount() const { return link_->RefusedTotal(); }
+
+int64_t HeldSendBytes() { return g_heldSendBytes.load(std::memory_order_relaxed); }
 
 ITPObject* CMessageLayer::Transport() const { return link_->transport(); }

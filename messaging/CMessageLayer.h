@@ -6,9 +6,17 @@
 // receiver thread polls (CNetReceiver.h); bytes that arrive are cut into
 // message objects by the layer's StreamAssembler, and every complete
 // message, every connection loss and every timer reaches the handler on
-// the receiver thread. A sent message stays referenced by the layer until
-// the transport reports its bytes written, because the transport queues a
-// pointer to the message's own text and copies nothing.
+// the receiver thread. A sent message's encoded text is copied and held by
+// the layer until the transport reports it written; the message itself is
+// not kept.
+//
+// What waits to be written is bounded: at most the send-backlog limit
+// (16 MiB unless set) of held texts, counted with their bookkeeping. A
+// message that would pass it is refused (kSendBacklogFull) while the
+// connection stays up and what waits goes on in order; a peer that stops
+// reading thus costs at most the limit. The first refusal of a run is
+// logged once with the peer and what waits, and the end of the run (all
+// written, or dropped with the connection) once with the number refused.
 //
 // The layer never listens and never reconnects by itself: after a loss it
 // calls OnDisconnect once and the handler decides when to Connect again.
@@ -39,12 +47,17 @@ class MessageLayerLink;
 
 class CMessageLayer {
  public:
+  // What one connection may hold of texts waiting to be written.
+  static constexpr int64_t kDefaultSendBacklogBytes = int64_t{16} << 20;
+  // SendMessage's result for a message that would pass that bound.
+  static constexpr int kSendBacklogFull = -2;
+
   // Registers the layer, creates its transport and assembler and queues the
   // transport for polling. `handler` is not owned and never changes.
   // Any thread.
   explicit CMessageLayer(IMessageHandler* handler);
   // Leaves the poll queue first (waiting for a poll in progress), then
-  // closes the connection without OnDisconnect, releases every message
+  // closes the connection without OnDisconnect, frees every text
   // still held for sending, and frees the transport and the assembler.
   // Any thread, also inside one of this layer's handler calls (see above).
   ~CMessageLayer();
@@ -58,23 +71,32 @@ class CMessageLayer {
   // thread; blocks only the caller.
   int Connect(const char* host, int port, int timeoutMs);
 
-  // Drops the connection without OnDisconnect (with every message held for
+  // Drops the connection without OnDisconnect (with every text held for
   // sending), or abandons a Connect under way on another thread, which
   // then returns -1. The layer may be connected again later. Timers keep
   // running. 0. Any thread, also inside a handler call.
   int Close();
 
-  // Encodes the message and queues its text. 0 when queued (the layer then
-  // holds one reference until the text is written, the connection is
-  // lost or reconnected, or the layer is destroyed);
+  // Encodes the message and queues a copy of its text. 0 when queued;
   // -1 when not connected, for a null message, when encoding failed or the
-  // encoded text is not whole; a transport's negative result when it
-  // refused the row. A queued message must not be changed or encoded again
-  // until it is released. A message with an external body is sent as its
-  // head text followed by the external body, with Content-Length set to
-  // the body's length and content type 5 ("application/octet-stream").
+  // encoded text is not whole; kSendBacklogFull when the text would pass
+  // the send-backlog limit (an empty backlog takes any one message, so a
+  // large message can always go); a transport's negative result when it
+  // refused the row. The message is not kept: the caller may change, send
+  // again or release it at once. A message with an external body is sent
+  // as its head text followed by the external body, with Content-Length
+  // set to the body's length and content type 5 ("application/octet-stream").
   // Any thread.
   int SendMessage(KGMMessage* message);
+
+  // Sets the send-backlog limit in bytes (it applies to later sends). Any
+  // thread.
+  void SetSendBacklogLimit(int64_t bytes);
+  // What the texts waiting to be written hold now, in bytes, as the limit
+  // counts them. Any thread.
+  int64_t SendBacklogBytes() const;
+  // Messages refused for the limit over the layer's life. Any thread.
+  uint64_t RefusedSendCount() const;
 
   // Starts a timer on the transport: it first falls due at the first poll
   // at least firstDelayMs after this call, then at the first poll at least
@@ -103,7 +125,7 @@ class CMessageLayer {
   IMessageHandler* Handler() const { return handler_; }
   // Key of the layer in the layer registry (CNetReceiver.h).
   uint32_t LayerId() const { return layerId_; }
-  // Messages held for sending right now (for tests and diagnostics).
+  // Texts held for sending right now (for tests and diagnostics).
   int SentMessageCount() const;
   // The layer's transport (for tests and diagnostics).
   ITPObject* Transport() const;
@@ -113,5 +135,9 @@ class CMessageLayer {
   const uint32_t layerId_;
   MessageLayerLink* link_;  // transport, assembler, sent messages; see the .cpp
 };
+
+// What the send backlogs of every layer hold together, in bytes (for the
+// soak and diagnostics). Any thread.
+int64_t HeldSendBytes();
 
 #endif  // MESSAGING_CMESSAGELAYER_H

@@ -121,7 +121,7 @@ class KGMMessage : public QZ_IAddRefAble {
   uint32_t session;
   uint32_t sequence;
   uint32_t id;
-  uint8_t* sendBuffer;  // head and external body joined for sending (message layer)
+  uint8_t* sendBuffer;  // head and external body joined; the layer sends a copy of its own
   uint32_t sendLength;
   char useless[4];  // short result text of bodies without own data (<= 3 chars)
   uint8_t* externalBody;   // body sent after the head in place of the inline body

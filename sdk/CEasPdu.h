@@ -7,7 +7,8 @@
 // carries. AddRef and Release of the PDU add and drop one reference of the
 // message and of the picture item too; attaching takes none. So a message
 // made with count 0 lives exactly as long as its PDU's references, unless
-// someone (the message layer's sent map) takes one of its own.
+// someone takes one of its own (the message layer does not: it sends from
+// a copy of the text).
 #ifndef SDK_CEASPDU_H
 #define SDK_CEASPDU_H
 

@@ -1,8 +1,11 @@
 // Keeps every line the process-wide logger writes while it lives, for the
-// tests that check what reaches the log (and what never must).
+// tests that check what reaches the log (and what never must). Lines may
+// come from any thread: CountHolding and Lines read them under the lock;
+// `lines` itself only once no other thread logs.
 #ifndef TESTS_LOGGING_LOGCAPTURE_H
 #define TESTS_LOGGING_LOGCAPTURE_H
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,12 +22,19 @@ class LogCapture : public CLogHandler {
   LogCapture& operator=(const LogCapture&) = delete;
 
   bool Write(const LogRecord& record) override {
+    std::lock_guard<std::mutex> guard(mutex_);
     lines.emplace_back(record.text);
     return true;
   }
 
+  std::vector<std::string> Lines() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return lines;
+  }
+
   // The number of lines holding every one of `parts`.
   size_t CountHolding(const std::vector<std::string>& parts) const {
+    std::lock_guard<std::mutex> guard(mutex_);
     size_t n = 0;
     for (const std::string& line : lines) {
       bool all = true;
@@ -37,6 +47,7 @@ class LogCapture : public CLogHandler {
   std::vector<std::string> lines;
 
  private:
+  mutable std::mutex mutex_;
   int slot_;
 };
 

@@ -154,7 +154,7 @@ TEST_F(MessageLayerTest, SentMessagesStayReferencedUntilWritten) {
   for (uint32_t seq = 11; seq <= 13; ++seq) {
     KGMMessage* m = NewRequest(seq, "field=value&other=2");
     ASSERT_EQ(0, layer.SendMessage(m));
-    m->Release();  // the layer's reference keeps it until written
+    m->Release();  // the layer's copy of the text goes out
   }
   auto* response = new KGMUnknownPacketResponse();
   response->AddRef();
@@ -268,6 +268,8 @@ TEST_F(MessageLayerTest, MessagesQueuedOnALostConnectionAreReleasedAtTheLoss) {
   RecordingHandler h;
   LoopbackPeer peer;
   CMessageLayer layer(&h);
+  // Room for all four blocks: what is lost here is what the limit let in.
+  layer.SetSendBacklogLimit(int64_t{64} << 20);
   Join(&layer, &peer);
   // More than the socket buffers take while the peer reads nothing.
   std::string block(4 * 1024 * 1024, 'q');
@@ -282,6 +284,96 @@ TEST_F(MessageLayerTest, MessagesQueuedOnALostConnectionAreReleasedAtTheLoss) {
   ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 1; }));
   EXPECT_EQ(0, layer.SentMessageCount());
   EXPECT_TRUE(BackToBaseline());  // while the layer lives on
+}
+
+// A peer that stops reading while its connection stays up: the layer takes
+// what its limit allows, refuses the rest without dropping or reordering
+// what waits, and says so once; then the peer reads again, or goes.
+TEST_F(MessageLayerTest, APeerThatStopsReadingCostsAtMostTheBacklogLimit) {
+  enum Then { kPeerReadsAgain, kPeerCloses };
+  const struct {
+    const char* name;
+    Then then;
+  } cases[] = {
+      {"the peer reads again", kPeerReadsAgain},
+      {"the peer closes", kPeerCloses},
+  };
+  const int64_t limit = CMessageLayer::kDefaultSendBacklogBytes;
+  const std::string body = "pad=" + std::string(8000, 'p');
+  auto run = [&](const auto& c) {
+    SCOPED_TRACE(c.name);
+    const int64_t heldBefore = HeldSendBytes();
+    RecordingHandler h;
+    LoopbackPeer peer;
+    CMessageLayer layer(&h);
+    Join(&layer, &peer);
+    LogCapture log;
+    std::vector<uint32_t> taken;
+    uint64_t refused = 0;
+    // Three times what the limit and the socket buffers take together.
+    for (uint32_t seq = 1; seq <= 6000; ++seq) {
+      KGMMessage* m = NewRequest(seq, body.c_str());
+      const int result = layer.SendMessage(m);
+      m->Release();
+      if (result == 0) {
+        taken.push_back(seq);
+      } else {
+        ASSERT_EQ(CMessageLayer::kSendBacklogFull, result) << "message " << seq;
+        ++refused;
+      }
+      ASSERT_LE(layer.SendBacklogBytes(), limit);
+    }
+    ASSERT_GT(refused, 0u);
+    EXPECT_GE(taken.size(), 1000u);
+    EXPECT_EQ(refused, layer.RefusedSendCount());
+    // A waiting message holds its text, not a message object.
+    ASSERT_GT(layer.SentMessageCount(), 0);
+    EXPECT_LT(layer.SendBacklogBytes() / layer.SentMessageCount(),
+              static_cast<int64_t>(body.size()) + 512);
+    EXPECT_TRUE(layer.IsConnected());
+    EXPECT_EQ(0, h.disconnects());
+    EXPECT_EQ(1u, log.CountHolding({"wait to be written", "127.0.0.1:"}));
+    const std::string refusedText = std::to_string(refused) + " messages were refused";
+
+    if (c.then == kPeerReadsAgain) {
+      ASSERT_TRUE(peer.ReadMessages(taken.size(), 60000));
+      ASSERT_TRUE(WaitFor([&] { return layer.SendBacklogBytes() == 0; }));
+      EXPECT_EQ(1u, log.CountHolding({"everything waiting has been written", refusedText}));
+      KGMMessage* after = NewRequest(9999, "after=1");
+      EXPECT_EQ(0, layer.SendMessage(after));
+      after->Release();
+      ASSERT_TRUE(peer.ReadMessages(taken.size() + 1));
+      const auto& got = peer.messages();
+      ASSERT_EQ(taken.size() + 1, got.size());
+      for (size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], got[i].sequence) << i;
+      EXPECT_EQ(9999u, got.back().sequence);
+      EXPECT_EQ(0, h.disconnects());
+    } else {
+      peer.CloseClient();
+      ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 1; }));
+      EXPECT_EQ(0, layer.SendBacklogBytes());
+      EXPECT_EQ(1u, log.CountHolding({"dropped with the connection", refusedText}));
+    }
+    EXPECT_EQ(1u, log.CountHolding({"wait to be written"}));
+    EXPECT_EQ(heldBefore, HeldSendBytes());
+  };
+  for (const auto& c : cases) run(c);
+}
+
+TEST_F(MessageLayerTest, AnEmptyBacklogTakesOneMessageLargerThanTheLimit) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  layer.SetSendBacklogLimit(1024);
+  Join(&layer, &peer);
+  const std::string external(20000, 'x');
+  KGMMessage* m = NewRequest(5, "");
+  ASSERT_TRUE(m->SetExternalBody(external.data(), static_cast<uint32_t>(external.size())));
+  EXPECT_EQ(0, layer.SendMessage(m));
+  m->Release();
+  ASSERT_TRUE(peer.ReadMessages(1));
+  EXPECT_EQ(external, peer.messages()[0].body);
+  EXPECT_TRUE(WaitFor([&] { return layer.SendBacklogBytes() == 0; }));
 }
 
 TEST_F(MessageLayerTest, TimersFireOnTheReceiverThreadUntilKilled) {
