@@ -257,6 +257,10 @@ void PeerServer::ReadLoop(std::shared_ptr<Connection> connection) {
   std::string buffer;
   char chunk[16384];
   while (!stop_.load() && connection->open.load()) {
+    if (readingPaused_.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
     qz::PollItem item{connection->socket, qz::kPollRead, 0};
     if (qz::SocketPoll(&item, 1, 20) <= 0) continue;
     int n = qz::SocketRecv(connection->socket, chunk, sizeof chunk, false);
@@ -345,12 +349,23 @@ std::vector<WireMessage> PeerServer::Received(const std::string& operation) {
 
 size_t PeerServer::Count(const std::string& operation) { return Received(operation).size(); }
 
+size_t PeerServer::ReceivedCount() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return received_.size();
+}
+
+WireMessage PeerServer::LastReceived() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return received_.empty() ? WireMessage() : received_.back();
+}
+
 void StandInPcs::OnMessage(const WireMessage& m) {
   if (m.isResponse) return;
   if (m.operation == "register") {
     Send(BuildResponse(registerStatus.load(), "register", m.sequence,
                        XmlBody({{"expires", std::to_string(expires.load())}, {"time", "1700000000"},
                                 {"id", "1"}})));
+    if (stopReadingAfterRegister.load()) PauseReading();
   } else if (m.operation == "heartbeat") {
     Send(BuildResponse(200, "heartbeat", m.sequence,
                        XmlBody({{"expires", "30"}, {"time", "1700000000"}, {"useless", "0"}})));
@@ -376,6 +391,7 @@ void StandInPts::OnMessage(const WireMessage& m) {
                                 {"heartbeat", std::to_string(heartbeat.load())},
                                 {"useless", "0"}})));
     if (status != 200) refusedLogins.fetch_add(1);
+    if (stopReadingAfterLogin.load()) PauseReading();
   } else if (m.operation == "easHeartbeat" && answerHeartbeats.load()) {
     auto form = m.Form();
     Send(BuildResponse(200, "easHeartbeat", m.sequence,

@@ -77,6 +77,12 @@ class PeerServer {
 
   // Sends raw text on the newest open connection. False without one.
   bool Send(const std::string& text);
+  // While paused, no connection is read (the library's writes pile up in
+  // the socket buffers, then in the library), but connections stay open and
+  // Send still works: a peer that hangs with its connection up.
+  void PauseReading() { readingPaused_.store(true); }
+  void ResumeReading() { readingPaused_.store(false); }
+  bool ReadingPaused() const { return readingPaused_.load(); }
   // Closes every open connection (the library sees the peer close).
   void CloseConnections();
 
@@ -94,6 +100,10 @@ class PeerServer {
   std::vector<WireMessage> Received();
   std::vector<WireMessage> Received(const std::string& operation);
   size_t Count(const std::string& operation);
+  // Cheap views for scenarios with many thousands of messages: how many
+  // arrived in all, and a copy of the newest (empty before the first).
+  size_t ReceivedCount();
+  WireMessage LastReceived();
 
  protected:
   // Called on the connection's reader thread for each message; the
@@ -112,6 +122,7 @@ class PeerServer {
   int listen_;
   int port_;
   std::atomic<bool> stop_;
+  std::atomic<bool> readingPaused_{false};
   std::atomic<int> accepted_;
   std::atomic<int> closedByLibrary_;
   std::thread acceptThread_;
@@ -132,6 +143,9 @@ class StandInPcs : public PeerServer {
   // The register answer: status and "expires" seconds.
   std::atomic<int> registerStatus{200};
   std::atomic<uint32_t> expires{30};
+  // When set, reading is paused (PauseReading) right after a register
+  // answer has been sent.
+  std::atomic<bool> stopReadingAfterRegister{false};
 
   // Pushes "funNotifyPtsList" with the body "size=<n>&xml=<xml>".
   bool PushPtsList(const std::string& xml, const std::string& unit = "UnKnown", uint32_t id = 0);
@@ -150,6 +164,9 @@ class StandInPts : public PeerServer {
   std::atomic<uint32_t> sessionKey{4242};
   std::atomic<uint32_t> heartbeat{30};  // seconds, in the login answer
   std::atomic<bool> answerHeartbeats{true};
+  // When set, reading is paused (PauseReading) right after a login answer
+  // has been sent.
+  std::atomic<bool> stopReadingAfterLogin{false};
   // Login answers sent so far with a status other than 200; a test that
   // changes loginStatus waits on this so the change cannot race the answer.
   std::atomic<int> refusedLogins{0};

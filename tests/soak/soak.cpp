@@ -30,6 +30,7 @@
 #include "EAS_SDK.h"
 #include "bench/BenchFlags.h"
 #include "bench/PeerEngine.h"
+#include "messaging/CMessageLayer.h"
 #include "messaging/KGMMessage.h"
 #include "messaging/StreamAssembler.h"
 
@@ -249,6 +250,9 @@ int main(int argc, char** argv) {
   bool messagesBack = WaitUntil([&] { return LiveMessageCount() <= messagesBase; }, 15);
   Check(messagesBack, "live messages back to baseline",
         std::to_string(LiveMessageCount()) + " now, " + std::to_string(messagesBase) + " before");
+  // Only the PCS connection is left: what it has to write goes out.
+  bool heldBack = WaitUntil([&] { return HeldSendBytes() == 0; }, 15);
+  Check(heldBack, "nothing left waiting to be written", std::to_string(HeldSendBytes()) + " bytes");
   if (rss.size() >= 3) {
     // Flat: after warm-up (the first third), no more than 10% or 16 MiB of growth.
     long warm = rss[rss.size() / 3], last = rss.back();
@@ -269,6 +273,8 @@ int main(int argc, char** argv) {
         std::to_string(CountEntries("/proc/self/task")) + " now, " +
             std::to_string(threadsBeforeInit - 1) + " expected");
   Check(LiveMessageCount() == 0, "no message alive after EAS_Clean", std::to_string(LiveMessageCount()));
+  Check(HeldSendBytes() == 0, "no text held for sending after EAS_Clean",
+        std::to_string(HeldSendBytes()) + " bytes");
   std::printf("soak: %d passed, %d failed\n", g_passed, g_failed);
   return g_failed == 0 ? 0 : 1;
 }
