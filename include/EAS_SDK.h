@@ -42,6 +42,21 @@
  *   keeps no pointer to them. A record pointer handed to a callback is valid
  *   only during that call: copy what you need before returning.
  *
+ * Logging. EAS_Init sets the level from its record. Records at that level
+ *   or above go to a log file under log/ZelvorLog/ in the host's working
+ *   directory and, as the bare message, to the standard error that was open
+ *   when EAS_Init ran. Only to that one: if the host later puts another
+ *   file, pipe or socket on standard error (descriptor 2), console lines
+ *   stop until the next EAS_Init, and with standard error closed at
+ *   EAS_Init there are none. The log file is not affected.
+ *
+ * A peer that stops reading. What waits to be written on one connection
+ *   (to PCS or to a PTS server) is bounded by 16 MiB. While a peer takes
+ *   nothing but keeps its connection up, the messages queued before the
+ *   bound wait and go out in order once it reads again; messages past the
+ *   bound are dropped. The log says so once when the first is dropped and
+ *   once when the backlog has been written, with the number dropped.
+ *
  * Settings. EAS_Init reads the environment variables EAS_PTS_USER and
  *   EAS_PTS_PASSWORD (defaults "qrnc" and "kvt", at most 63 characters):
  *   the user name and password of the login to every PTS server. The
@@ -192,8 +207,10 @@ EAS_API int32_t EAS_AddPTS(const EAS_PtsServerRecord* record);
 /* Removes the PTS server with this serverId (not a handle); 0 also when
  * none has it. */
 EAS_API int32_t EAS_DeletePTS(uint32_t serverId);
-/* Queues a vehicle alarm for PCS ("cuDpAlarm"). An alarm that finds PCS not
- * connected is dropped (and logged). */
+/* Queues a vehicle alarm for PCS ("cuDpAlarm") and returns at once. An
+ * alarm that finds PCS not connected is dropped (and logged); so is one
+ * that finds 16 MiB waiting for a PCS that stopped reading (see "A peer
+ * that stops reading" above). */
 EAS_API int32_t EAS_SendAlarm2PCS(const EAS_AlarmRecord* record);
 EAS_API int32_t EAS_SetPictureCallBack(EAS_PictureCallBack callback, void* user);
 EAS_API int32_t EAS_SetMsgServiceCallBack(EAS_MsgServiceCallBack callback, void* user);
