@@ -40,36 +40,35 @@ struct Flag {
   std::vector<int>* listValue = nullptr;
 };
 
-inline Flag IntFlag(std::string name, int* value, int min, int max, std::string help) {
+namespace flags_detail {
+
+inline Flag Make(std::string name, Flag::Kind kind, double min, double max, std::string help) {
   Flag f;
   f.name = std::move(name);
-  f.kind = Flag::kInt;
+  f.kind = kind;
   f.min = min;
   f.max = max;
   f.help = std::move(help);
+  return f;
+}
+
+}  // namespace flags_detail
+
+inline Flag IntFlag(std::string name, int* value, int min, int max, std::string help) {
+  Flag f = flags_detail::Make(std::move(name), Flag::kInt, min, max, std::move(help));
   f.intValue = value;
   return f;
 }
 
 inline Flag UnsignedFlag(std::string name, unsigned* value, std::string help, std::string shown = "") {
-  Flag f;
-  f.name = std::move(name);
-  f.kind = Flag::kUnsigned;
-  f.min = 0;
-  f.max = UINT_MAX;
-  f.help = std::move(help);
+  Flag f = flags_detail::Make(std::move(name), Flag::kUnsigned, 0, UINT_MAX, std::move(help));
   f.shown = std::move(shown);
   f.unsignedValue = value;
   return f;
 }
 
 inline Flag DoubleFlag(std::string name, double* value, double min, double max, std::string help) {
-  Flag f;
-  f.name = std::move(name);
-  f.kind = Flag::kDouble;
-  f.min = min;
-  f.max = max;
-  f.help = std::move(help);
+  Flag f = flags_detail::Make(std::move(name), Flag::kDouble, min, max, std::move(help));
   f.doubleValue = value;
   return f;
 }
@@ -77,12 +76,7 @@ inline Flag DoubleFlag(std::string name, double* value, double min, double max, 
 // Whole numbers separated by commas and/or blanks: "10,100", "10 100",
 // "10, 100".
 inline Flag IntListFlag(std::string name, std::vector<int>* value, int min, int max, std::string help) {
-  Flag f;
-  f.name = std::move(name);
-  f.kind = Flag::kIntList;
-  f.min = min;
-  f.max = max;
-  f.help = std::move(help);
+  Flag f = flags_detail::Make(std::move(name), Flag::kIntList, min, max, std::move(help));
   f.listValue = value;
   return f;
 }

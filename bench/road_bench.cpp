@@ -559,8 +559,11 @@ struct AlarmResult {
   double hostCallUs = 0;
 };
 
-AlarmResult AlarmRoad(int alarms, int level) {
-  AlarmResult r;
+// Starts the library at `level` and the stand-in PCS (stalling after the
+// registration when `stall`), and registers with it. False, with the
+// library stopped again, when the peer process could not set it up; else
+// *online tells whether PCS accepted the registration.
+bool StartAlarmRoad(int level, bool stall, bool* online) {
   g_pcsOnline = 0;
   EAS_InitRecord init{};
   init.pcsReconnectInterval = 1;
@@ -568,13 +571,19 @@ AlarmResult AlarmRoad(int alarms, int level) {
   std::snprintf(init.logLevel, sizeof init.logLevel, "%d", level);
   EAS_SetMsgServiceCallBack(OnService, nullptr);
   EAS_Init(&init);
-  if (!g_peers.SetUpPcs()) {
+  if (!g_peers.SetUpPcs() || (stall && !g_peers.StallPcs(true))) {
     std::fprintf(stderr, "the peer process could not set up the PCS\n");
     EAS_Clean();
-    return r;
+    return false;
   }
   EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(g_peers.Port(0)), 7);
-  r.online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
+  *online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
+  return true;
+}
+
+AlarmResult AlarmRoad(int alarms, int level) {
+  AlarmResult r;
+  if (!StartAlarmRoad(level, false, &r.online)) return r;
   const EAS_AlarmRecord alarm = MakeAlarm();
   uint64_t start = MonoNs();
   for (int i = 0; i < alarms; ++i)
@@ -604,22 +613,11 @@ struct StalledResult {
 // works after that.
 StalledResult StalledRoad(int alarms, int level) {
   StalledResult r;
-  g_pcsOnline = 0;
-  EAS_InitRecord init{};
-  init.pcsReconnectInterval = 1;
-  init.ptsReconnectInterval = 1;
-  std::snprintf(init.logLevel, sizeof init.logLevel, "%d", level);
-  EAS_SetMsgServiceCallBack(OnService, nullptr);
-  EAS_Init(&init);
-  if (!g_peers.SetUpPcs() || !g_peers.StallPcs(true)) {
-    std::fprintf(stderr, "the peer process could not set up a stalling PCS\n");
+  if (!StartAlarmRoad(level, true, &r.online)) {
     r.peersFailed = true;
-    EAS_Clean();
     g_peers.TearDown();
     return r;
   }
-  EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(g_peers.Port(0)), 7);
-  r.online = WaitUntil([&] { return g_pcsOnline.load() > 0; }, 30);
   const EAS_AlarmRecord alarm = MakeAlarm();
   malloc_trim(0);
   const long rssBefore = RssKb();
