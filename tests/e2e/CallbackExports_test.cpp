@@ -221,15 +221,6 @@ class Probe {
   std::atomic<uint64_t> longestMs_{0};
 };
 
-// A loopback port that nothing listens on: taken from a listener that is
-// closed again.
-int UnusedLoopbackPort() {
-  peers::PeerServer probe;
-  if (!probe.Start()) return 1;
-  int port = probe.Port();
-  probe.Stop();
-  return port;
-}
 
 std::string CurrentTestName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -479,7 +470,7 @@ class CallbackExports : public CallbackHarness, public ::testing::WithParamInter
       case Call::kRegisterPcsSame: return RegisterCall("EAS_RegisterPCS, same address", pcs.Port());
       case Call::kRegisterPcsNew: return RegisterCall("EAS_RegisterPCS, new address", pcs2.Port());
       case Call::kRegisterPcsUnreachable:
-        return RegisterCall("EAS_RegisterPCS, unreachable address", UnusedLoopbackPort());
+        return RegisterCall("EAS_RegisterPCS, unreachable address", unused.Port());
       case Call::kSendAlarm: {
         EAS_AlarmRecord alarm = Alarm("in-callback");
         return {"EAS_SendAlarm2PCS", [alarm] { return EAS_SendAlarm2PCS(&alarm); }};
@@ -556,6 +547,7 @@ class CallbackExports : public CallbackHarness, public ::testing::WithParamInter
 
   peers::StandInPts ptsB;
   peers::StandInPcs pcs2;
+  ReservedLoopbackPort unused;  // for the unreachable PCS and the racing servers
   int32_t handleA = 0;
   int32_t handleB = 0;
 };
@@ -567,7 +559,8 @@ TEST_P(CallbackExports, CallReturnsAndTheLibraryGoesOn) {
                            cell.callback == Callback::kPicture;
   probe.Arm(cell.callback, ptsCallback ? static_cast<uint32_t>(handleA) : 0, MakeCall(cell.call));
 
-  HostRace race(UnusedLoopbackPort());
+  ASSERT_GT(unused.Port(), 0);
+  HostRace race(unused.Port());
   if (cell.racing) {
     Phase("racing host threads start");
     race.Start();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "EAS_SDK.h"
+#include "QZ_API/QZ_OSNet.h"
 #include "examples/peers/StandInPeers.h"
 
 #ifdef EAS_E2E_CHECK_LIVE_MESSAGES
@@ -116,6 +117,38 @@ inline EAS_PtsServerRecord PtsRecord(uint32_t serverId, int port, const char* ip
   r.port = static_cast<uint32_t>(port);
   return r;
 }
+
+// A loopback port that nothing listens on, for as long as the object
+// lives: a socket is bound to it and never listens, so connecting there is
+// refused, and no other program's listener can be given the port meanwhile
+// (a port merely seen free could be, and would then take the connections
+// meant to fail).
+class ReservedLoopbackPort {
+ public:
+  ReservedLoopbackPort() {
+    qz::NetStart();
+    qz::SockAddr addr;
+    int addrLen = 0;
+    if (qz::AddrLookup("127.0.0.1", &addr, &addrLen) != 0) return;
+    qz::AddrSetPort(&addr, 0);
+    socket_ = qz::SocketCreateTcp(qz::AddrFamily(&addr));
+    if (socket_ != qz::kInvalidSocket && qz::SocketBind(socket_, &addr, addrLen) == 0) {
+      port_ = qz::SocketLocalPort(socket_);
+    }
+  }
+  ~ReservedLoopbackPort() {
+    if (socket_ != qz::kInvalidSocket) qz::SocketClose(socket_);
+    qz::NetStop();
+  }
+  ReservedLoopbackPort(const ReservedLoopbackPort&) = delete;
+  ReservedLoopbackPort& operator=(const ReservedLoopbackPort&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  qz::Socket socket_ = qz::kInvalidSocket;
+  int port_ = 0;
+};
 
 // A stand-in PTS that holds the login answer back, so that a test can send
 // other answers under the login's sequence number first.

@@ -250,12 +250,10 @@ TEST_F(ServiceTest, AlarmTextThatWouldBreakTheBodyIsRefused) {
 }
 
 TEST_F(ServiceTest, AlarmWhilePcsIsDownIsDroppedNotQueued) {
-  // A PCS address where nothing listens any more: connects are refused.
-  peers::StandInPcs gone;
-  ASSERT_TRUE(gone.Start());
-  uint32_t deadPort = static_cast<uint32_t>(gone.Port());
-  gone.Stop();
-  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", deadPort, 7));
+  // A PCS address where nothing listens: connects are refused.
+  ReservedLoopbackPort gone;
+  ASSERT_GT(gone.Port(), 0);
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(gone.Port()), 7));
   EAS_AlarmRecord alarm;
   std::memset(&alarm, 0, sizeof alarm);
   std::strcpy(alarm.message, "EARLY");
