@@ -349,11 +349,6 @@ std::vector<WireMessage> PeerServer::Received(const std::string& operation) {
 
 size_t PeerServer::Count(const std::string& operation) { return Received(operation).size(); }
 
-size_t PeerServer::ReceivedCount() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return received_.size();
-}
-
 WireMessage PeerServer::LastReceived() {
   std::lock_guard<std::mutex> guard(mutex_);
   return received_.empty() ? WireMessage() : received_.back();

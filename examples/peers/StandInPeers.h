@@ -100,9 +100,8 @@ class PeerServer {
   std::vector<WireMessage> Received();
   std::vector<WireMessage> Received(const std::string& operation);
   size_t Count(const std::string& operation);
-  // Cheap views for scenarios with many thousands of messages: how many
-  // arrived in all, and a copy of the newest (empty before the first).
-  size_t ReceivedCount();
+  // A copy of the newest message (empty before the first): cheap where
+  // many thousands have arrived.
   WireMessage LastReceived();
 
  protected:
