@@ -355,7 +355,10 @@ TEST_F(MessageLayerTest, APeerThatStopsReadingCostsAtMostTheBacklogLimit) {
       EXPECT_EQ(1u, log.CountHolding({"dropped with the connection", refusedText}));
     }
     EXPECT_EQ(1u, log.CountHolding({"wait to be written"}));
-    EXPECT_EQ(heldBefore, HeldSendBytes());
+    // The peer can hold the last bytes before the transport reports them
+    // written, so the text of the last message may be let go a moment later.
+    EXPECT_TRUE(WaitFor([&] { return HeldSendBytes() == heldBefore; }))
+        << HeldSendBytes() - heldBefore << " bytes still held";
   };
   for (const auto& c : cases) run(c);
 }
