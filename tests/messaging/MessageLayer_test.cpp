@@ -338,7 +338,10 @@ TEST_F(MessageLayerTest, APeerThatStopsReadingCostsAtMostTheBacklogLimit) {
     if (c.then == kPeerReadsAgain) {
       ASSERT_TRUE(peer.ReadMessages(taken.size(), 60000));
       ASSERT_TRUE(WaitFor([&] { return layer.SendBacklogBytes() == 0; }));
-      EXPECT_EQ(1u, log.CountHolding({"everything waiting has been written", refusedText}));
+      // The line follows the count to zero on the receiver thread.
+      EXPECT_TRUE(WaitFor([&] {
+        return log.CountHolding({"everything waiting has been written", refusedText}) == 1;
+      }));
       KGMMessage* after = NewRequest(9999, "after=1");
       EXPECT_EQ(0, layer.SendMessage(after));
       after->Release();
