@@ -108,8 +108,8 @@ CPCSHandler::ConnectionRef CPCSHandler::CurrentFor(const CMessageLayer* layer) {
 }
 
 int CPCSHandler::OnTick(uint32_t) {
-  int64_t now = NowSeconds();
-  if (ReconnectIntervalPassed(now, lastConnectTry_, PcsReconnectInterval.load())) {
+  int64_t now = MonotonicSeconds();
+  if (ReconnectDue(now, lastConnectTry_, PcsReconnectInterval.load())) {
     lastConnectTry_ = now;
     ConnectPCS();
   }

@@ -108,7 +108,7 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
 
   QZ_Mutex layerLock_;
   ConnectionRef current_;   // guarded by layerLock_
-  int64_t lastConnectTry_;  // worker only
+  int64_t lastConnectTry_;  // MonotonicSeconds of the last try, 0 none; worker only
 };
 
 #endif  // PCSHANDLER_CPCSHANDLER_H

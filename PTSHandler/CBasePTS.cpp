@@ -1,8 +1,10 @@
 #include "PTSHandler/CBasePTS.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
+#include "QZ_API/QZ_OS.h"
 #include "logging/LogInstance.h"
 #include "logging/LogPrint.h"
 #include "messaging/CMessageLayer.h"
@@ -174,7 +176,10 @@ void CBasePTS::SendHeartbeat() {
   if (request == nullptr) return;
   request->easId = 0;
   request->sessionkey = sessionKey_;
-  request->expires = static_cast<uint32_t>(NowSeconds() - loginTime_);
+  // Whole seconds since the login on the monotonic clock: it never wraps
+  // and never jumps with the wall clock.
+  const uint64_t elapsed = (qz::TickMs() - loginTime_) / 1000;
+  request->expires = elapsed < UINT32_MAX ? static_cast<uint32_t>(elapsed) : UINT32_MAX;
   CEasPdu* pdu = NewPdu();
   if (pdu == nullptr) {
     request->Release();
@@ -214,7 +219,7 @@ int CBasePTS::OnLoginResponse(CEasPdu*, CEasPdu* responsePdu) {
     LogForceFlush.store(true);
     ++loginCount_;
     loggedIn_ = true;
-    loginTime_ = NowSeconds();
+    loginTime_ = qz::TickMs();
     sessionKey_ = response->sessionkey;
     // A repeated acceptance restarts the heartbeat rather than adding one.
     if (heartbeatTimerId_ != -1) layer_->KillTimer(heartbeatTimerId_);

@@ -92,7 +92,7 @@ class CBasePTS : public IMessageHandler {
   uint32_t port;
   uint32_t picPort = 0;
   uint32_t picPorty = 0;
-  int64_t lastConnectTry = 0;  // PTS worker only (registry tick)
+  int64_t lastConnectTry = 0;  // MonotonicSeconds of the last try, 0 none; PTS worker only
 
  private:
   // The deleter of MakeShared.
@@ -105,7 +105,7 @@ class CBasePTS : public IMessageHandler {
   CMessageLayer* layer_;  // owned
   std::atomic<bool> closed_{false};
   // Receiver thread only.
-  int64_t loginTime_ = 0;
+  uint64_t loginTime_ = 0;  // TickMs when the last login was accepted
   uint32_t sessionKey_ = 0;
   int32_t loginCount_ = 0;  // accepted logins over the object's life
   bool loggedIn_ = false;   // the current connection's login was accepted

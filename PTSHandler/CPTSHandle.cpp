@@ -93,10 +93,9 @@ int CPTSHandle::OnTick(uint32_t) {
   }
   uint32_t interval = PtsReconnectInterval.load();
   for (ConnectionRef& connection : tickList_) {
-    int64_t now = NowSeconds();
+    int64_t now = MonotonicSeconds();
     // A server never tried is tried now, whatever the interval.
-    if (connection->lastConnectTry == 0 ||
-        ReconnectIntervalPassed(now, connection->lastConnectTry, interval)) {
+    if (ReconnectDue(now, connection->lastConnectTry, interval)) {
       connection->lastConnectTry = now;
       connection->Connect();
     }

@@ -41,7 +41,16 @@ void CsLeave(CriticalSection* cs);
 void CsDelete(CriticalSection* cs);
 
 // ---- Time ----------------------------------------------------------------
-// Milliseconds from a monotonic clock (QueryPerformanceCounter on Windows).
+// Two clocks, each for its own use:
+// - TickMs, the monotonic clock, for every length of time: intervals,
+//   time-outs, due times, seconds elapsed since an event. A step of the
+//   wall clock (an NTP step, a manual correction, a domain time sync)
+//   never moves it.
+// - The wall clock (WallClockNow, LocalTimeNow), only where a date is
+//   meant: the time of a log record, the names of log files.
+//
+// Milliseconds from a monotonic clock (QueryPerformanceCounter on Windows,
+// CLOCK_MONOTONIC on POSIX).
 uint64_t TickMs();
 // Sleeps the calling thread.
 void SleepMs(uint32_t ms);
@@ -65,6 +74,10 @@ void WallClockNow(int64_t* seconds, uint32_t* milliseconds);
 bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out);
 // Local time now (GetLocalTime on Windows).
 void LocalTimeNow(LocalTime* out);
+// For tests that step the wall clock: WallClockNow and LocalTimeNow read
+// the system's wall clock moved by `milliseconds` (negative: back) from
+// now on; 0 restores it. TickMs is not affected. Any thread.
+void SetWallClockShiftForTest(int64_t milliseconds);
 
 // ---- Threads -------------------------------------------------------------
 // Id of the calling thread, never 0 (GetCurrentThreadId / gettid).

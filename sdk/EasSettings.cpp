@@ -60,9 +60,8 @@ bool ReconnectIntervalPassed(int64_t now, int64_t last, uint32_t interval) {
   return now - last > static_cast<int64_t>(interval);
 }
 
-int64_t NowSeconds() {
-  int64_t seconds = 0;
-  uint32_t ms = 0;
-  qz::WallClockNow(&seconds, &ms);
-  return seconds;
+bool ReconnectDue(int64_t now, int64_t last, uint32_t interval) {
+  return last == 0 || ReconnectIntervalPassed(now, last, interval);
 }
+
+int64_t MonotonicSeconds() { return static_cast<int64_t>(qz::TickMs() / 1000) + 1; }

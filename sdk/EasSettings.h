@@ -47,11 +47,16 @@ void LoadPtsCredentials();
 void SetPtsCredentials(const char* user, const char* password);
 
 // True when a reconnect interval of `interval` seconds has passed between
-// `last` and `now` (seconds since 1970). The interval is taken unsigned, so
-// a huge value means "rarely", never "on every pass".
+// `last` and `now`. The interval is taken unsigned, so a huge value means
+// "rarely", never "on every pass".
 bool ReconnectIntervalPassed(int64_t now, int64_t last, uint32_t interval);
+// True when a connection last tried at `last` (0: never tried) is to be
+// tried at `now`: at once when it never was, else once the interval passed.
+bool ReconnectDue(int64_t now, int64_t last, uint32_t interval);
 
-// Whole seconds since 1970.
-int64_t NowSeconds();
+// Whole seconds of the monotonic clock, on which reconnect intervals and
+// the seconds since a login are measured, so that a step of the wall clock
+// moves neither. Never below 1, so that 0 can stand for "never".
+int64_t MonotonicSeconds();
 
 #endif  // SDK_EASSETTINGS_H

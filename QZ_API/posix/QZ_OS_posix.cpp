@@ -53,8 +53,12 @@ void SleepMs(uint32_t ms) {
 void WallClockNow(int64_t* seconds, uint32_t* milliseconds) {
   struct timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);
-  if (seconds != nullptr) *seconds = static_cast<int64_t>(ts.tv_sec);
-  if (milliseconds != nullptr) *milliseconds = static_cast<uint32_t>(ts.tv_nsec / 1000000L);
+  int64_t s = static_cast<int64_t>(ts.tv_sec);
+  uint32_t ms = static_cast<uint32_t>(ts.tv_nsec / 1000000L);
+  const int64_t shift = WallClockShiftMs();
+  if (shift != 0) ShiftWallClock(shift, &s, &ms);
+  if (seconds != nullptr) *seconds = s;
+  if (milliseconds != nullptr) *milliseconds = ms;
 }
 
 bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {

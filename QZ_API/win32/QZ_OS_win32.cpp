@@ -55,8 +55,12 @@ void SleepMs(uint32_t ms) { Sleep(ms); }
 void WallClockNow(int64_t* seconds, uint32_t* milliseconds) {
   struct __timeb64 tb;
   _ftime64(&tb);
-  if (seconds != nullptr) *seconds = static_cast<int64_t>(tb.time);
-  if (milliseconds != nullptr) *milliseconds = static_cast<uint32_t>(tb.millitm);
+  int64_t s = static_cast<int64_t>(tb.time);
+  uint32_t ms = static_cast<uint32_t>(tb.millitm);
+  const int64_t shift = WallClockShiftMs();
+  if (shift != 0) ShiftWallClock(shift, &s, &ms);
+  if (seconds != nullptr) *seconds = s;
+  if (milliseconds != nullptr) *milliseconds = ms;
 }
 
 bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {
@@ -69,6 +73,14 @@ bool ToLocalTime(int64_t seconds, uint32_t milliseconds, LocalTime* out) {
 
 void LocalTimeNow(LocalTime* out) {
   if (out == nullptr) return;
+  if (WallClockShiftMs() != 0) {
+    // A stepped clock in a test: the shifted reading, converted.
+    int64_t s = 0;
+    uint32_t ms = 0;
+    WallClockNow(&s, &ms);
+    ToLocalTime(s, ms, out);
+    return;
+  }
   SYSTEMTIME st;
   GetLocalTime(&st);
   out->year = st.wYear;

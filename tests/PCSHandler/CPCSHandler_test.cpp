@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "QZ_API/QZ_OS.h"
 #include "sdk/EasSettings.h"
 #include "tests/logging/LogCapture.h"
 #include "tests/transport/TransportTestPeers.h"
@@ -17,6 +18,24 @@ TEST(ReconnectInterval, HugeIntervalsMeanRarelyNotAlways) {
   EXPECT_TRUE(ReconnectIntervalPassed(101, 100, 0));
   EXPECT_FALSE(ReconnectIntervalPassed(100, 100, 0));
   EXPECT_FALSE(ReconnectIntervalPassed(1700000000, 1699999990, 2147483648u));
+}
+
+// Reconnects are measured on the monotonic clock, whose seconds may be
+// small (a machine just booted): a connection never tried is due at once.
+TEST(ReconnectInterval, NeverTriedIsDueAtOnceAndTheClockIgnoresWallSteps) {
+  EXPECT_TRUE(ReconnectDue(1, 0, 1000));
+  EXPECT_TRUE(ReconnectDue(5, 0, 4294967295u));
+  EXPECT_TRUE(ReconnectDue(5, 3, 1));
+  EXPECT_FALSE(ReconnectDue(5, 4, 1));
+  EXPECT_FALSE(ReconnectDue(5, 5, 0));
+
+  const int64_t before = MonotonicSeconds();
+  EXPECT_GE(before, 1);
+  qz::SetWallClockShiftForTest(INT64_C(-3600000));
+  const int64_t stepped = MonotonicSeconds();
+  qz::SetWallClockShiftForTest(0);
+  EXPECT_GE(stepped, before);
+  EXPECT_LE(stepped - before, 2);
 }
 
 TEST(CPCSHandler, AlarmsNeedARecordAndFormSafeText) {
