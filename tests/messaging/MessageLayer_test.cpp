@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "QZ_API/QZ_OSTestHosts.h"
 #include "messaging/CNetReceiver.h"
 #include "messaging/IMessageHandler.h"
 #include "messaging/KGMLargeMessage.h"
@@ -739,6 +740,62 @@ TEST_F(MessageLayerTest, AConnectThatWaitsDoesNotStallOtherConnections) {
   EXPECT_TRUE(delivered);
   EXPECT_TRUE(deliveredWhileWaiting);
   EXPECT_EQ(-1, connectResult.load());
+}
+
+// The same for a connect whose name takes long to look up: the receiver
+// serves the other connection meanwhile, a Close from another thread
+// returns at once and ends the connect as failed, and the lookup's answer
+// is not used.
+TEST_F(MessageLayerTest, ALookupThatTakesLongStallsNeitherOtherConnectionsNorClose) {
+  const int lookupMs = 1500;
+  qz::SetTestHost("slow-layer.test", {"127.0.0.1"}, lookupMs);
+  RecordingHandler busyHandler, waitingHandler;
+  LoopbackPeer peer;
+  LoopbackPeer target;
+  CMessageLayer busy(&busyHandler);
+  CMessageLayer waiting(&waitingHandler);
+  Join(&busy, &peer);
+
+  std::atomic<int> connectResult{0};
+  std::thread connector(
+      [&] { connectResult = waiting.Connect("slow-layer.test", target.port(), 3000); });
+  ASSERT_TRUE(WaitFor([] { return qz::TestHostLookupsStarted("slow-layer.test") == 1; }));
+  EXPECT_TRUE(waiting.IsConnecting());
+  const uint64_t t0 = qz::TickMs();
+  EXPECT_TRUE(peer.Send(WireMessage(false, 1, "during the lookup")));
+  EXPECT_TRUE(WaitFor([&] { return busyHandler.messageCount() == 1; }, 1000));
+  const uint64_t delivered = qz::TickMs() - t0;
+  const uint64_t t1 = qz::TickMs();
+  EXPECT_EQ(0, waiting.Close());
+  const uint64_t closeTook = qz::TickMs() - t1;
+  const bool lookupStillRunning = qz::TestHostLookupsEnded("slow-layer.test") == 0;
+  connector.join();
+  EXPECT_TRUE(lookupStillRunning);
+  EXPECT_LT(delivered, 1000u) << "the receiver waited for the lookup";
+  EXPECT_LT(closeTook, 500u) << "Close waited for the lookup";
+  EXPECT_EQ(-1, connectResult.load());
+  EXPECT_FALSE(waiting.IsConnected());
+  EXPECT_FALSE(target.Accept(200));
+  std::printf("[ measured ] during a lookup of %d ms: message delivered after %llu ms, Close took "
+              "%llu ms\n",
+              lookupMs, static_cast<unsigned long long>(delivered),
+              static_cast<unsigned long long>(closeTook));
+}
+
+// Every address of a name is tried within the one wait, and the log names
+// the one that took the connection; a dotted address adds no line.
+TEST_F(MessageLayerTest, ANameConnectsThroughItsFirstAddressThatAnswersAndSaysWhich) {
+  qz::SetTestHost("two-addresses.test", {"127.0.0.2", "127.0.0.1"});
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  LogCapture log;
+  ASSERT_EQ(0, layer.Connect("two-addresses.test", peer.port(), 3000));
+  ASSERT_TRUE(peer.Accept());
+  EXPECT_EQ(1u, log.CountHolding({"two-addresses.test", "connected to address 127.0.0.1"}));
+  layer.Close();
+  ASSERT_EQ(0, layer.Connect("127.0.0.1", peer.port(), 3000));
+  EXPECT_EQ(0u, log.CountHolding({"layer", "127.0.0.1:", "connected to address"}));
 }
 
 // Thread-safety runs (meant for the ThreadSanitizer build as much as for
