@@ -60,6 +60,11 @@ uint64_t LongestGap(const std::vector<uint64_t>& times, uint64_t from, uint64_t 
   return std::max(longest, to > previous ? to - previous : 0);
 }
 
+// The largest value, 0 for none.
+uint64_t Longest(const std::vector<uint64_t>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 // How long one host call took, in ms.
 uint64_t Timed(const std::function<void()>& call) {
   const uint64_t t0 = qz::TickMs();
@@ -176,9 +181,10 @@ TEST_F(NamedServersTest, ANameServerThatNeverAnswersStallsNeitherPicturesNorHost
   EXPECT_GE(qz::TestHostLookupsStarted("pcs.example"), 2);
   const std::vector<uint64_t> times = pictures.Of(static_cast<uint32_t>(handleA));
   const uint64_t gap = LongestGap(times, from, to);
-  const uint64_t addMax = *std::max_element(addTimes.begin(), addTimes.end());
-  const uint64_t deleteMax = *std::max_element(deleteTimes.begin(), deleteTimes.end());
-  const uint64_t registerMax = *std::max_element(registerTimes.begin(), registerTimes.end());
+  const uint64_t addMax = Longest(addTimes);
+  const uint64_t deleteMax = Longest(deleteTimes);
+  const uint64_t registerMax = Longest(registerTimes);
+  EXPECT_FALSE(deleteTimes.empty());
   std::printf("[ measured ] over %llu ms: %zu of %d pictures from A, longest gap %llu ms; "
               "lookups of pts-b.example %d, pcs.example %d\n",
               static_cast<unsigned long long>(to - from), times.size(), pushed.load(),

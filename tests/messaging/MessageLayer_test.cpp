@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -760,11 +761,17 @@ TEST_F(MessageLayerTest, ALookupThatTakesLongStallsNeitherOtherConnectionsNorClo
   std::thread connector(
       [&] { connectResult = waiting.Connect("slow-layer.test", target.port(), 3000); });
   ASSERT_TRUE(WaitFor([] { return qz::TestHostLookupsStarted("slow-layer.test") == 1; }));
+  // Several messages over the lookup's first half: the receiver reaches the
+  // waiting layer's transport between them.
+  uint64_t delivered = 0;
+  for (uint32_t i = 1; i <= 4; ++i) {
+    const uint64_t t0 = qz::TickMs();
+    EXPECT_TRUE(peer.Send(WireMessage(false, i, "during the lookup")));
+    EXPECT_TRUE(WaitFor([&] { return busyHandler.messageCount() == i; }, 1000));
+    delivered = std::max(delivered, qz::TickMs() - t0);
+    qz::SleepMs(100);
+  }
   EXPECT_TRUE(waiting.IsConnecting());
-  const uint64_t t0 = qz::TickMs();
-  EXPECT_TRUE(peer.Send(WireMessage(false, 1, "during the lookup")));
-  EXPECT_TRUE(WaitFor([&] { return busyHandler.messageCount() == 1; }, 1000));
-  const uint64_t delivered = qz::TickMs() - t0;
   const uint64_t t1 = qz::TickMs();
   EXPECT_EQ(0, waiting.Close());
   const uint64_t closeTook = qz::TickMs() - t1;
@@ -776,7 +783,7 @@ TEST_F(MessageLayerTest, ALookupThatTakesLongStallsNeitherOtherConnectionsNorClo
   EXPECT_EQ(-1, connectResult.load());
   EXPECT_FALSE(waiting.IsConnected());
   EXPECT_FALSE(target.Accept(200));
-  std::printf("[ measured ] during a lookup of %d ms: message delivered after %llu ms, Close took "
+  std::printf("[ measured ] during a lookup of %d ms: messages delivered within %llu ms, Close took "
               "%llu ms\n",
               lookupMs, static_cast<unsigned long long>(delivered),
               static_cast<unsigned long long>(closeTook));

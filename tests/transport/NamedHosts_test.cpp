@@ -241,9 +241,9 @@ TEST(TPTCPClient, ALookupThatTakesLongHoldsNoLockAndIsAbandonedByClose) {
       return k.startOnly ? c->StartConnect(k.name, port) : c->Connect(k.name, port);
     });
     ASSERT_TRUE(WaitFor([&] { return qz::TestHostLookupsStarted(k.name) == 1; }));
-    EXPECT_TRUE(c->IsConnecting());
 
     uint64_t t0 = qz::TickMs();
+    EXPECT_TRUE(c->IsConnecting());
     EXPECT_EQ(1, c->Poll());  // nothing to serve yet
     const std::string row = "queued during the lookup";
     EXPECT_GE(c->Send(0, row.data(), static_cast<int>(row.size())), 1);
