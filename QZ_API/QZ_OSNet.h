@@ -88,14 +88,34 @@ const int kFamilyUnspec = 0;
 const int kFamilyIPv4 = 2;
 const int kFamilyIPv6 = 23;
 
-// Looks `host` (name or numeric text) up with getaddrinfo: no service, no
-// flags, any family, stream sockets, protocol TCP. On success copies the
-// first result's address and length into *addr and *addrLen, sets the last
-// socket error to 0 and returns 0. On failure (also when there is no
-// result or host is null) leaves *addr and *addrLen untouched, sets the
-// last socket error to the lookup's code (kErrHostNotFound, ...) and
-// returns -1. The port of the result is 0.
+// Every address a lookup gave, in the lookup's order (duplicates left out),
+// at most kAddrListMax of them.
+const int kAddrListMax = 16;
+struct AddrList {
+  int count;
+  SockAddr addrs[kAddrListMax];
+  int lens[kAddrListMax];
+};
+
+// Looks `host` up: numeric text (dotted IPv4, IPv6) is parsed alone
+// (AI_NUMERICHOST), so it never waits and no name server is asked; any
+// other text goes to getaddrinfo (stream sockets, protocol TCP, any
+// family), which may wait up to the resolver's own time-out. On success
+// fills *list (ports 0), sets the last socket error to 0 and returns 0. On
+// failure (also when there is no result or host is null) sets list->count
+// to 0 and the last socket error to the lookup's code (kErrHostNotFound,
+// ...) and returns -1. Takes no lock of the caller's: call it with none
+// held that another thread may want.
+int AddrLookupAll(const char* host, AddrList* list);
+// AddrLookupAll's first address into *addr/*addrLen; on failure both are
+// left untouched. Same results.
 int AddrLookup(const char* host, SockAddr* addr, int* addrLen);
+// The backend's getaddrinfo under AddrLookupAll: numericOnly adds
+// AI_NUMERICHOST. Same results and list rules. Not for other callers.
+int AddrLookupNative(const char* host, bool numericOnly, AddrList* list);
+// Appends the address unless the list is full or holds it already. True
+// when appended.
+bool AddrListAppend(AddrList* list, const SockAddr& addr, int addrLen);
 // Family of an address (kFamilyIPv4, kFamilyIPv6 or kFamilyUnspec).
 int AddrFamily(const SockAddr* addr);
 // Stores `port` (host order) into an IPv4 or IPv6 address. Returns 0, or

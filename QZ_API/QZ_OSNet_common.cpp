@@ -1,10 +1,68 @@
 // The parts of QZ_OSNet.h that need no platform call of their own: the
-// socket sets and their select, built on SocketPoll.
+// address lookup's order of work (numeric text first, then the test hosts'
+// hook, then the resolver) and the socket sets with their select, built on
+// SocketPoll.
 #include "QZ_API/QZ_OSNet.h"
 
+#include <atomic>
+#include <cstring>
 #include <vector>
 
+#include "QZ_API/QZ_OSTestHosts.h"
+
 namespace qz {
+
+namespace {
+
+std::atomic<AddrLookupHook> gLookupHook{nullptr};
+std::atomic<uint64_t> gNameLookups{0};
+
+}  // namespace
+
+void SetAddrLookupHook(AddrLookupHook hook) { gLookupHook.store(hook); }
+
+uint64_t NameLookupCount() { return gNameLookups.load(); }
+
+bool AddrListAppend(AddrList* list, const SockAddr& addr, int addrLen) {
+  if (list == nullptr || list->count >= kAddrListMax || addrLen <= 0 ||
+      addrLen > static_cast<int>(sizeof(SockAddr))) {
+    return false;
+  }
+  for (int i = 0; i < list->count; ++i) {
+    if (list->lens[i] == addrLen &&
+        std::memcmp(list->addrs[i].bytes, addr.bytes, static_cast<size_t>(addrLen)) == 0) {
+      return false;
+    }
+  }
+  list->addrs[list->count] = addr;
+  list->lens[list->count] = addrLen;
+  ++list->count;
+  return true;
+}
+
+int AddrLookupAll(const char* host, AddrList* list) {
+  if (list == nullptr || host == nullptr) return AddrLookupNative(host, true, list);
+  // Numeric text never waits: no name server is asked for it.
+  if (AddrLookupNative(host, true, list) == 0) return 0;
+  gNameLookups.fetch_add(1);
+  int result = -1;
+  AddrLookupHook hook = gLookupHook.load();
+  if (hook != nullptr && hook(host, list, &result)) return result;
+  return AddrLookupNative(host, false, list);
+}
+
+int AddrLookup(const char* host, SockAddr* addr, int* addrLen) {
+  if (addr == nullptr || addrLen == nullptr) {
+    SetLastSocketError(kErrFault);
+    return -1;
+  }
+  AddrList list;
+  if (AddrLookupAll(host, &list) != 0) return -1;
+  *addr = list.addrs[0];
+  *addrLen = list.lens[0];
+  return 0;
+}
+
 
 void SocketSetClear(SocketSet* set) { set->count = 0; }
 

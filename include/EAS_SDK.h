@@ -57,6 +57,20 @@
  *   bound are dropped. The log says so once when the first is dropped and
  *   once when the backlog has been written, with the number dropped.
  *
+ * Server addresses. Every address (EAS_RegisterPCS, the ip and ipy of a
+ *   PTS record) may be a dotted IPv4 address, an IPv6 address or a host
+ *   name. A numeric address is used as it is: no name server is asked. A
+ *   name is looked up by the worker thread that connects that server, at
+ *   each connect attempt; every address it gives is tried in the lookup's
+ *   order within the one connect wait (5 s for PCS; 3 s for each of a PTS
+ *   server's ip and ipy), and the log names the address that connected.
+ *   EAS_RegisterPCS, EAS_AddPTS and EAS_DeletePTS never wait for a lookup,
+ *   and a lookup never stalls pictures or other connections. But one
+ *   worker serves every PTS server, so a lookup that hangs (a name server
+ *   that does not answer) delays the reconnects of the other PTS servers
+ *   until the resolver gives up, and EAS_Clean may wait for a lookup in
+ *   progress up to the resolver's own time-out.
+ *
  * Settings. EAS_Init reads the environment variables EAS_PTS_USER and
  *   EAS_PTS_PASSWORD (defaults "qrnc" and "kvt", at most 63 characters):
  *   the user name and password of the login to every PTS server. The

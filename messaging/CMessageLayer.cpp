@@ -108,13 +108,6 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   bool connected() const { return connected_.load(); }
 
   int Connect(const char* host, int port, int timeoutMs) {
-    int seconds = 0;
-    int microseconds = 0;
-    if (timeoutMs > 0) {
-      seconds = timeoutMs / 1000;
-      microseconds = (timeoutMs - seconds * 1000) * 1000;
-    }
-    int result;
     {
       // The assembler is fed under this lock, so the reset cannot meet a
       // Feed; rows left from the last connection go, with their messages.
@@ -125,16 +118,21 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       assembler_->SetLabel(peer_);
       connected_.store(false);
       transport_->ClearSendQueue();
-      // The wait time is read once, when the attempt starts; the poll
-      // must see 0 again at once so the receiver's select never waits.
-      transport_->SetWaitTime(seconds, microseconds);
-      result = transport_->StartConnect(host, port);
-      transport_->SetWaitTime(0, 0);
       PruneSent();
     }
+    // Not under the transport's lock: the lookup of a name may wait on the
+    // resolver for seconds, and neither the receiver's polls nor a Close
+    // from another thread may wait with it. The attempt's wait is its own;
+    // the polls keep their zero wait.
+    int result = transport_->StartConnect(host, port, timeoutMs > 0 ? timeoutMs : 0);
     while (result == TPTCPClient::kConnectPending) {
       result = transport_->FinishConnect(-1);
       if (result == TPTCPClient::kConnectPending) qz::SleepMs(1);  // another thread waits on it
+    }
+    {
+      // The attempt closed the old socket and so dropped its rows.
+      TransportHold hold(transport_);
+      PruneSent();
     }
     if (result < 0) return -1;
     // A connection that was lost again before this point has been
@@ -144,6 +142,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       if (transport_->GetSocket() != result) return -1;
       connected_.store(true);
     }
+    LogConnectedAddress(host);
     // The receiver's wait does not hold the new socket yet.
     WakeNetReceiver();
     return 0;
@@ -411,6 +410,19 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
            "SendMessage: operation %u: head announces a body of %d bytes but %u follow, not sent",
            message.operation, announced, bodyLength);
     return false;
+  }
+
+  // A name may have several addresses: say which one took the connection.
+  void LogConnectedAddress(const char* host) {
+    char address[64];
+    if (host == nullptr || transport_->GetRemoteAddrText(address, sizeof address) != 0) return;
+    if (std::strcmp(address, host) == 0) return;
+    char peer[sizeof peer_];
+    {
+      TransportHold hold(transport_);
+      std::memcpy(peer, peer_, sizeof peer);
+    }
+    QZ_LOG(LOG_INFO, "%s: connected to address %s", peer, address);
   }
 
   // The row was written: it and every entry queued before it are done.

@@ -28,7 +28,8 @@
 // Threads: Connect, SendMessage, SetTimer, KillTimer, IsConnected and the
 // destructor may be called from any thread, also from inside a handler
 // call on the receiver thread. Connect blocks only its caller: the receiver
-// goes on serving every other transport (and this one's timers) meanwhile.
+// goes on serving every other transport (and this one's timers) meanwhile,
+// during the address lookup as during the wait for the peer.
 // Destruction from another thread waits until a poll of this layer's
 // transport in progress has finished, with every handler call it makes, so
 // the thread that deletes a layer must not hold a lock that its handler's
@@ -65,10 +66,15 @@ class CMessageLayer {
   CMessageLayer& operator=(const CMessageLayer&) = delete;
 
   // Connects to host:port (name or numeric text), waiting at most
-  // timeoutMs (a negative timeout waits not at all). Bytes held from an
-  // earlier connection are dropped first. 0 when connected, -1 otherwise
-  // (the layer is then not connected). OnConnect is not called. Any
-  // thread; blocks only the caller.
+  // timeoutMs for the peer (a negative timeout waits not at all); every
+  // address of a name is tried in the lookup's order within that one wait,
+  // and the address that connected is logged. Bytes held from an earlier
+  // connection are dropped first. 0 when connected, -1 otherwise (the layer
+  // is then not connected; also when Close abandoned the attempt, during
+  // the lookup too). OnConnect is not called. Any thread; blocks only the
+  // caller: for the lookup of a name (up to the resolver's own time-out)
+  // and then the wait. No lock is held meanwhile that the receiver or
+  // Close takes.
   int Connect(const char* host, int port, int timeoutMs);
 
   // Drops the connection without OnDisconnect (with every text held for

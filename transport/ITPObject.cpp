@@ -171,6 +171,12 @@ int ITPObject::ResolveAddress(const char* host, int port, qz::SockAddr* addr, in
   return 0;
 }
 
+int ITPObject::ResolveAddresses(const char* host, int port, qz::AddrList* list) {
+  if (qz::AddrLookupAll(host, list) != 0) return -1;
+  for (int i = 0; i < list->count; ++i) qz::AddrSetPort(&list->addrs[i], port);
+  return 0;
+}
+
 void ITPObject::SetWaitTime(int seconds, int microseconds) {
   if (seconds < 0 || microseconds < 0) return;
   TPLockGuard guard(lock_);
@@ -216,6 +222,11 @@ void ITPObject::Unlock() { lock_->Unlock(); }
 qz::Socket ITPObject::GetSocket() {
   TPLockGuard guard(lock_);
   return socket_;
+}
+
+int ITPObject::GetRemoteAddrText(char* buf, size_t size) {
+  TPLockGuard guard(lock_);
+  return qz::AddrToNumericHost(&remoteAddr_, remoteAddrLen_, buf, size);
 }
 
 // ---- Helpers for the subclasses --------------------------------------------------

@@ -140,10 +140,14 @@ class ITPObject {
   // Any thread.
   int NextTimerDueMs();
 
-  // Looks host up and stores it with `port` in *addr/*addrLen. 0, or -1
-  // (outputs untouched; the lookup's code is the thread's last socket
-  // error).
+  // Looks host up and stores its first address with `port` in
+  // *addr/*addrLen. 0, or -1 (outputs untouched; the lookup's code is the
+  // thread's last socket error). Numeric text never waits; a name may wait
+  // up to the resolver's own time-out, so callers hold no lock meanwhile.
   static int ResolveAddress(const char* host, int port, qz::SockAddr* addr, int* addrLen);
+  // The same for every address of host, in the lookup's order, each with
+  // `port`. 0, or -1 (list->count 0).
+  static int ResolveAddresses(const char* host, int port, qz::AddrList* list);
 
   // ---- Settings (each taken under the lock) --------------------------------
   // Time-out of the connect wait and of each poll's readiness wait. Negative
@@ -165,6 +169,10 @@ class ITPObject {
 
   // The socket (client: connected socket; server: listening socket), or -1.
   qz::Socket GetSocket();
+  // Numeric text of remoteAddr (client: the address a connect tried last,
+  // so the connected one once connected; server: the listening address)
+  // into buf/size. 0, or -1 with buf "" when none is set or it does not fit.
+  int GetRemoteAddrText(char* buf, size_t size);
 
  protected:
   // Waits on one socket for the current wait time; fills `ready`.

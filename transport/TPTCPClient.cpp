@@ -1,6 +1,7 @@
 #include "transport/TPTCPClient.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -35,6 +36,9 @@ TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
       connecting_(false),
       connectSocket_(qz::kInvalidSocket),
       connectDeadline_(0),
+      addressDeadline_(0),
+      connectAddrs_(),
+      nextAddress_(0),
       connectAttempt_(0) {
   lock_ = lock != nullptr ? lock : new CNullMutex;
   lock_->AddRef();
@@ -94,42 +98,52 @@ bool TPTCPClient::ConnectHasWaiter() const {
 int TPTCPClient::Connect(const char* remoteHost, int port) {
   LockHold hold(lock_);
   TPLockGuard guard(lock_);
-  // One hold of the lock from the start of the attempt into its wait: no
-  // other thread takes the wait over, and Close or destruction always finds
-  // this thread registered as the waiter.
-  int result = StartConnectLocked(remoteHost, port);
+  // One hold of the lock from the end of the lookup into the wait: no other
+  // thread takes the wait over, and Close or destruction always finds this
+  // thread registered as the waiter.
+  int result = StartConnectLocked(&guard, remoteHost, port, WaitTimeMs());
   if (result == kConnectPending) result = WaitConnect(&guard, -1);
   return result;
 }
 
 int TPTCPClient::ConnectFrom(const char* localHost, int localPort, const char* remoteHost,
                              int remotePort) {
-  {
-    TPLockGuard guard(lock_);
-    if (localPort != 0) {
-      const char* host = localHost;
-      if (host == nullptr) {
-        qz::SockAddr peer;
-        int peerLen = 0;
-        bool v4 = ResolveAddress(remoteHost, remotePort, &peer, &peerLen) == 0 &&
-                  qz::AddrFamily(&peer) == qz::kFamilyIPv4;
-        host = v4 ? "0.0.0.0" : "::";
-      }
-      if (ResolveAddress(host, localPort, &localAddr_, &localAddrLen_) != 0) {
-        // As any failed connect: no socket and no queue are left over.
-        return FailConnect(qz::kInvalidSocket, kTPErrBind);
-      }
+  if (localPort != 0) {
+    // Looked up before the lock, as every lookup: see StartConnectLocked.
+    const char* host = localHost;
+    if (host == nullptr) {
+      qz::SockAddr peer;
+      int peerLen = 0;
+      bool v4 = ResolveAddress(remoteHost, remotePort, &peer, &peerLen) == 0 &&
+                qz::AddrFamily(&peer) == qz::kFamilyIPv4;
+      host = v4 ? "0.0.0.0" : "::";
     }
+    qz::SockAddr local;
+    int localLen = 0;
+    const int found = ResolveAddress(host, localPort, &local, &localLen);
+    TPLockGuard guard(lock_);
+    // As any failed connect: no socket and no queue are left over.
+    if (found != 0) return FailConnect(qz::kInvalidSocket, kTPErrBind);
+    localAddr_ = local;
+    localAddrLen_ = localLen;
   }
   return Connect(remoteHost, remotePort);
 }
 
 int TPTCPClient::StartConnect(const char* remoteHost, int port) {
+  LockHold hold(lock_);
   TPLockGuard guard(lock_);
-  return StartConnectLocked(remoteHost, port);
+  return StartConnectLocked(&guard, remoteHost, port, WaitTimeMs());
 }
 
-int TPTCPClient::StartConnectLocked(const char* remoteHost, int port) {
+int TPTCPClient::StartConnect(const char* remoteHost, int port, int waitMs) {
+  LockHold hold(lock_);
+  TPLockGuard guard(lock_);
+  return StartConnectLocked(&guard, remoteHost, port, waitMs < 0 ? 0 : waitMs);
+}
+
+int TPTCPClient::StartConnectLocked(TPLockGuard* guard, const char* remoteHost, int port,
+                                    int waitMs) {
   if (connecting_) {
     qz::SetLastSocketError(qz::kErrAlready);
     return kTPErrFailed;
@@ -137,39 +151,95 @@ int TPTCPClient::StartConnectLocked(const char* remoteHost, int port) {
   // A new connection never continues the byte stream of an old one.
   if (socket_ != qz::kInvalidSocket) CloseSocket();
 
-  qz::SockAddr addr;
-  int addrLen = 0;
-  if (ResolveAddress(remoteHost, port, &addr, &addrLen) != 0) {
+  // The attempt begins before its lookup, so that Close and destruction
+  // abandon it while the lookup runs. The lookup runs without the lock: a
+  // name may wait on the resolver for seconds, and meanwhile polls, sends,
+  // timers and Close of this transport go on. This thread is the attempt's
+  // waiter until it has the lock back.
+  connecting_ = true;
+  connectSocket_ = qz::kInvalidSocket;
+  const uint32_t attempt = connectAttempt_.fetch_add(1) + 1;
+  connectWaits_.push_back(attempt);
+  guard->Unlock();
+  qz::AddrList found;
+  const int resolved = ResolveAddresses(remoteHost, port, &found);
+  const int lookupError = qz::LastSocketError();
+  guard->Relock();
+  connectWaits_.erase(std::find(connectWaits_.begin(), connectWaits_.end(), attempt));
+  // Closed meanwhile: what the lookup found is not used.
+  if (connectAttempt_.load() != attempt) return Abandoned();
+  if (resolved != 0) {
+    connecting_ = false;
+    qz::SetLastSocketError(lookupError);
     return FailConnect(qz::kInvalidSocket, kTPErrFailed);
   }
-  remoteAddr_ = addr;
-  remoteAddrLen_ = addrLen;
+  connectAddrs_ = found;
+  nextAddress_ = 0;
+  connectDeadline_ = qz::TickMs() + static_cast<uint64_t>(waitMs);
+  return TryNextAddress(lookupError);
+}
 
-  qz::Socket s = qz::SocketCreateTcp(qz::AddrFamily(&addr));
-  if (s == qz::kInvalidSocket) return FailConnect(s, kTPErrFailed);
-  if (localAddrLen_ != 0 && qz::SocketBind(s, &localAddr_, localAddrLen_) != 0) {
-    return FailConnect(s, kTPErrBind);
-  }
-  if (qz::SocketSetNonBlocking(s, true) != 0) return FailConnect(s, kTPErrNonBlocking);
-  if (noDelay_ == 1) qz::SocketSetNoDelay(s, true);
-  if (recvBufSize_ > 0) qz::SocketSetRecvBuffer(s, recvBufSize_);
-  if (sendBufSize_ > 0) qz::SocketSetSendBuffer(s, sendBufSize_);
+int TPTCPClient::TryNextAddress(int lastError) {
+  bool familyMismatch = false;
+  while (nextAddress_ < connectAddrs_.count) {
+    const int index = nextAddress_++;
+    const qz::SockAddr& addr = connectAddrs_.addrs[index];
+    const int addrLen = connectAddrs_.lens[index];
+    // A bound local address serves its own family only.
+    if (localAddrLen_ != 0 && qz::AddrFamily(&localAddr_) != qz::AddrFamily(&addr)) {
+      familyMismatch = true;
+      lastError = qz::kErrAfNotSupported;
+      continue;
+    }
+    qz::Socket s = qz::SocketCreateTcp(qz::AddrFamily(&addr));
+    if (s == qz::kInvalidSocket) {
+      // This family may be missing on the host; another address may do.
+      lastError = qz::LastSocketError();
+      continue;
+    }
+    if (localAddrLen_ != 0 && qz::SocketBind(s, &localAddr_, localAddrLen_) != 0) {
+      connecting_ = false;
+      return FailConnect(s, kTPErrBind);
+    }
+    if (qz::SocketSetNonBlocking(s, true) != 0) {
+      connecting_ = false;
+      return FailConnect(s, kTPErrNonBlocking);
+    }
+    if (noDelay_ == 1) qz::SocketSetNoDelay(s, true);
+    if (recvBufSize_ > 0) qz::SocketSetRecvBuffer(s, recvBufSize_);
+    if (sendBufSize_ > 0) qz::SocketSetSendBuffer(s, sendBufSize_);
+    // The address tried last: once connected, the peer's.
+    remoteAddr_ = addr;
+    remoteAddrLen_ = addrLen;
 
-  if (qz::SocketConnect(s, &addr, addrLen) == 0) {
-    socket_ = s;
-    for (DataRow* row : sendQueue_) row->socket = s;
-    return s;
+    if (qz::SocketConnect(s, &addr, addrLen) == 0) {
+      connecting_ = false;
+      socket_ = s;
+      for (DataRow* row : sendQueue_) row->socket = s;
+      return s;
+    }
+    const int err = qz::LastSocketError();
+    if (err != qz::kErrInProgress && err != qz::kErrWouldBlock) {
+      // Refused (or failed) at once: no wait could make it succeed.
+      lastError = err;
+      qz::SocketClose(s);
+      continue;
+    }
+    // Each address left gets an equal share of the time left, so one that
+    // never answers leaves the later ones their turn; time an address does
+    // not use (a quick refusal) goes to those after it.
+    const uint64_t now = qz::TickMs();
+    const uint64_t left = connectDeadline_ > now ? connectDeadline_ - now : 0;
+    const uint64_t addressesLeft = static_cast<uint64_t>(connectAddrs_.count - index);
+    connectSocket_ = s;
+    addressDeadline_ = now + left / addressesLeft;
+    return kConnectPending;
   }
-  int err = qz::LastSocketError();
-  if (err != qz::kErrInProgress && err != qz::kErrWouldBlock) {
-    // Refused (or failed) at once: no wait could make it succeed.
-    return FailConnect(s, kTPErrFailed);
-  }
-  connecting_ = true;
-  connectSocket_ = s;
-  connectDeadline_ = qz::TickMs() + static_cast<uint64_t>(WaitTimeMs());
-  connectAttempt_.fetch_add(1);
-  return kConnectPending;
+  connecting_ = false;
+  qz::SetLastSocketError(lastError);
+  return FailConnect(qz::kInvalidSocket, familyMismatch && lastError == qz::kErrAfNotSupported
+                                             ? kTPErrBind
+                                             : kTPErrFailed);
 }
 
 bool TPTCPClient::IsConnecting() {
@@ -184,46 +254,51 @@ int TPTCPClient::FinishConnect(int maxWaitMs) {
 }
 
 int TPTCPClient::WaitConnect(TPLockGuard* guard, int maxWaitMs) {
-  if (!connecting_) return socket_ != qz::kInvalidSocket ? socket_ : kTPErrFailed;
-  if (ConnectHasWaiter()) return kConnectPending;
   const uint64_t start = qz::TickMs();
-  uint64_t end = connectDeadline_;
-  if (maxWaitMs >= 0 && start + static_cast<uint64_t>(maxWaitMs) < end) {
-    end = start + static_cast<uint64_t>(maxWaitMs);
-  }
-  qz::PollItem item{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0};
-  int n = 0;
-  if (end <= start) {
-    // A zero wait keeps the lock: nothing can abandon the attempt meanwhile.
-    n = qz::SocketPoll(&item, 1, 0);
-  } else {
-    // Wait without the lock so that polls, sends and timers of this
-    // transport go on meanwhile. Close and destruction abandon the attempt
-    // by changing its number and leave the socket to this thread, which
-    // notices within one slice.
-    const uint32_t attempt = connectAttempt_.load();
-    connectWaits_.push_back(attempt);
-    guard->Unlock();
-    for (;;) {
-      const uint64_t now = qz::TickMs();
-      const uint64_t left = end > now ? end - now : 0;
-      n = qz::SocketPoll(&item, 1, left < kConnectWaitSliceMs ? static_cast<int>(left)
-                                                              : kConnectWaitSliceMs);
-      if (n != 0 || connectAttempt_.load() != attempt || qz::TickMs() >= end) break;
+  const uint64_t limit = maxWaitMs >= 0 ? start + static_cast<uint64_t>(maxWaitMs) : UINT64_MAX;
+  for (;;) {
+    if (!connecting_) return socket_ != qz::kInvalidSocket ? socket_ : kTPErrFailed;
+    if (ConnectHasWaiter()) return kConnectPending;
+    const uint64_t end = addressDeadline_ < limit ? addressDeadline_ : limit;
+    qz::PollItem item{connectSocket_, static_cast<short>(qz::kPollRead | qz::kPollWrite), 0};
+    int n = 0;
+    if (end <= qz::TickMs()) {
+      // A zero wait keeps the lock: nothing can abandon the attempt meanwhile.
+      n = qz::SocketPoll(&item, 1, 0);
+    } else {
+      // Wait without the lock so that polls, sends and timers of this
+      // transport go on meanwhile. Close and destruction abandon the attempt
+      // by changing its number and leave the socket to this thread, which
+      // notices within one slice.
+      const uint32_t attempt = connectAttempt_.load();
+      connectWaits_.push_back(attempt);
+      guard->Unlock();
+      for (;;) {
+        const uint64_t now = qz::TickMs();
+        const uint64_t left = end > now ? end - now : 0;
+        n = qz::SocketPoll(&item, 1, left < kConnectWaitSliceMs ? static_cast<int>(left)
+                                                                : kConnectWaitSliceMs);
+        if (n != 0 || connectAttempt_.load() != attempt || qz::TickMs() >= end) break;
+      }
+      guard->Relock();
+      connectWaits_.erase(std::find(connectWaits_.begin(), connectWaits_.end(), attempt));
+      if (connectAttempt_.load() != attempt) {
+        qz::SocketClose(item.socket);
+        return Abandoned();
+      }
     }
-    guard->Relock();
-    connectWaits_.erase(std::find(connectWaits_.begin(), connectWaits_.end(), attempt));
-    if (connectAttempt_.load() != attempt) {
-      qz::SocketClose(item.socket);
-      return Abandoned();
+    int result;
+    if (n < 0) {
+      result = CompleteConnect(qz::kPollError, false);
+    } else if (n == 0) {
+      if (qz::TickMs() < addressDeadline_) return kConnectPending;
+      result = CompleteConnect(0, true);
+    } else {
+      result = CompleteConnect(item.ready, false);
     }
+    // Pending again: the next address of the name is under way.
+    if (result != kConnectPending || qz::TickMs() >= limit) return result;
   }
-  if (n < 0) return CompleteConnect(qz::kPollError, false);
-  if (n == 0) {
-    if (qz::TickMs() < connectDeadline_) return kConnectPending;
-    return CompleteConnect(0, true);
-  }
-  return CompleteConnect(item.ready, false);
 }
 
 int TPTCPClient::CompleteConnect(short ready, bool timedOut) {
@@ -243,15 +318,16 @@ int TPTCPClient::CompleteConnect(short ready, bool timedOut) {
   } else if (!timedOut) {
     err = qz::SocketPendingError(s);
   }
-  connecting_ = false;
   connectSocket_ = qz::kInvalidSocket;
   if (ok) {
+    connecting_ = false;
     socket_ = s;
     for (DataRow* row : sendQueue_) row->socket = s;
     return s;
   }
-  qz::SetLastSocketError(timedOut ? qz::kErrTimedOut : err);
-  return FailConnect(s, kTPErrFailed);
+  qz::SocketClose(s);
+  // This address failed; the name's next one, if any, is tried now.
+  return TryNextAddress(timedOut ? qz::kErrTimedOut : err);
 }
 
 int TPTCPClient::Send(uint32_t connectionId, const char* data, int length) {

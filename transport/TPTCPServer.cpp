@@ -40,12 +40,17 @@ void TPTCPServer::CloseAllConnections() {
 }
 
 int TPTCPServer::Listen(const char* localHost, int port) {
-  TPLockGuard guard(lock_);
+  // Looked up before the lock: a name may wait on the resolver, and polls
+  // of this server must not wait with it.
   const char* host = localHost != nullptr ? localHost : "0.0.0.0";
-  if (ResolveAddress(host, port, &remoteAddr_, &remoteAddrLen_) != 0) {
-    // Never bind whatever address an earlier call left behind.
-    return kTPErrFailed;
-  }
+  qz::SockAddr addr;
+  int addrLen = 0;
+  const int found = ResolveAddress(host, port, &addr, &addrLen);
+  TPLockGuard guard(lock_);
+  // Never bind whatever address an earlier call left behind.
+  if (found != 0) return kTPErrFailed;
+  remoteAddr_ = addr;
+  remoteAddrLen_ = addrLen;
   if (socket_ == qz::kInvalidSocket) {
     socket_ = qz::SocketCreateTcp(qz::AddrFamily(&remoteAddr_));
     if (socket_ == qz::kInvalidSocket) return kTPErrFailed;

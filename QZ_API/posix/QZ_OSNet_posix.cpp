@@ -126,32 +126,44 @@ bool IsTransientSocketError(int code) {
 int NetStart() { return 0; }
 void NetStop() {}
 
-int AddrLookup(const char* host, SockAddr* addr, int* addrLen) {
-  if (host == nullptr || addr == nullptr || addrLen == nullptr) {
+int AddrLookupNative(const char* host, bool numericOnly, AddrList* list) {
+  if (list == nullptr) {
+    tLastError = kErrFault;
+    return -1;
+  }
+  list->count = 0;
+  if (host == nullptr) {
     tLastError = kErrFault;
     return -1;
   }
   addrinfo hints;
   std::memset(&hints, 0, sizeof(hints));
+  hints.ai_flags = numericOnly ? AI_NUMERICHOST : 0;
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_protocol = IPPROTO_TCP;
   addrinfo* res = nullptr;
   int rc = getaddrinfo(host, nullptr, &hints, &res);
-  tLastError = MapGaiError(rc);
-  if (rc != 0) return -1;
-  if (res == nullptr || res->ai_addr == nullptr || res->ai_addrlen > sizeof(SockAddr)) {
-    if (res != nullptr) freeaddrinfo(res);
+  if (rc != 0) {
+    tLastError = MapGaiError(rc);
+    return -1;
+  }
+  for (addrinfo* r = res; r != nullptr && list->count < kAddrListMax; r = r->ai_next) {
+    if (r->ai_addr == nullptr || r->ai_addrlen == 0 || r->ai_addrlen > sizeof(SockAddr)) continue;
+    if (r->ai_family != AF_INET && r->ai_family != AF_INET6) continue;
+    SockAddr a;
+    std::memset(a.bytes, 0, sizeof(a.bytes));
+    std::memcpy(a.bytes, r->ai_addr, r->ai_addrlen);
+    AddrListAppend(list, a, static_cast<int>(r->ai_addrlen));
+  }
+  freeaddrinfo(res);
+  if (list->count == 0) {
     tLastError = kErrNoData;
     return -1;
   }
-  std::memset(addr->bytes, 0, sizeof(addr->bytes));
-  std::memcpy(addr->bytes, res->ai_addr, res->ai_addrlen);
-  *addrLen = static_cast<int>(res->ai_addrlen);
-  freeaddrinfo(res);
+  tLastError = kErrNone;
   return 0;
 }
-
 
 int AddrToNumericHost(const SockAddr* addr, int addrLen, char* buf, size_t size) {
   if (buf == nullptr || size == 0) return -1;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "QZ_API/QZ_OSTestHosts.h"
 #include "messaging/CNetReceiver.h"
 #include "messaging/IMessageHandler.h"
 #include "messaging/KGMLargeMessage.h"
@@ -739,6 +741,68 @@ TEST_F(MessageLayerTest, AConnectThatWaitsDoesNotStallOtherConnections) {
   EXPECT_TRUE(delivered);
   EXPECT_TRUE(deliveredWhileWaiting);
   EXPECT_EQ(-1, connectResult.load());
+}
+
+// The same for a connect whose name takes long to look up: the receiver
+// serves the other connection meanwhile, a Close from another thread
+// returns at once and ends the connect as failed, and the lookup's answer
+// is not used.
+TEST_F(MessageLayerTest, ALookupThatTakesLongStallsNeitherOtherConnectionsNorClose) {
+  const int lookupMs = 1500;
+  qz::SetTestHost("slow-layer.test", {"127.0.0.1"}, lookupMs);
+  RecordingHandler busyHandler, waitingHandler;
+  LoopbackPeer peer;
+  LoopbackPeer target;
+  CMessageLayer busy(&busyHandler);
+  CMessageLayer waiting(&waitingHandler);
+  Join(&busy, &peer);
+
+  std::atomic<int> connectResult{0};
+  std::thread connector(
+      [&] { connectResult = waiting.Connect("slow-layer.test", target.port(), 3000); });
+  ASSERT_TRUE(WaitFor([] { return qz::TestHostLookupsStarted("slow-layer.test") == 1; }));
+  // Several messages over the lookup's first half: the receiver reaches the
+  // waiting layer's transport between them.
+  uint64_t delivered = 0;
+  for (uint32_t i = 1; i <= 4; ++i) {
+    const uint64_t t0 = qz::TickMs();
+    EXPECT_TRUE(peer.Send(WireMessage(false, i, "during the lookup")));
+    EXPECT_TRUE(WaitFor([&] { return busyHandler.messageCount() == i; }, 1000));
+    delivered = std::max(delivered, qz::TickMs() - t0);
+    qz::SleepMs(100);
+  }
+  EXPECT_TRUE(waiting.IsConnecting());
+  const uint64_t t1 = qz::TickMs();
+  EXPECT_EQ(0, waiting.Close());
+  const uint64_t closeTook = qz::TickMs() - t1;
+  const bool lookupStillRunning = qz::TestHostLookupsEnded("slow-layer.test") == 0;
+  connector.join();
+  EXPECT_TRUE(lookupStillRunning);
+  EXPECT_LT(delivered, 1000u) << "the receiver waited for the lookup";
+  EXPECT_LT(closeTook, 500u) << "Close waited for the lookup";
+  EXPECT_EQ(-1, connectResult.load());
+  EXPECT_FALSE(waiting.IsConnected());
+  EXPECT_FALSE(target.Accept(200));
+  std::printf("[ measured ] during a lookup of %d ms: messages delivered within %llu ms, Close took "
+              "%llu ms\n",
+              lookupMs, static_cast<unsigned long long>(delivered),
+              static_cast<unsigned long long>(closeTook));
+}
+
+// Every address of a name is tried within the one wait, and the log names
+// the one that took the connection; a dotted address adds no line.
+TEST_F(MessageLayerTest, ANameConnectsThroughItsFirstAddressThatAnswersAndSaysWhich) {
+  qz::SetTestHost("two-addresses.test", {"127.0.0.2", "127.0.0.1"});
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  LogCapture log;
+  ASSERT_EQ(0, layer.Connect("two-addresses.test", peer.port(), 3000));
+  ASSERT_TRUE(peer.Accept());
+  EXPECT_EQ(1u, log.CountHolding({"two-addresses.test", "connected to address 127.0.0.1"}));
+  layer.Close();
+  ASSERT_EQ(0, layer.Connect("127.0.0.1", peer.port(), 3000));
+  EXPECT_EQ(0u, log.CountHolding({"layer", "127.0.0.1:", "connected to address"}));
 }
 
 // Thread-safety runs (meant for the ThreadSanitizer build as much as for

@@ -24,25 +24,30 @@ inline bool WaitFor(const std::function<bool()>& cond, int ms = 10000) {
   return true;
 }
 
-inline qz::SockAddr Loopback(int port, int* len) {
+// The numeric IPv4 address `host` with `port`.
+inline qz::SockAddr Numeric(const char* host, int port, int* len) {
   qz::SockAddr a;
-  qz::AddrLookup("127.0.0.1", &a, len);
+  qz::AddrLookup(host, &a, len);
   qz::AddrSetPort(&a, port);
   return a;
 }
 
-// A listening socket on 127.0.0.1 and an ephemeral port.
+inline qz::SockAddr Loopback(int port, int* len) { return Numeric("127.0.0.1", port, len); }
+
+// A listening socket on 127.0.0.1 (or another loopback address) and an
+// ephemeral port (or the one given).
 struct RawListener {
   qz::Socket sock = qz::kInvalidSocket;
   int port = 0;
-  explicit RawListener(int backlog = 16, int recvBuf = 0) {
+  explicit RawListener(int backlog = 16, int recvBuf = 0, const char* host = "127.0.0.1",
+                       int atPort = 0) {
     sock = qz::SocketCreateTcp(qz::kFamilyIPv4);
     if (recvBuf > 0) qz::SocketSetRecvBuffer(sock, recvBuf);
     int len = 0;
-    qz::SockAddr a = Loopback(0, &len);
-    qz::SocketBind(sock, &a, len);
-    qz::SocketListen(sock, backlog);
-    port = qz::SocketLocalPort(sock);
+    qz::SockAddr a = Numeric(host, atPort, &len);
+    if (qz::SocketBind(sock, &a, len) == 0 && qz::SocketListen(sock, backlog) == 0) {
+      port = qz::SocketLocalPort(sock);
+    }
   }
   ~RawListener() {
     if (sock != qz::kInvalidSocket) qz::SocketClose(sock);
@@ -65,16 +70,19 @@ inline int DeadPort() {
 // A listener whose accept queue is full: a further connect to it neither
 // completes nor fails, it hangs until its wait ends. `full` tells whether
 // the queue could be filled.
+// It may be put on another loopback address at a given port, so that it
+// can share a port number with a peer that answers.
 struct FullBacklogListener {
-  RawListener listener{0};
+  RawListener listener;
   std::vector<qz::Socket> fillers;
   bool full = false;
-  FullBacklogListener() {
-    for (int i = 0; i < 64 && !full; ++i) {
+  explicit FullBacklogListener(const char* host = "127.0.0.1", int atPort = 0)
+      : listener(0, 0, host, atPort) {
+    for (int i = 0; i < 64 && !full && listener.port != 0; ++i) {
       qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
       qz::SocketSetNonBlocking(s, true);
       int len = 0;
-      qz::SockAddr a = Loopback(listener.port, &len);
+      qz::SockAddr a = Numeric(host, listener.port, &len);
       qz::SocketConnect(s, &a, len);
       fillers.push_back(s);
       qz::PollItem item{s, qz::kPollWrite, 0};
