@@ -46,9 +46,8 @@ int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, in
                             static_cast<uint32_t>(static_cast<uint64_t>(*static_cast<int64_t*>(p))));
       }
       return SafeSnprintf(out, size, "%lld", static_cast<long long>(*static_cast<int64_t*>(p)));
-    case FieldKind::Double: return SafeSnprintf(out, size, "%f", *static_cast<double*>(p));
-    case FieldKind::Float:
-      return SafeSnprintf(out, size, "%f", static_cast<double>(*static_cast<float*>(p)));
+    case FieldKind::Double: return WriteDouble(*static_cast<double*>(p), out, size);
+    case FieldKind::Float: return WriteDouble(static_cast<double>(*static_cast<float*>(p)), out, size);
     case FieldKind::Text: return SafeSnprintf(out, size, "%s", static_cast<const char*>(p));
     case FieldKind::String:
       return SafeSnprintf(out, size, "%s", static_cast<std::string*>(p)->c_str());

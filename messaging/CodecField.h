@@ -19,7 +19,8 @@
 // (-56 travels as 4294967240), read back as u32 keeping the low bits;
 // bool -> "%u" of 0 or 1, true when the number read is not 0;
 // int32_t -> signed ("%d"); 64-bit integers -> "%llu" / "%lld";
-// double and float -> "%f" (float read by strtod and narrowed); char[N] ->
+// double and float -> "%f" in the C locale's form whatever the host's
+// locale (WriteDouble; float read by ReadDouble and narrowed); char[N] ->
 // text of at most N - 1 characters;
 // std::string -> text assigned whole. Members of KGMMessage itself (for
 // example `useless`) can be named through the class too.
@@ -33,6 +34,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+
+#include "messaging/NumberText.h"
 
 class KGMMessage;
 
@@ -50,7 +53,7 @@ enum class FieldKind : uint8_t {
   Text,     // char[N]
   String,   // std::string
   Literal,  // a fixed piece of form text (no member)
-  Float,    // float: written widened to double by "%f", read by strtod
+  Float,    // float: written widened to double by "%f", read as a double
 };
 
 enum FieldFlags : uint32_t {
@@ -186,11 +189,12 @@ constexpr CodecField Literal(const char* text) {
 
 // Room for any number FormatFieldValue writes, whole: the longest is a
 // double's "%f" (a sign, 309 digits, the point and six decimals) and its NUL.
-constexpr int kFieldNumberTextSize = 320;
+constexpr int kFieldNumberTextSize = kDoubleTextSize;
 
 // Formats the value of `field` of `message` as its XML text / form value
-// ("%u", "%d", "%llu", "%lld", "%f"; texts as they stand) into `out` of
-// `size` bytes (cut at size - 1). Returns the characters stored.
+// ("%u", "%d", "%llu", "%lld"; fractions "%f" by WriteDouble; texts as
+// they stand) into `out` of `size` bytes (cut at size - 1). Returns the
+// characters stored.
 int FormatFieldValue(KGMMessage& message, const CodecField& field, char* out, int size);
 
 // The text of a Text or String field (null for other kinds).
@@ -205,7 +209,7 @@ const char* FieldValueText(KGMMessage& message, const CodecField& field,
 // NumberText.h: unsigned 32-bit clamped as strtoul with a 32-bit long
 // (u8/u16 keep the low bits), signed 32-bit clamped as strtol (or by the
 // I32 flags), 64-bit by strtoull/strtoll (a kFieldSigned uint64_t signed),
-// double by strtod, char[N] copied with at most N - 1 characters and
+// double by ReadDouble, char[N] copied with at most N - 1 characters and
 // terminated (the rest NUL-filled), std::string assigned.
 void StoreFieldValue(KGMMessage& message, const CodecField& field, const char* value);
 

@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Usage: scripts/install-deps.sh [--windows] [--bench]
 set -euo pipefail
+# locales: the sources from which the tests build a decimal-comma locale.
 pkgs=(cmake ninja-build g++ pkg-config libtinyxml-dev libpugixml-dev libjsoncpp-dev
-      libgtest-dev googletest)
+      libgtest-dev googletest locales)
 for arg in "$@"; do
   case "$arg" in
     --windows) pkgs+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev) ;;

@@ -4,6 +4,7 @@
 
 #include "logging/LogPrint.h"
 #include "messaging/DecodeGuard.h"
+#include "messaging/NumberText.h"
 #include "messaging/SharedCodecs.h"
 
 const CodecField KGMCUModifyPathPlanRequest::kFields[] = {
@@ -46,9 +47,12 @@ void AppendPoints(char* body, const PointKind& kind, const PathPlanPoint* points
                    static_cast<uint32_t>(static_cast<int32_t>(p.logi)));
     FormAppendPair(body, kPairBuffer, "%s=%u&", kind.lati,
                    static_cast<uint32_t>(static_cast<int32_t>(p.lati)));
-    FormAppendPair(body, kPairBuffer, "%s=%f&", kind.longitude, p.longitude);
+    char number[kDoubleTextSize];
+    WriteDouble(p.longitude, number, sizeof(number));
+    FormAppendPair(body, kPairBuffer, "%s=%s&", kind.longitude, number);
     const bool end = last && i == KGMCUModifyPathPlanRequest::kPoints - 1;
-    FormAppendPair(body, kPairBuffer, end ? "%s=%f" : "%s=%f&", kind.latitude, p.latitude);
+    WriteDouble(p.latitude, number, sizeof(number));
+    FormAppendPair(body, kPairBuffer, end ? "%s=%s" : "%s=%s&", kind.latitude, number);
   }
 }
 

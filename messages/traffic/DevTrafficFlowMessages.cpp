@@ -59,7 +59,7 @@ void FormatLane(const LaneFlowState& lane, const LaneAttribute& a, char* out, in
     case LaneKind::Float: {
       float v;
       std::memcpy(&v, p, sizeof(v));
-      SafeSnprintf(out, size, "%g", static_cast<double>(v));
+      WriteDouble(static_cast<double>(v), out, size, DoubleForm::General);
       break;
     }
   }
