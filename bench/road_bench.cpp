@@ -22,10 +22,18 @@
 // alarms back to back; the resident memory this process gains meanwhile is
 // what the library holds for a PCS that does not read.
 //
+// Then sustained alarms: one host thread calls EAS_SendAlarm2PCS back to
+// back for 10 s, to a PCS that reads everything and to one that reads more
+// slowly than the worker sends: calls and alarms sent per second, how many
+// were taken and refused, the slowest call, the resident memory gained, and
+// whether every alarm taken reached the PCS in call order, none twice.
+//
 // Usage: eas_road_bench [--peers "1 10 100 500"] [--seconds 5] [--alarms 20000]
-//                       [--stalled-alarms 40000] [--log-level 7] [--peer-threads 4]
+//                       [--stalled-alarms 40000] [--sustained-seconds 10]
+//                       [--log-level 7] [--peer-threads 4]
 // --peers takes whole numbers separated by commas and/or blanks ("10,100",
-// "10 100"); --alarms or --stalled-alarms 0 leaves that road out. A flag or
+// "10 100"); --alarms, --stalled-alarms or --sustained-seconds 0 leaves
+// that road out. A flag or
 // value it does not understand ends it with status 2 and the usage on
 // standard error; --help prints the usage and the flags.
 // The library's log level defaults to 7 (SEVERE), so that the numbers are

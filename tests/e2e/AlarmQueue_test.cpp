@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "QZ_API/QZ_OS.h"
 #include "messaging/CMessageLayer.h"
 #include "sdk/HandlerRegistry.h"
 #include "sdk/IPlateChain.h"
@@ -106,5 +107,39 @@ INSTANTIATE_TEST_SUITE_P(Pcs, AlarmQueue,
                          [](const ::testing::TestParamInfo<Pace>& info) {
                            return std::string(info.param.name);
                          });
+
+// EAS_Clean while the queue is full and the worker holds alarms back for a
+// PCS that reads nothing: it returns, and frees every alarm still queued
+// (the fixture checks that no message or held text outlives it).
+class AlarmsHeldAtClean : public QuietLibrary {};
+
+TEST_F(AlarmsHeldAtClean, CleanFreesWhatStillWaits) {
+  AlarmCountingPcs pcs;
+  pcs.stopReadingAfterRegister = true;
+  ASSERT_TRUE(pcs.Start());
+  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
+  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 1) == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return pcs.ReadingPaused(); }));
+  IPlateChain* chain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
+  ASSERT_NE(nullptr, chain);
+  // Until a refusal once the worker has filled the backlog and holds back.
+  uint32_t n = 0;
+  const uint64_t deadline = peers::NowMs() + 120000;
+  while (peers::NowMs() < deadline) {
+    const EAS_AlarmRecord alarm = NumberedAlarm(++n);
+    if (EAS_SendAlarm2PCS(&alarm) == -1) {
+      if (chain->HeldBackCount() > 0) break;
+      qz::SleepMs(1);
+    }
+  }
+  ASSERT_GT(chain->HeldBackCount(), 0u);
+  EXPECT_GT(chain->QueuedBytes(), chain->QueueLimit() / 2);
+  EXPECT_GT(HeldSendBytes(), 0);
+  log.reset();
+  EXPECT_EQ(0, EAS_Clean());
+  const EAS_AlarmRecord late = NumberedAlarm(++n);
+  EXPECT_EQ(-1, EAS_SendAlarm2PCS(&late)) << "not started";
+  pcs.Stop();
+}
 
 }  // namespace
