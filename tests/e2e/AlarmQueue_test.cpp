@@ -9,6 +9,7 @@
 // Through the exports, in a program linked with the library's objects, so
 // that the scenario can read the library's own counts and log lines.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Pace {
   const char* name;
   uint64_t readBytesPerSecond;  // 0: as fast as the bytes come
 };
+
+void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.name; }
 
 class AlarmQueue : public QuietLibrary, public ::testing::WithParamInterface<Pace> {};
 
