@@ -316,15 +316,19 @@ int CPCSHandler::SendPeccancyAlarm(const EAS_AlarmRecord* record) {
   alarm->picPort = record->picPort;
   alarm->picPorty = record->picPorty;
   alarm->message.assign(record->message, messageLength);
-  QZ_LOG(LOG_WARNING,
-         "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!",
-         static_cast<int>(alarm->alarmType), alarm->message.c_str(), alarm->ptsIp, alarm->ptsIpy);
   IPlateChain* chain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
   if (chain == nullptr) chain = this;
   pdu->AddRef();  // held across the post, so a fast worker cannot free it under us
-  chain->PostPdu(pdu);
+  // A full queue refuses the alarm (and logs the run once): not taken.
+  const bool taken = chain->PostPdu(pdu) == 0;
+  if (taken) {
+    // The worker only reads the item meanwhile.
+    QZ_LOG(LOG_WARNING,
+           "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!",
+           static_cast<int>(alarm->alarmType), alarm->message.c_str(), alarm->ptsIp, alarm->ptsIpy);
+  }
   pdu->Release();
-  return 0;
+  return taken ? 0 : -1;
 }
 
 namespace {
@@ -367,24 +371,24 @@ int CPCSHandler::OnPdu(uint32_t, IPdu* item) {
       return 0;
     }
     request->AddRef();
-    int sent = connection->layer.SendMessage(request);
-    if (sent != 0) LogDroppedAlarm(*connection, sent, *request);
+    int sent = connection->layer.TrySendMessage(request);
+    if (sent != 0 && sent != CMessageLayer::kSendNotNow) LogDroppedAlarm(*connection, *request);
     request->Release();
-    return 0;
+    // Built again on the next try: a queued alarm stays small.
+    return sent == CMessageLayer::kSendNotNow ? kPduNotNow : 0;
   }
   if (pdu->message == nullptr) return 0;
   pdu->AddRef();
-  int sent = connection->layer.SendMessage(pdu->message);
-  if (sent != 0) LogDroppedAlarm(*connection, sent, *static_cast<KGMCUDpAlarmRequest*>(pdu->message));
+  int sent = connection->layer.TrySendMessage(pdu->message);
+  if (sent != 0 && sent != CMessageLayer::kSendNotNow) {
+    LogDroppedAlarm(*connection, *static_cast<KGMCUDpAlarmRequest*>(pdu->message));
+  }
   pdu->Release();
-  return 0;
+  return sent == CMessageLayer::kSendNotNow ? kPduNotNow : 0;
 }
 
-void CPCSHandler::LogDroppedAlarm(const Connection& connection, int sendResult,
+void CPCSHandler::LogDroppedAlarm(const Connection& connection,
                                   const KGMCUDpAlarmRequest& request) {
-  // A PCS that stopped reading refuses alarms by the thousand: the layer
-  // logs the run once, with its count.
-  if (sendResult == CMessageLayer::kSendBacklogFull) return;
   QZ_LOG(LOG_WARNING, "alarm dropped: PCS[%s : %u] is not connected (type[%u], plateNum[%s])",
          connection.ip, connection.port, request.type, request.message);
 }

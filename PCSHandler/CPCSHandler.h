@@ -59,12 +59,17 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   // thread, also inside any callback.
   int SetPcsAddress(const char* address, uint32_t port, uint32_t ownId);
 
-  // Builds a "cuDpAlarm" request from the record on the calling thread and
-  // queues it for the worker. 0; -1 for a null record or a text the form
-  // body cannot carry ('&', CR, LF), which is logged and not sent.
+  // Takes the record's values on the calling thread and queues them for
+  // the worker, which builds the "cuDpAlarm" request. 0 when taken; -1 for
+  // a null record, a text the form body cannot carry ('&', CR, LF), which
+  // is logged and not sent, or a full queue (the chain logs the run). Never
+  // waits for the worker or the network.
   int SendPeccancyAlarm(const EAS_AlarmRecord* record);
 
   // ---- chain -------------------------------------------------------------
+  // An alarm goes out in its turn; while the PCS connection's send backlog
+  // is full it is held back (kPduNotNow), in order, until there is room, so
+  // that an alarm once taken is lost only with the connection.
   int OnPdu(uint32_t threadId, IPdu* pdu) override;
   int OnTick(uint32_t threadId) override;
 
@@ -103,8 +108,7 @@ class CPCSHandler : public IPlateChain, public IMessageHandler {
   // Receiver thread.
   void KillTimers(Connection& connection);
   // The log line of an alarm the layer did not take. Worker.
-  static void LogDroppedAlarm(const Connection& connection, int sendResult,
-                              const KGMCUDpAlarmRequest& request);
+  static void LogDroppedAlarm(const Connection& connection, const KGMCUDpAlarmRequest& request);
 
   QZ_Mutex layerLock_;
   ConnectionRef current_;   // guarded by layerLock_

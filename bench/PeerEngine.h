@@ -5,7 +5,10 @@
 // them (or at a set rate); a PCS peer answers "register", "heartbeat" and
 // "cuDpAlarm" and counts the alarms. A PCS peer can be made to stall: after
 // answering "register" it stops reading, its connection left open, as a
-// frozen PCS would, until the stall is turned off again.
+// frozen PCS would, until the stall is turned off again; or it can read
+// at a set rate, more slowly than the library sends. A PCS peer counts the
+// alarms that arrive with a sequence number not above the one before
+// (out of order or twice: the library numbers its alarms in call order).
 //
 // Every picture carries its peer's channel (devChnId), a per-peer serial
 // (picGroupStoreID, from 1 up) and the CLOCK_MONOTONIC nanoseconds at which
@@ -25,6 +28,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -124,6 +128,7 @@ class PeerEngine {
     bool loggedIn = false;
     bool wantOut = false;
     bool stalled = false;  // a PCS peer that reads nothing until resumed
+    bool throttled = false;  // a paced PCS peer that has used up its reading budget
     uint32_t events = 0;   // what epoll watches on fd
     size_t index = 0;
     std::atomic<uint64_t> accepted{0};
@@ -206,6 +211,11 @@ class PeerEngine {
     stallPcs_ = on;
     Wake();
   }
+  // Above 0: PCS peers read at most this many bytes per second in all.
+  void SetPcsReadRate(double bytesPerSecond) {
+    pcsReadRate_ = bytesPerSecond;
+    Wake();
+  }
   // Closes a peer's connection at once (abortive when `reset`).
   void Drop(int i, bool reset) {
     std::lock_guard<std::mutex> g(commands_);
@@ -215,6 +225,7 @@ class PeerEngine {
 
   uint64_t sent() const { return sent_.load(); }
   uint64_t alarms() const { return alarms_.load(); }
+  uint64_t alarmsOutOfOrder() const { return alarmsOutOfOrder_.load(); }
   int loggedIn() const { return loggedIn_.load(); }
   int connected() const { return connected_.load(); }
   uint64_t acceptedTotal() const { return acceptedTotal_.load(); }
@@ -247,7 +258,8 @@ class PeerEngine {
   }
   // Watches for reading unless stalled, for writing while a write waits.
   void Arm(Peer* p) {
-    const uint32_t events = (p->stalled ? 0u : uint32_t(EPOLLIN)) | (p->wantOut ? uint32_t(EPOLLOUT) : 0u);
+    const uint32_t events =
+        (p->stalled || p->throttled ? 0u : uint32_t(EPOLLIN)) | (p->wantOut ? uint32_t(EPOLLOUT) : 0u);
     if (p->fd < 0 || events == p->events) return;
     p->events = events;
     epoll_event e{};
@@ -278,6 +290,7 @@ class PeerEngine {
     p->batchSent = 0;
     p->wantOut = false;
     p->stalled = false;
+    p->throttled = false;
     p->events = 0;
     connected_--;
   }
@@ -321,6 +334,8 @@ class PeerEngine {
     } else if (m.operation == "heartbeat") {
       p->out += HeartbeatAnswer(m.sequence);
     } else if (m.operation == "cuDpAlarm") {
+      if (alarms_ > 0 && m.sequence <= lastAlarmSequence_) alarmsOutOfOrder_++;
+      lastAlarmSequence_ = m.sequence;
       alarms_++;
       p->out += AlarmAnswer(m.sequence);
     }
@@ -328,9 +343,20 @@ class PeerEngine {
 
   void Read(Peer* p) {
     char buf[65536];
+    const bool paced = p->kind == kPcs && pcsReadRate_ > 0;
     for (;;) {
-      ssize_t n = recv(p->fd, buf, sizeof buf, 0);
+      size_t want = sizeof buf;
+      if (paced) {
+        if (readBudget_ < 1) {
+          p->throttled = true;
+          Arm(p);
+          break;
+        }
+        if (readBudget_ < static_cast<double>(want)) want = static_cast<size_t>(readBudget_);
+      }
+      ssize_t n = recv(p->fd, buf, want, 0);
       if (n > 0) {
+        if (paced) readBudget_ -= static_cast<double>(n);
         p->in.append(buf, static_cast<size_t>(n));
         continue;
       }
@@ -354,6 +380,32 @@ class PeerEngine {
       Arm(p.get());
       Read(p.get());
     }
+  }
+
+  // Paced reading: adds the budget earned since the last turn (at most
+  // 10 ms of it) and lets throttled peers read on. True while a peer
+  // waits for budget.
+  bool Refill() {
+    const uint64_t now = MonoNs();
+    const double rate = pcsReadRate_;
+    if (rate > 0 && lastRefill_ != 0) {
+      readBudget_ = std::min(readBudget_ + rate * static_cast<double>(now - lastRefill_) / 1e9,
+                             rate / 100 + 1);
+    }
+    lastRefill_ = now;
+    bool waiting = false;
+    for (auto& p : peers_) {
+      if (p->fd < 0 || !p->throttled) continue;
+      if (rate > 0 && readBudget_ < 1) {
+        waiting = true;
+        continue;
+      }
+      p->throttled = false;
+      Arm(p.get());
+      Read(p.get());
+      waiting = waiting || p->throttled;
+    }
+    return waiting;
   }
 
   // Fills the batch with up to `count` pictures stamped now.
@@ -415,10 +467,11 @@ class PeerEngine {
         drops_.clear();
       }
       if (anyStalled_ && !stallPcs_) Resume();
+      const bool throttled = Refill();
       const bool flood = pushing_ && rate_ <= 0;
       const bool paced = pushing_ && rate_ > 0;
       int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
-                         flood ? 0 : (paced ? 1 : 20));
+                         flood ? 0 : (paced || throttled ? 1 : 20));
       for (int i = 0; i < n; ++i) {
         uint64_t tag = events[i].data.u64;
         if (tag == kWakeTag) {
@@ -496,10 +549,15 @@ class PeerEngine {
   std::atomic<double> rate_{0};
   std::atomic<bool> stallPcs_{false};
   bool anyStalled_ = false;  // engine thread only
+  std::atomic<double> pcsReadRate_{0};
+  double readBudget_ = 0;     // bytes PCS peers may read now; engine thread only
+  uint64_t lastRefill_ = 0;   // engine thread only
+  uint32_t lastAlarmSequence_ = 0;  // engine thread only
   std::mutex commands_;
   std::vector<Drop_> drops_;
   std::atomic<uint64_t> sent_{0};
   std::atomic<uint64_t> alarms_{0};
+  std::atomic<uint64_t> alarmsOutOfOrder_{0};
   std::atomic<int> loggedIn_{0};
   std::atomic<int> connected_{0};
   std::atomic<uint64_t> acceptedTotal_{0};

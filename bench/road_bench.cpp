@@ -22,10 +22,18 @@
 // alarms back to back; the resident memory this process gains meanwhile is
 // what the library holds for a PCS that does not read.
 //
+// Then sustained alarms: one host thread calls EAS_SendAlarm2PCS back to
+// back for 10 s, to a PCS that reads everything and to one that reads more
+// slowly than the worker sends: calls and alarms sent per second, how many
+// were taken and refused, the slowest call, the resident memory gained, and
+// whether every alarm taken reached the PCS in call order, none twice.
+//
 // Usage: eas_road_bench [--peers "1 10 100 500"] [--seconds 5] [--alarms 20000]
-//                       [--stalled-alarms 40000] [--log-level 7] [--peer-threads 4]
+//                       [--stalled-alarms 40000] [--sustained-seconds 10]
+//                       [--log-level 7] [--peer-threads 4]
 // --peers takes whole numbers separated by commas and/or blanks ("10,100",
-// "10 100"); --alarms or --stalled-alarms 0 leaves that road out. A flag or
+// "10 100"); --alarms, --stalled-alarms or --sustained-seconds 0 leaves
+// that road out. A flag or
 // value it does not understand ends it with status 2 and the usage on
 // standard error; --help prints the usage and the flags.
 // The library's log level defaults to 7 (SEVERE), so that the numbers are
@@ -191,6 +199,11 @@ class PeerGroup {
     for (const auto& e : engines_) n += e->alarms();
     return n;
   }
+  uint64_t alarmsOutOfOrder() const {
+    uint64_t n = 0;
+    for (const auto& e : engines_) n += e->alarmsOutOfOrder();
+    return n;
+  }
   int loggedIn() const {
     int n = 0;
     for (const auto& e : engines_) n += e->loggedIn();
@@ -203,6 +216,9 @@ class PeerGroup {
   }
   void SetPcsStalled(bool on) {
     for (auto& e : engines_) e->SetPcsStalled(on);
+  }
+  void SetPcsReadRate(double bytesPerSecond) {
+    for (auto& e : engines_) e->SetPcsReadRate(bytesPerSecond);
   }
 
  private:
@@ -219,8 +235,11 @@ int g_peerThreads = 4;
 // generation. The peers' ports follow the structure in the mapping.
 struct PeerShared {
   // kStallPcs: the PCS stops reading once it has answered "register" (it
-  // keeps the connection); kResumePcs: it reads on.
-  enum Command : int { kSetUpPts = 1, kSetUpPcs, kPush, kStopPush, kTearDown, kExit, kStallPcs, kResumePcs };
+  // keeps the connection); kResumePcs: it reads on. kPcsReadRate: the PCS
+  // reads at most `rate` bytes per second (0: as fast as it can).
+  enum Command : int {
+    kSetUpPts = 1, kSetUpPcs, kPush, kStopPush, kTearDown, kExit, kStallPcs, kResumePcs, kPcsReadRate
+  };
   std::atomic<int> command{0};
   std::atomic<int> peers{0};
   std::atomic<int> threads{1};
@@ -230,6 +249,7 @@ struct PeerShared {
   std::atomic<uint32_t> ackGen{0};
   std::atomic<uint64_t> sent{0};
   std::atomic<uint64_t> alarms{0};
+  std::atomic<uint64_t> alarmsOutOfOrder{0};
   std::atomic<int> loggedIn{0};
   std::atomic<int> connected{0};
 };
@@ -240,6 +260,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<uint32_t>::is
 void Publish(PeerShared* shared, const PeerGroup* group) {
   shared->sent.store(group ? group->sent() : 0, std::memory_order_relaxed);
   shared->alarms.store(group ? group->alarms() : 0, std::memory_order_relaxed);
+  shared->alarmsOutOfOrder.store(group ? group->alarmsOutOfOrder() : 0, std::memory_order_relaxed);
   shared->loggedIn.store(group ? group->loggedIn() : 0, std::memory_order_relaxed);
   shared->connected.store(group ? group->connected() : 0, std::memory_order_relaxed);
 }
@@ -288,6 +309,10 @@ void Publish(PeerShared* shared, const PeerGroup* group) {
         case PeerShared::kStallPcs:
         case PeerShared::kResumePcs:
           if (group) group->SetPcsStalled(command == PeerShared::kStallPcs);
+          else result = -1;
+          break;
+        case PeerShared::kPcsReadRate:
+          if (group) group->SetPcsReadRate(shared->rate.load(std::memory_order_relaxed));
           else result = -1;
           break;
         case PeerShared::kTearDown:
@@ -354,10 +379,18 @@ class PeerProcess {
   bool StopPush() { return Command(PeerShared::kStopPush, 20); }
   bool TearDown() { return Command(PeerShared::kTearDown, 30); }
   bool StallPcs(bool on) { return Command(on ? PeerShared::kStallPcs : PeerShared::kResumePcs, 10); }
+  bool PcsReadRate(double bytesPerSecond) {
+    if (shared_ == nullptr) return false;
+    shared_->rate.store(bytesPerSecond, std::memory_order_relaxed);
+    return Command(PeerShared::kPcsReadRate, 10);
+  }
 
   int Port(int i) const { return i < maxPorts_ && shared_ ? ports_[i].load(std::memory_order_relaxed) : -1; }
   uint64_t sent() const { return shared_ ? shared_->sent.load(std::memory_order_acquire) : 0; }
   uint64_t alarms() const { return shared_ ? shared_->alarms.load(std::memory_order_relaxed) : 0; }
+  uint64_t alarmsOutOfOrder() const {
+    return shared_ ? shared_->alarmsOutOfOrder.load(std::memory_order_relaxed) : 0;
+  }
   int loggedIn() const { return shared_ ? shared_->loggedIn.load(std::memory_order_relaxed) : 0; }
   int connected() const { return shared_ ? shared_->connected.load(std::memory_order_relaxed) : 0; }
 
@@ -652,6 +685,75 @@ StalledResult StalledRoad(int alarms, int level) {
   return r;
 }
 
+struct SustainedResult {
+  bool online = false;  // came online and still was after the calls
+  bool peersFailed = false;
+  uint64_t calls = 0, taken = 0, refused = 0, reached = 0, outOfOrder = 0;
+  double callsPerSecond = 0, sentPerSecond = 0, slowestCallMs = 0, rssGrowthMiB = 0;
+};
+
+// The slow PCS of the sustained rows: well below what the worker sends
+// (some 20 to 40 MB/s of alarm text on this kind of machine).
+constexpr double kSlowPcsBytesPerSecond = 4e6;
+
+// One host thread calls EAS_SendAlarm2PCS back to back for `seconds`, with
+// a PCS that reads everything, or (readRate above 0) one that reads that
+// many bytes per second. The resident memory is sampled every 10 ms from
+// just before the calls until they end; then every alarm taken must reach
+// the PCS, in call order (by its sequence number), none twice.
+SustainedResult SustainedRoad(double seconds, double readRate, int level) {
+  SustainedResult r;
+  if (!StartAlarmRoad(level, false, &r.online) || (readRate > 0 && !g_peers.PcsReadRate(readRate))) {
+    r.peersFailed = true;
+    EAS_Clean();
+    g_peers.TearDown();
+    return r;
+  }
+  const EAS_AlarmRecord alarm = MakeAlarm();
+  malloc_trim(0);
+  const long rssBefore = RssKb();
+  std::atomic<bool> sampling{true};
+  std::atomic<long> rssMost{rssBefore};
+  std::thread sampler([&] {
+    while (sampling.load()) {
+      rssMost = std::max(rssMost.load(), RssKb());
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  const uint64_t reached0 = g_peers.alarms();
+  const uint64_t start = MonoNs();
+  const uint64_t end = start + static_cast<uint64_t>(seconds * 1e9);
+  uint64_t longest = 0, now = start;
+  while (now < end) {
+    const int rc = EAS_SendAlarm2PCS(&alarm);
+    const uint64_t after = MonoNs();
+    longest = std::max(longest, after - now);
+    now = after;
+    r.calls++;
+    if (rc == 0) r.taken++;
+    else r.refused++;
+  }
+  const double elapsed = (now - start) / 1e9;
+  const uint64_t reachedInCalls = g_peers.alarms() - reached0;
+  sampling = false;
+  sampler.join();
+  rssMost = std::max(rssMost.load(), RssKb());
+  r.online = r.online && g_pcsOnline.load() > 0;
+  r.callsPerSecond = r.calls / elapsed;
+  r.sentPerSecond = reachedInCalls / elapsed;
+  r.slowestCallMs = longest / 1e6;
+  r.rssGrowthMiB = (rssMost.load() - rssBefore) / 1024.0;
+  // What was taken and waits goes out at the PCS's pace; done once the
+  // count rests.
+  WaitUntil([&] { return g_peers.alarms() - reached0 >= r.taken; }, 120);
+  r.reached = static_cast<uint64_t>(
+      WaitSteady([] { return static_cast<long long>(g_peers.alarms()); }, 0, 0.5, 10)) - reached0;
+  r.outOfOrder = g_peers.alarmsOutOfOrder();
+  EAS_Clean();
+  if (!g_peers.TearDown()) r.peersFailed = true;
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -659,6 +761,7 @@ int main(int argc, char** argv) {
   double seconds = 5;
   int alarms = 20000;
   int stalledAlarms = 40000;
+  double sustainedSeconds = 10;
   const bench::FlagParser flags(
       "eas_road_bench",
       {bench::IntListFlag("--peers", &counts, 1, 10000,
@@ -667,6 +770,8 @@ int main(int argc, char** argv) {
        bench::IntFlag("--alarms", &alarms, 0, 100000000, "alarms of the alarm road, 0: none"),
        bench::IntFlag("--stalled-alarms", &stalledAlarms, 0, 100000000,
                       "alarms sent to the stalled PCS, 0: none"),
+       bench::DoubleFlag("--sustained-seconds", &sustainedSeconds, 0, 3600,
+                         "seconds of back-to-back alarms of the sustained rows, 0: none"),
        bench::IntFlag("--log-level", &g_logLevel, 0, 8, "the library's log level"),
        bench::IntFlag("--peer-threads", &g_peerThreads, 1, 256, "epoll threads of the stand-in PTS peers")});
   if (const int status = flags.Report(flags.Parse(argc, argv)); status >= 0) return status;
@@ -742,6 +847,32 @@ int main(int argc, char** argv) {
                   st.rssGrowthMiB, st.callMeanUs, st.callMaxUs, st.lastArrived ? "yes" : "NO");
       std::fflush(stdout);
       if (st.peersFailed) {
+        std::printf("\nthe peer process failed: the runs stopped there\n");
+        failed = true;
+        break;
+      }
+    }
+  }
+  if (sustainedSeconds > 0 && !failed) {
+    std::printf("\n### Sustained alarms (one host thread calls EAS_SendAlarm2PCS back to back for %.0f s;"
+                " log level %d)\n\n"
+                "| PCS | PCS online | calls/s | alarms sent/s | taken (0) | refused (-1) | slowest call ms"
+                " | RSS growth MiB | taken reached PCS | in call order, none twice |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n", sustainedSeconds, g_logLevel);
+    for (double readRate : {0.0, kSlowPcsBytesPerSecond}) {
+      std::fprintf(stderr, "sustained alarms: %.0f s, PCS reading %s...\n", sustainedSeconds,
+                   readRate > 0 ? "slowly" : "everything");
+      const SustainedResult su = SustainedRoad(sustainedSeconds, readRate, g_logLevel);
+      char pcs[64];
+      if (readRate > 0) std::snprintf(pcs, sizeof pcs, "reads %.0f MB/s", readRate / 1e6);
+      else std::snprintf(pcs, sizeof pcs, "reads everything");
+      std::printf("| %s | %s | %.0f | %.0f | %" PRIu64 " | %" PRIu64 " | %.2f | %.1f | %" PRIu64
+                  " of %" PRIu64 " | %s |\n",
+                  pcs, su.online ? "yes" : "NO", su.callsPerSecond, su.sentPerSecond, su.taken, su.refused,
+                  su.slowestCallMs, su.rssGrowthMiB, su.reached, su.taken,
+                  su.reached == su.taken && su.outOfOrder == 0 ? "yes" : "NO");
+      std::fflush(stdout);
+      if (su.peersFailed) {
         std::printf("\nthe peer process failed: the runs stopped there\n");
         failed = true;
         break;

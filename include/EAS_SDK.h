@@ -9,9 +9,10 @@
  * Results. Every function returns a signed 32-bit integer: 0 (or, for
  *   EAS_AddPTS, a PTS handle of 1 or more) on success and -1 on failure.
  *   -1 means the call did nothing: the library is not started (before
- *   EAS_Init or after EAS_Clean), a record or address pointer is NULL, or a
+ *   EAS_Init or after EAS_Clean), a record or address pointer is NULL, a
  *   text field holds a character the wire format cannot carry ('&', CR or
- *   LF; the call is refused and a log line says which field).
+ *   LF; the call is refused and a log line says which field), or, for
+ *   EAS_SendAlarm2PCS, the alarm queue is full (see "Alarms" below).
  *
  * Starting and stopping. Call EAS_Init once, then the other functions, then
  *   EAS_Clean. EAS_Init may be called again after EAS_Clean. Do not call
@@ -53,9 +54,21 @@
  * A peer that stops reading. What waits to be written on one connection
  *   (to PCS or to a PTS server) is bounded by 16 MiB. While a peer takes
  *   nothing but keeps its connection up, the messages queued before the
- *   bound wait and go out in order once it reads again; messages past the
- *   bound are dropped. The log says so once when the first is dropped and
- *   once when the backlog has been written, with the number dropped.
+ *   bound wait and go out in order once it reads again. Past the bound a
+ *   heartbeat or a login/register request is dropped (the log says so once
+ *   when the first is dropped and once when the backlog has been written,
+ *   with the number dropped); an alarm is not: it waits in the alarm queue.
+ *
+ * Alarms. EAS_SendAlarm2PCS only queues the alarm and returns at once; it
+ *   never waits for the network. What waits in the alarm queue is bounded
+ *   by 16 MiB (room for some 30000 alarms with a plate text of a few
+ *   characters). An alarm that would pass the bound is not taken: the call
+ *   returns -1 and nothing queued is dropped or reordered; the log says so
+ *   once when the first is refused and once, with the number refused, when
+ *   the queue has drained to half. An alarm the call took (0) goes out in
+ *   call order; it waits while the PCS connection's backlog is full, and
+ *   is lost only when PCS is not connected when its turn comes, or the
+ *   connection is lost before it was written.
  *
  * Server addresses. Every address (EAS_RegisterPCS, the ip and ipy of a
  *   PTS record) may be a dotted IPv4 address, an IPv6 address or a host
@@ -221,10 +234,9 @@ EAS_API int32_t EAS_AddPTS(const EAS_PtsServerRecord* record);
 /* Removes the PTS server with this serverId (not a handle); 0 also when
  * none has it. */
 EAS_API int32_t EAS_DeletePTS(uint32_t serverId);
-/* Queues a vehicle alarm for PCS ("cuDpAlarm") and returns at once. An
- * alarm that finds PCS not connected is dropped (and logged); so is one
- * that finds 16 MiB waiting for a PCS that stopped reading (see "A peer
- * that stops reading" above). */
+/* Queues a vehicle alarm for PCS ("cuDpAlarm") and returns at once: 0 when
+ * taken, -1 when the alarm queue is full (see "Alarms" above). A taken
+ * alarm that finds PCS not connected is dropped (and logged). */
 EAS_API int32_t EAS_SendAlarm2PCS(const EAS_AlarmRecord* record);
 EAS_API int32_t EAS_SetPictureCallBack(EAS_PictureCallBack callback, void* user);
 EAS_API int32_t EAS_SetMsgServiceCallBack(EAS_MsgServiceCallBack callback, void* user);

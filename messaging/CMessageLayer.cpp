@@ -20,7 +20,9 @@
 // The backlog bound: what is held (texts and their bookkeeping) may not
 // pass the layer's limit. A message that would pass it is refused, so a
 // peer that stops reading while its connection stays up cannot make the
-// process grow without end; what is queued already stays, in order. One
+// process grow without end; what is queued already stays, in order. A
+// sender that must lose nothing (TrySendMessage) is told "not now"
+// instead and keeps its message until there is room. One
 // warning when a connection first refuses, one line when it has drained
 // (or was dropped) with the number refused meanwhile: never a line per
 // message.
@@ -156,7 +158,9 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     return 0;
   }
 
-  int SendMessage(KGMMessage* message) {
+  // `hold`: a text that does not fit now is not refused but left to the
+  // caller (kSendNotNow), uncounted and unlogged.
+  int SendMessage(KGMMessage* message, bool hold) {
     if (message == nullptr || !connected_.load()) return -1;
     HTTPCommon& http = message->Http();
     // A large request's own copy of its block is left from an earlier
@@ -205,7 +209,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     const size_t total = static_cast<size_t>(headLength) + bodyLength;
     const int64_t charge = Charge(total);
     // Checked again under the lock; this only spares the copy.
-    if (!Fits(charge)) return Refuse(charge);
+    if (!Fits(charge)) return hold ? CMessageLayer::kSendNotNow : Refuse(charge);
     char* text = new (std::nothrow) char[total];
     if (text == nullptr) {
       QZ_LOG(LOG_WARNING, "SendMessage: no memory for a text of %zu bytes", total);
@@ -231,7 +235,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     }
     if (!fits) {
       delete[] text;
-      return Refuse(charge);
+      return hold ? CMessageLayer::kSendNotNow : Refuse(charge);
     }
     // The row goes out at the transport's next poll: end an idle wait now.
     WakeNetReceiver();
@@ -548,7 +552,9 @@ int CMessageLayer::Connect(const char* host, int port, int timeoutMs) {
 
 int CMessageLayer::Close() { return link_->Close(); }
 
-int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(message); }
+int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(message, false); }
+
+int CMessageLayer::TrySendMessage(KGMMessage* message) { return link_->SendMessage(message, true); }
 
 int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
   if (periodMs < 0 || firstDelayMs < 0) return -1;

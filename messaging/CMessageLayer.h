@@ -12,9 +12,10 @@
 //
 // What waits to be written is bounded: at most the send-backlog limit
 // (16 MiB unless set) of held texts, counted with their bookkeeping. A
-// message that would pass it is refused (kSendBacklogFull) while the
-// connection stays up and what waits goes on in order; a peer that stops
-// reading thus costs at most the limit. The first refusal of a run is
+// message that would pass it is refused (kSendBacklogFull), or with
+// TrySendMessage left to the caller (kSendNotNow), while the connection
+// stays up and what waits goes on in order; a peer that stops reading thus
+// costs at most the limit. The first refusal of a run is
 // logged once with the peer and what waits, and the end of the run (all
 // written, or dropped with the connection) once with the number refused.
 //
@@ -52,6 +53,8 @@ class CMessageLayer {
   static constexpr int64_t kDefaultSendBacklogBytes = int64_t{16} << 20;
   // SendMessage's result for a message that would pass that bound.
   static constexpr int kSendBacklogFull = -2;
+  // TrySendMessage's result for a message that does not fit now.
+  static constexpr int kSendNotNow = -3;
 
   // Registers the layer, creates its transport and assembler and queues the
   // transport for polling. `handler` is not owned and never changes.
@@ -94,6 +97,13 @@ class CMessageLayer {
   // set to the body's length and content type 5 ("application/octet-stream").
   // Any thread.
   int SendMessage(KGMMessage* message);
+
+  // As SendMessage, for a message that may not be lost while the
+  // connection stands: when its text does not fit the send backlog now it
+  // is neither refused nor counted nor logged, and kSendNotNow tells the
+  // caller to keep it and try again once what waits has gone out (an empty
+  // backlog takes any one message). Any thread.
+  int TrySendMessage(KGMMessage* message);
 
   // Sets the send-backlog limit in bytes (it applies to later sends). Any
   // thread.

@@ -5,7 +5,9 @@
 # Environment: BENCH_PEERS="1 10 100 500" (peer counts of the picture road),
 #              BENCH_SECONDS=5 (seconds of pushing per peer count),
 #              BENCH_ALARMS=20000 (alarm road), BENCH_STALLED_ALARMS=40000
-#              (alarms sent to a PCS that stopped reading; 0: none).
+#              (alarms sent to a PCS that stopped reading; 0: none),
+#              BENCH_SUSTAINED_SECONDS=10 (back-to-back alarms to a PCS that
+#              reads and to one that reads slowly; 0: none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --bench
@@ -57,7 +59,8 @@ if [ "$what" = road ] || [ "$what" = all ]; then
     mkdir -p "$dir/run"
     (cd "$dir/run" && ../bench/eas_road_bench --peers "${BENCH_PEERS:-1 10 100 500}" \
        --seconds "${BENCH_SECONDS:-5}" --alarms "${BENCH_ALARMS:-20000}" \
-       --stalled-alarms "${BENCH_STALLED_ALARMS:-40000}" 2>road.log)
+       --stalled-alarms "${BENCH_STALLED_ALARMS:-40000}" \
+       --sustained-seconds "${BENCH_SUSTAINED_SECONDS:-10}" 2>road.log)
   else
     echo "road benchmark not built (the service core's exports are missing)"
   fi

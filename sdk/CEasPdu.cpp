@@ -25,6 +25,29 @@ void CAlarmItem::Clear() {
   message.clear();
 }
 
+size_t CCarPicInfo::Charge() const { return PooledObjectCharge(sizeof(CCarPicInfo)); }
+
+size_t CAlarmItem::Charge() const {
+  static const size_t kInlineCapacity = std::string().capacity();
+  size_t bytes = PooledObjectCharge(sizeof(CAlarmItem));
+  if (message.capacity() > kInlineCapacity) bytes += message.capacity() + 1 + kAllocationOverhead;
+  return bytes;
+}
+
+size_t CEasPdu::Charge() const {
+  size_t bytes = PooledObjectCharge(sizeof(CEasPdu));
+  if (alarmItem != nullptr) bytes += alarmItem->Charge();
+  if (pictureItem != nullptr) bytes += pictureItem->Charge();
+  if (message != nullptr) {
+    bytes += (message->GetKind() == kMessageKindResponse ? sizeof(KGMMessageResponse)
+                                                          : sizeof(KGMMessageRequest)) +
+             kAllocationOverhead;
+    if (message->externalBody != nullptr) bytes += message->externalBodyLength + kAllocationOverhead;
+    if (message->sendBuffer != nullptr) bytes += message->sendLength + 1 + kAllocationOverhead;
+  }
+  return bytes;
+}
+
 CEasPdu::~CEasPdu() {
   KGMMessage* m = message;
   CCarPicInfo* p = pictureItem;

@@ -48,6 +48,7 @@ class CCarPicInfo : public IPdu {
     IPdu::Reset();
     Clear();
   }
+  size_t Charge() const override;
 
   char carNum[32];
   uint32_t carNumColor;
@@ -69,6 +70,9 @@ class CAlarmItem : public IPdu {
     IPdu::Reset();
     Clear();
   }
+  // The item and the text block `message` holds beyond its inline room
+  // (its capacity, which reuse keeps, not its length).
+  size_t Charge() const override;
 
   char alarmId[64];
   uint32_t channelNo;
@@ -93,6 +97,10 @@ class CEasPdu : public IPdu {
   uint32_t AddRef() override;
   uint32_t Release() override;
   void Reset() override;
+  // The PDU and what it carries. A message counts as its base class and
+  // its external body: the fields of its own class are not known here
+  // (no chain queues a PDU with a message today).
+  size_t Charge() const override;
 
   uint32_t type = kPduTypeRequest;  // 1 request, 2 response
   PduKind kind = PduKind::kNone;

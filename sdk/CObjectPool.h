@@ -17,6 +17,14 @@
 #include "QZ_API/QZ_Mutex.h"
 #include "sdk/IPdu.h"
 
+// What an object made by a pool holds besides what it owns: its block
+// with the allocator's share, and its entry in the pool's all-objects set
+// (a node of two pointers in a block of its own, and a bucket).
+constexpr size_t PooledObjectCharge(size_t objectSize) {
+  return objectSize + kAllocationOverhead + 2 * sizeof(void*) + kAllocationOverhead +
+         sizeof(void*);
+}
+
 template <typename T>
 class CObjectPool : public IPoolBase {
  public:

@@ -4,14 +4,22 @@
 // A new item has count 0. The Release that brings the count to zero (or
 // below, for an item never AddRef'ed) hands an item that came from a pool
 // back to it (after Reset) and destroys any other item.
+//
+// Every item says what it holds in memory (Charge): the chains count it
+// against their bound while the item waits.
 #ifndef SDK_IPDU_H
 #define SDK_IPDU_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "QZ_API/QZ_IAddRefAble.h"
 
 class IPdu;
+
+// What the allocator keeps with each block it hands out, as the bounds on
+// held memory count it.
+constexpr size_t kAllocationOverhead = 16;
 
 class IPoolBase {
  public:
@@ -36,6 +44,12 @@ class IPdu : public QZ_IAddRefAble {
     }
     return 0;
   }
+
+  // The bytes the item holds while it waits in a chain: its own block
+  // with what the allocator and its pool keep for it, and everything it
+  // owns. Read once, when the item is posted: that is what the chain
+  // gives back.
+  virtual size_t Charge() const = 0;
 
   // Clears the item for reuse.
   virtual void Reset() {

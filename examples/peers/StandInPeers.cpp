@@ -1,5 +1,6 @@
 #include "examples/peers/StandInPeers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -263,7 +264,15 @@ void PeerServer::ReadLoop(std::shared_ptr<Connection> connection) {
     }
     qz::PollItem item{connection->socket, qz::kPollRead, 0};
     if (qz::SocketPoll(&item, 1, 20) <= 0) continue;
-    int n = qz::SocketRecv(connection->socket, chunk, sizeof chunk, false);
+    // Paced: a slice of the rate every 5 ms.
+    const uint64_t rate = readRate_.load();
+    int want = static_cast<int>(sizeof chunk);
+    if (rate > 0) {
+      const uint64_t slice = std::max<uint64_t>(1, rate / 200);
+      if (slice < sizeof chunk) want = static_cast<int>(slice);
+    }
+    int n = qz::SocketRecv(connection->socket, chunk, want, false);
+    if (rate > 0 && n > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (n <= 0) {
       if (connection->open.exchange(false)) closedByLibrary_.fetch_add(1);
       break;
@@ -280,7 +289,8 @@ void PeerServer::ReadLoop(std::shared_ptr<Connection> connection) {
       // answer, a test counting what the peer received already sees it.
       {
         std::lock_guard<std::mutex> guard(mutex_);
-        received_.push_back(message);
+        if (keepMessages_.load()) received_.push_back(message);
+        last_ = message;
       }
       OnMessage(message);
     }
@@ -351,7 +361,7 @@ size_t PeerServer::Count(const std::string& operation) { return Received(operati
 
 WireMessage PeerServer::LastReceived() {
   std::lock_guard<std::mutex> guard(mutex_);
-  return received_.empty() ? WireMessage() : received_.back();
+  return last_;
 }
 
 void StandInPcs::OnMessage(const WireMessage& m) {

@@ -83,6 +83,12 @@ class PeerServer {
   void PauseReading() { readingPaused_.store(true); }
   void ResumeReading() { readingPaused_.store(false); }
   bool ReadingPaused() const { return readingPaused_.load(); }
+  // Reads every connection at most `bytesPerSecond` fast (0: as fast as
+  // the bytes come): a peer slower than the library sends.
+  void SetReadRate(uint64_t bytesPerSecond) { readRate_.store(bytesPerSecond); }
+  // When off, messages are not copied for Received (OnMessage and
+  // LastReceived still see every one): for scenarios of many thousands.
+  void KeepMessages(bool keep) { keepMessages_.store(keep); }
   // Closes every open connection (the library sees the peer close).
   void CloseConnections();
 
@@ -122,13 +128,16 @@ class PeerServer {
   int port_;
   std::atomic<bool> stop_;
   std::atomic<bool> readingPaused_{false};
+  std::atomic<uint64_t> readRate_{0};
+  std::atomic<bool> keepMessages_{true};
   std::atomic<int> accepted_;
   std::atomic<int> closedByLibrary_;
   std::thread acceptThread_;
-  std::mutex mutex_;  // guards connections_, threads_, received_, peerPorts_, junk_
+  std::mutex mutex_;  // guards connections_, threads_, received_, last_, peerPorts_, junk_
   std::vector<std::shared_ptr<Connection>> connections_;
   std::vector<std::thread> threads_;
   std::vector<WireMessage> received_;
+  WireMessage last_;  // the newest message, kept also when received_ is not
   std::vector<int> peerPorts_;
   std::string junk_;
   std::atomic<uint32_t> sequence_;

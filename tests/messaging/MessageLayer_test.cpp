@@ -368,6 +368,52 @@ TEST_F(MessageLayerTest, APeerThatStopsReadingCostsAtMostTheBacklogLimit) {
   for (const auto& c : cases) run(c);
 }
 
+// For what must not be lost: past the limit TrySendMessage neither refuses
+// nor counts nor logs, but leaves the message to the sender, which tries it
+// again once what waits has gone out; nothing is dropped or reordered.
+TEST_F(MessageLayerTest, TrySendLeavesWhatDoesNotFitNowToTheSender) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  Join(&layer, &peer);
+  LogCapture log;
+  const std::string body = "pad=" + std::string(8000, 'p');
+  uint32_t seq = 1;
+  int result = 0;
+  // Three times what the limit and the socket buffers take together.
+  for (; seq <= 6000; ++seq) {
+    KGMMessage* m = NewRequest(seq, body.c_str());
+    result = layer.TrySendMessage(m);
+    m->Release();
+    if (result != 0) break;
+    ASSERT_LE(layer.SendBacklogBytes(), CMessageLayer::kDefaultSendBacklogBytes);
+  }
+  ASSERT_EQ(CMessageLayer::kSendNotNow, result) << "message " << seq;
+  const uint32_t taken = seq - 1;
+  EXPECT_GE(taken, 1000u);
+  EXPECT_EQ(0u, layer.RefusedSendCount());
+  EXPECT_EQ(0u, log.CountHolding({"wait to be written"}));
+  EXPECT_TRUE(layer.IsConnected());
+
+  // The peer reads what was taken; the message left over then fits, and
+  // what follows goes after it.
+  ASSERT_TRUE(peer.ReadMessages(taken, 60000));
+  ASSERT_TRUE(WaitFor([&] { return layer.SendBacklogBytes() == 0; }));
+  for (uint32_t next = seq; next < seq + 3; ++next) {
+    KGMMessage* m = NewRequest(next, body.c_str());
+    EXPECT_EQ(0, layer.TrySendMessage(m)) << "message " << next;
+    m->Release();
+  }
+  ASSERT_TRUE(peer.ReadMessages(taken + 3));
+  const auto& got = peer.messages();
+  ASSERT_EQ(taken + 3, got.size());
+  for (uint32_t i = 0; i < got.size(); ++i) ASSERT_EQ(i + 1, got[i].sequence) << i;
+  EXPECT_EQ(0u, layer.RefusedSendCount());
+  EXPECT_EQ(0u, log.CountHolding({"wait to be written"}));
+  EXPECT_EQ(0u, log.CountHolding({"messages were refused"}));
+  EXPECT_EQ(0, h.disconnects());
+}
+
 TEST_F(MessageLayerTest, AnEmptyBacklogTakesOneMessageLargerThanTheLimit) {
   RecordingHandler h;
   LoopbackPeer peer;

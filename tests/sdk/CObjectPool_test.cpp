@@ -20,6 +20,7 @@ struct Item : IPdu {
     IPdu::Reset();
     value = 0;
   }
+  size_t Charge() const override { return sizeof(Item); }
   int value = 0;
 };
 
