@@ -118,11 +118,8 @@ class AlarmsHeldAtClean : public QuietLibrary {};
 
 TEST_F(AlarmsHeldAtClean, CleanFreesWhatStillWaits) {
   AlarmCountingPcs pcs;
-  pcs.stopReadingAfterRegister = true;
-  ASSERT_TRUE(pcs.Start());
-  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 1) == 1; }));
-  ASSERT_TRUE(WaitFor([&] { return pcs.ReadingPaused(); }));
+  RegisterWithStalledPcs(pcs);
+  if (HasFatalFailure()) return;
   IPlateChain* chain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
   ASSERT_NE(nullptr, chain);
   // Until a refusal once the worker has filled the backlog and holds back.

@@ -120,6 +120,16 @@ class QuietLibrary : public ::testing::Test {
     EXPECT_EQ(0, HeldSendBytes()) << "texts held for sending outlived EAS_Clean";
   }
 
+  // Starts `pcs` so that it reads nothing after its register answer,
+  // registers with it and waits until it is online and has stopped.
+  void RegisterWithStalledPcs(AlarmCountingPcs& pcs) {
+    pcs.stopReadingAfterRegister = true;
+    ASSERT_TRUE(pcs.Start());
+    ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
+    ASSERT_TRUE(peers::WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 1) == 1; }));
+    ASSERT_TRUE(peers::WaitFor([&] { return pcs.ReadingPaused(); }));
+  }
+
   Recorder recorder;
   std::unique_ptr<LogCapture> log;
 

@@ -29,11 +29,8 @@ class StalledPeers : public QuietLibrary {};
 
 TEST_F(StalledPeers, APcsThatStopsReadingCostsAtMostTheBoundsAndGetsEveryAlarmTakenInOrder) {
   AlarmCountingPcs pcs;
-  pcs.stopReadingAfterRegister = true;
-  ASSERT_TRUE(pcs.Start());
-  ASSERT_EQ(0, EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7));
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 1) == 1; }));
-  ASSERT_TRUE(WaitFor([&] { return pcs.ReadingPaused(); }));
+  RegisterWithStalledPcs(pcs);
+  if (HasFatalFailure()) return;
   IPlateChain* pcsChain = HandlerRegistry::GetPlateChain(kPcsHandlerId);
   ASSERT_NE(nullptr, pcsChain);
 
