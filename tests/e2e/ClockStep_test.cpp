@@ -5,7 +5,10 @@
 //
 // Through the exports, in a program linked with the library's objects, so
 // that the scenario can step the wall clock the library reads.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -65,6 +68,7 @@ class ClockStep : public ::testing::Test {
       const double expires = static_cast<double>(std::strtoul(m.Form()["expires"].c_str(), nullptr, 10));
       EXPECT_LE(expires, real + 2) << "expires " << m.Form()["expires"] << " after " << real << " s";
       EXPECT_GE(expires, real - 3) << "expires " << m.Form()["expires"] << " after " << real << " s";
+      worstExpiresGap_ = std::max(worstExpiresGap_, std::fabs(expires - real));
       ++checked;
     }
     return checked;
@@ -73,6 +77,7 @@ class ClockStep : public ::testing::Test {
   peers::StandInPcs pcs;
   peers::StandInPts pts;
   Recorder recorder;
+  double worstExpiresGap_ = 0;  // seconds between "expires" and the real time
 };
 
 TEST_F(ClockStep, ReconnectsAndHeartbeatsFollowRealTimeAcrossStepsBackAndForward) {
@@ -114,12 +119,17 @@ TEST_F(ClockStep, ReconnectsAndHeartbeatsFollowRealTimeAcrossStepsBackAndForward
         << "PCS online " << recorder.CountService(EAS_SERVER_PCS, 1) - pcsOnline << ", PTS online "
         << recorder.CountService(EAS_SERVER_PTS, 1) - ptsOnline << " after "
         << peers::NowMs() - closedMs << " ms";
+    std::printf("[ measured ] %s: PCS and PTS online again %llu ms after the close\n",
+                step < 0 ? "an hour back" : "an hour forward",
+                static_cast<unsigned long long>(peers::NowMs() - closedMs));
 
     // Heartbeats of the login after the close.
     beats = pts.Count("easHeartbeat");
     ASSERT_TRUE(WaitFor([&] { return pts.Count("easHeartbeat") >= beats + 2; }));
     EXPECT_GE(CheckExpires(closedMs), 2);
   }
+  std::printf("[ measured ] \"expires\" at most %.3f s from the real seconds since the login\n",
+              worstExpiresGap_);
 }
 
 }  // namespace
