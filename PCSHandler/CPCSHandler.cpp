@@ -47,6 +47,7 @@ struct CPCSHandler::Connection {
   Connection(IMessageHandler* handler, const char* address, uint32_t port_, uint32_t ownId_)
       : layer(handler), ip{}, port(port_), ownId(ownId_) {
     CopyBounded(ip, sizeof ip, address, sizeof ip);
+    layer.SetPeerRole("PCS");
   }
 
   CMessageLayer layer;
@@ -119,6 +120,8 @@ int CPCSHandler::OnTick(uint32_t) {
 int CPCSHandler::ConnectPCS() {
   ConnectionRef connection = Current();
   if (connection == nullptr || connection->layer.IsConnected()) return -1;
+  // Until the register is answered.
+  connection->layer.SetSilenceLimit(AnswerWaitMs());
   // Without layerLock_: a new address may be named meanwhile.
   int result = connection->layer.Connect(connection->ip, static_cast<int>(connection->port),
                                          kPcsConnectTimeoutMs);
@@ -186,6 +189,9 @@ int CPCSHandler::OnRegisterResponse(Connection& connection, CEasPdu* pdu) {
     if (connection.heartbeatTimerId != -1) layer.KillTimer(connection.heartbeatTimerId);
     int period = HeartbeatPeriodMs(response->expires, "PCS");
     connection.heartbeatTimerId = layer.SetTimer(period, period, kPcsHeartbeatTimerCode);
+    // The server has answered: from now on it may be as quiet as its
+    // keep-alive time allows.
+    layer.SetSilenceLimit(SilenceWindowMs(response->expires, period));
     // Last: the host may name a new PCS from inside.
     ReportService(EAS_STATE_ONLINE);
     return 0;

@@ -5,7 +5,10 @@
 // over. The worker connects and reconnects (OnTick) and sends the host's
 // alarms (OnPdu); the layer callbacks, on the network receiver thread,
 // register with PCS, keep the heartbeat going, notice the connection
-// dropping and answer the PTS-list notifications PCS pushes.
+// dropping and answer the PTS-list notifications PCS pushes. A PCS that
+// sends nothing for too long (AnswerWaitMs until the register is answered,
+// then the window its "expires" gives) is taken as lost, as if its
+// connection had dropped.
 //
 // Threads:
 //  - host threads: SetPcsAddress, SendPeccancyAlarm;

@@ -45,6 +45,7 @@ CBasePTS::CBasePTS(uint32_t handle_, uint32_t serverId_, const char* ip_, const 
   record_ = new EAS_PictureRecord;
   std::memset(record_, 0, sizeof *record_);
   layer_ = new CMessageLayer(this);
+  layer_->SetPeerRole("PTS");
 }
 
 CBasePTS::~CBasePTS() {
@@ -69,23 +70,42 @@ bool CBasePTS::IsConnected() const { return layer_->IsConnected(); }
 bool CBasePTS::IsConnecting() const { return layer_->IsConnecting(); }
 
 int CBasePTS::Connect() {
-  if (closed_.load() || layer_->IsConnected()) return -1;
-  int result = layer_->Connect(ip, static_cast<int>(port), kPtsConnectTimeoutMs);
-  if (result < 0 && ipy[0] != '\0' && !closed_.load()) {
-    result = layer_->Connect(ipy, static_cast<int>(port), kPtsConnectTimeoutMs);
-  }
-  if (closed_.load()) {
-    // Closed while connecting: a connection made before the close reached
-    // it must not stand.
-    layer_->Close();
+  if (closed_.load() || step_ != ConnectStep::kIdle || layer_->IsConnected()) return -1;
+  // Until the login is answered.
+  layer_->SetSilenceLimit(AnswerWaitMs());
+  step_ = ConnectStep::kFirst;
+  return AdvanceConnect(layer_->StartConnect(ip, static_cast<int>(port), kPtsConnectTimeoutMs));
+}
+
+int CBasePTS::ContinueConnect() {
+  if (step_ == ConnectStep::kIdle) return -1;
+  return AdvanceConnect(layer_->ContinueConnect());
+}
+
+int CBasePTS::AdvanceConnect(int result) {
+  for (;;) {
+    if (closed_.load()) {
+      // Closed while connecting: a connection made before the close reached
+      // it must not stand.
+      step_ = ConnectStep::kIdle;
+      layer_->Close();
+      return -1;
+    }
+    if (result == CMessageLayer::kConnectPending) return kConnectPending;
+    if (result == 0) {
+      step_ = ConnectStep::kIdle;
+      Login();
+      return 0;
+    }
+    if (step_ == ConnectStep::kFirst && ipy[0] != '\0') {
+      step_ = ConnectStep::kSecond;
+      result = layer_->StartConnect(ipy, static_cast<int>(port), kPtsConnectTimeoutMs);
+      continue;
+    }
+    step_ = ConnectStep::kIdle;
+    QZ_LOG(LOG_INFO, "Connect to PTS[%s, %s : %d] failed", ip, ipy, static_cast<int>(port));
     return -1;
   }
-  if (result < 0) {
-    QZ_LOG(LOG_INFO, "Connect to PTS[%s, %s : %d] failed", ip, ipy, static_cast<int>(port));
-    return result;
-  }
-  Login();
-  return result;
 }
 
 void CBasePTS::Close() {
@@ -225,6 +245,9 @@ int CBasePTS::OnLoginResponse(CEasPdu*, CEasPdu* responsePdu) {
     if (heartbeatTimerId_ != -1) layer_->KillTimer(heartbeatTimerId_);
     int period = HeartbeatPeriodMs(response->heartbeat, "PTS");
     heartbeatTimerId_ = layer_->SetTimer(period, period, kPtsHeartbeatTimerCode);
+    // The server has answered: from now on it may be as quiet as its
+    // heartbeat time allows.
+    layer_->SetSilenceLimit(SilenceWindowMs(response->heartbeat, period));
     ReportService(EAS_STATE_ONLINE);
     return 0;
   }

@@ -7,8 +7,18 @@
 // picture record for the picture callback; reports the server online after
 // a login is accepted and offline when the connection drops.
 //
-// Threads: Connect (and the Login it sends) runs on the PTS worker inside
-// the registry's tick; OnMessage, OnTimer (with its Login) and OnDisconnect
+// Connecting never waits for the peer: Connect begins an attempt and the
+// registry's tick moves it on (ContinueConnect) until it connected (the
+// login is then sent), or both addresses, first `ip` and then `ipy`, were
+// refused or let their 3 s pass. So a server that cannot be reached holds
+// no other server's connect back.
+//
+// Silence: until the login is accepted the peer may send nothing for
+// AnswerWaitMs, afterwards for the window its heartbeat time gives
+// (SilenceWindowMs); a connection silent for longer is taken as lost.
+//
+// Threads: Connect and ContinueConnect (and the Login they send) run on the
+// PTS worker inside the registry's tick; OnMessage, OnTimer (with its Login) and OnDisconnect
 // run on the receiver thread, and so does every host callback made for
 // this server. The login state, session key and timer ids are used on the
 // receiver thread only; lock_ guards the pending requests, which both
@@ -41,6 +51,8 @@ constexpr uint32_t kPtsLoginRetryTimerCode = 1003;
 constexpr uint32_t kPtsHeartbeatTimerCode = 1004;
 constexpr int kPtsLoginRetryMs = 20000;
 constexpr int kPtsConnectTimeoutMs = 3000;
+// Connect's and ContinueConnect's result while an attempt goes on.
+constexpr int kConnectPending = 1;
 // Sent requests kept while waiting for their answers; the oldest goes
 // first when a new one would pass this.
 constexpr size_t kMaxPendingRequests = 64;
@@ -57,9 +69,17 @@ class CBasePTS : public IMessageHandler {
   static std::shared_ptr<CBasePTS> MakeShared(uint32_t handle, uint32_t serverId, const char* ip,
                                               const char* ipy, uint32_t port);
 
-  // 0 when a connection was made (the login is then sent); -1 when already
-  // connected, closed, or neither address could be connected.
+  // Begins a connect attempt without waiting for the peer: 0 when connected
+  // at once (the login is then sent), kConnectPending while the attempt
+  // goes on, -1 when already connected or connecting, closed, or neither
+  // address could be connected. Worker.
   int Connect();
+  // Moves an attempt under way on without waiting: the next address after
+  // the first failed, the login once connected. Results as Connect; -1
+  // without an attempt. Worker.
+  int ContinueConnect();
+  // An attempt begun by Connect is under way. Worker.
+  bool ConnectInProgress() const { return step_ != ConnectStep::kIdle; }
   // Closes the connection for good, without an offline report: a connect
   // under way is abandoned, later Connect calls do nothing and no host
   // callback is made any more. Any thread, also inside a callback.
@@ -95,6 +115,11 @@ class CBasePTS : public IMessageHandler {
   int64_t lastConnectTry = 0;  // MonotonicSeconds of the last try, 0 none; PTS worker only
 
  private:
+  // Which address the attempt under way is for.
+  enum class ConnectStep { kIdle, kFirst, kSecond };
+
+  // Where the attempt goes after the layer's `result`. Worker.
+  int AdvanceConnect(int result);
   // The deleter of MakeShared.
   static void LetGo(CBasePTS* connection);
   void DropPendingRequests();
@@ -104,6 +129,7 @@ class CBasePTS : public IMessageHandler {
 
   CMessageLayer* layer_;  // owned
   std::atomic<bool> closed_{false};
+  ConnectStep step_ = ConnectStep::kIdle;  // worker only
   // Receiver thread only.
   uint64_t loginTime_ = 0;  // TickMs when the last login was accepted
   uint32_t sessionKey_ = 0;

@@ -93,6 +93,12 @@ int CPTSHandle::OnTick(uint32_t) {
   }
   uint32_t interval = PtsReconnectInterval.load();
   for (ConnectionRef& connection : tickList_) {
+    // No attempt waits for its peer here: each begun one is looked at on
+    // every pass, so a server that cannot be reached delays no other.
+    if (connection->ConnectInProgress()) {
+      connection->ContinueConnect();
+      continue;
+    }
     int64_t now = MonotonicSeconds();
     // A server never tried is tried now, whatever the interval.
     if (ReconnectDue(now, connection->lastConnectTry, interval)) {

@@ -2,7 +2,10 @@
 // ("PTSHandler"). Holds every PTS server connection under the handle it
 // gave out, lets the exports add, replace and remove servers, and, as the
 // periodic work of its worker, reconnects every server whose interval has
-// passed.
+// passed. The attempts of different servers overlap: the tick begins each
+// due one and looks at those under way on every pass, never waiting for a
+// peer, so a server that cannot be reached holds no other back (only the
+// lookup of a name runs on the worker).
 //
 // Threads: host threads call AddServer and DeletePTS, also from inside any
 // host callback; the PTS worker runs OnTick; the destructor runs after the

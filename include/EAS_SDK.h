@@ -58,6 +58,28 @@
  *   heartbeat or a login/register request is dropped (the log says so once
  *   when the first is dropped and once when the backlog has been written,
  *   with the number dropped); an alarm is not: it waits in the alarm queue.
+ *   A peer that also sends nothing is taken as lost once its silence
+ *   window has passed (see "Silent servers").
+ *
+ * Silent servers. A server can go quiet with its connection up (a hung
+ *   process, a router or firewall that lost its state, a machine without
+ *   power): no close ever arrives. Every connection notes when it last
+ *   read anything from its server, and one that has read nothing for the
+ *   server's window is closed and reported offline, once, exactly as a
+ *   connection that dropped; the library then connects again as after any
+ *   loss. The window: while the register (PCS) or login (PTS) request
+ *   waits for its answer, 30 s; once it is answered, three heartbeat
+ *   periods, that is twice the keep-alive time the server granted (its
+ *   "expires" or "heartbeat": 60 s for 30), never less than 10 s; none when
+ *   the server granted 0. Any byte counts: a server that pushes pictures,
+ *   answers late within its window or sends a long message slowly is not
+ *   cut. The cut comes within about 1 s of the window's end.
+ *
+ * Reconnects. Each server is tried again at most once per its reconnect
+ *   interval (plus one second) while it is not connected. The connect
+ *   attempts of different PTS servers overlap: a server that cannot be
+ *   reached (its connects neither succeed nor are refused, and wait out
+ *   their 3 s per address) delays no other server's connect.
  *
  * Alarms. EAS_SendAlarm2PCS only queues the alarm and returns at once; it
  *   never waits for the network. What waits in the alarm queue is bounded
@@ -211,8 +233,12 @@ typedef int (*EAS_PictureCallBack)(uint32_t ptsHandle, EAS_PictureRecord* record
 /* A server goes online or offline: PCS (EAS_PCS_SERVER_ID, EAS_SERVER_PCS,
  * state, user) once PCS accepts the registration / when its connection
  * closes; PTS (handle, EAS_SERVER_PTS, state, user) once the server accepts
- * the login / when its connection closes. Removing a server gives no
- * offline report. */
+ * the login / when its connection closes. A connection whose server sent
+ * nothing for its window is closed and reported offline the same way: 30 s
+ * while the registration or login waits for its answer, then twice the
+ * keep-alive time the server granted, at least 10 s, none for 0 (see
+ * "Silent servers" above). Each lost connection is reported once. Removing
+ * a server gives no offline report. */
 typedef int (*EAS_MsgServiceCallBack)(uint32_t server, uint32_t serverKind, uint32_t state,
                                       void* user);
 /* PCS reported a PTS server: (kind, record, 1, user). Servers of one list

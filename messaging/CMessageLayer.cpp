@@ -26,6 +26,13 @@
 // warning when a connection first refuses, one line when it has drained
 // (or was dropped) with the number refused meanwhile: never a line per
 // message.
+//
+// Silence: every read notes the time (one clock read per read from the
+// socket, no lock); a timer of the layer, armed while connected, compares
+// it with the limit the handler gave. The check and the cut run on the
+// receiver thread inside this transport's poll, like the reads that see a
+// peer close, and the socket is closed under the transport's lock, so a cut
+// and a close seen by a read never both report the same connection.
 #include "messaging/CMessageLayer.h"
 
 #include <atomic>
@@ -80,8 +87,14 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
         held_(0),
         refusing_(false),
         refused_(0),
-        refusedTotal_(0) {
+        refusedTotal_(0),
+        lastHeard_(0),
+        silenceLimit_(0),
+        silenceTimerId_(-1),
+        role_("peer"),
+        port_(0) {
     peer_[0] = 0;
+    host_[0] = 0;
     assembler_ = new StreamAssembler(this);
     transport_ = new TPTCPClient(this, new CThreadMutex());
     transport_->SetWaitTime(0, 0);
@@ -110,18 +123,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   bool connected() const { return connected_.load(); }
 
   int Connect(const char* host, int port, int timeoutMs) {
-    {
-      // The assembler is fed under this lock, so the reset cannot meet a
-      // Feed; rows left from the last connection go, with their messages.
-      TransportHold hold(transport_);
-      assembler_->Reset();
-      std::snprintf(peer_, sizeof(peer_), "layer %u %s:%d", owner_ != nullptr ? owner_->LayerId() : 0u,
-                    host != nullptr ? host : "", port);
-      assembler_->SetLabel(peer_);
-      connected_.store(false);
-      transport_->ClearSendQueue();
-      PruneSent();
-    }
+    BeginAttempt(host, port);
     // Not under the transport's lock: the lookup of a name may wait on the
     // resolver for seconds, and neither the receiver's polls nor a Close
     // from another thread may wait with it. The attempt's wait is its own;
@@ -131,28 +133,32 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       result = transport_->FinishConnect(-1);
       if (result == TPTCPClient::kConnectPending) qz::SleepMs(1);  // another thread waits on it
     }
-    {
-      // The attempt closed the old socket and so dropped its rows.
-      TransportHold hold(transport_);
-      PruneSent();
+    return EndAttempt(result);
+  }
+
+  int StartConnect(const char* host, int port, int timeoutMs) {
+    BeginAttempt(host, port);
+    const int result = transport_->StartConnect(host, port, timeoutMs > 0 ? timeoutMs : 0);
+    if (result == TPTCPClient::kConnectPending) {
+      // The receiver's wait set gets the attempt's socket, so that the
+      // answer is seen at once, whoever asks for it next.
+      WakeNetReceiver();
+      return CMessageLayer::kConnectPending;
     }
-    if (result < 0) return -1;
-    // A connection that was lost again before this point has been
-    // reported through OnDisconnect; it must not stand as connected.
-    {
-      TransportHold hold(transport_);
-      if (transport_->GetSocket() != result) return -1;
-      connected_.store(true);
-    }
-    LogConnectedAddress(host);
-    // The receiver's wait does not hold the new socket yet.
-    WakeNetReceiver();
-    return 0;
+    return EndAttempt(result);
+  }
+
+  int ContinueConnect() {
+    if (connected_.load()) return 0;
+    const int result = transport_->FinishConnect(0);
+    if (result == TPTCPClient::kConnectPending) return CMessageLayer::kConnectPending;
+    return EndAttempt(result);
   }
 
   int Close() {
     TransportHold hold(transport_);
     connected_.store(false);
+    DisarmSilenceCheck();
     transport_->Close();
     PruneSent();
     return 0;
@@ -242,6 +248,12 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     return 0;
   }
 
+  void SetSilenceLimit(int64_t ms) { silenceLimit_.store(ms > 0 ? ms : 0); }
+  void SetPeerRole(const char* role) {
+    TransportHold hold(transport_);
+    role_ = role != nullptr ? role : "peer";
+  }
+
   void SetLimit(int64_t bytes) {
     TransportHold hold(transport_);
     limit_ = bytes;
@@ -256,6 +268,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
 
   // ---- ITPListener --------------------------------------------------------
   int onData(int, uint32_t, const char* data, int length) override {
+    lastHeard_.store(qz::TickMs(), std::memory_order_relaxed);
     assembler_->Feed(data, length);
     return 0;
   }
@@ -264,6 +277,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     connected_.store(false);
     {
       TransportHold hold(transport_);
+      DisarmSilenceCheck();
       PruneSent();
     }
     if (handler_ != nullptr) handler_->OnDisconnect(owner_);
@@ -287,6 +301,12 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   int onQueueChanged(int, int, int, int) override { return 0; }
 
   int onTimer(int timerId, uint32_t param) override {
+    // Told by its value, not its id: a firing already under way may still
+    // arrive after the timer was killed.
+    if (param == CMessageLayer::kSilenceTimerParam) {
+      CheckSilence();
+      return 0;
+    }
     if (handler_ != nullptr) handler_->OnTimer(owner_, timerId, param);
     return 0;
   }
@@ -416,17 +436,102 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     return false;
   }
 
+  // Before an attempt: the connection it replaces leaves nothing behind.
+  void BeginAttempt(const char* host, int port) {
+    // The assembler is fed under this lock, so the reset cannot meet a
+    // Feed; rows left from the last connection go, with their messages.
+    TransportHold hold(transport_);
+    assembler_->Reset();
+    std::snprintf(peer_, sizeof(peer_), "layer %u %s:%d", owner_ != nullptr ? owner_->LayerId() : 0u,
+                  host != nullptr ? host : "", port);
+    std::snprintf(host_, sizeof(host_), "%s", host != nullptr ? host : "");
+    port_ = port;
+    assembler_->SetLabel(peer_);
+    connected_.store(false);
+    DisarmSilenceCheck();
+    transport_->ClearSendQueue();
+    PruneSent();
+  }
+
+  // The end of an attempt with the transport's `result` (a socket, or
+  // negative): 0 connected, -1 not.
+  int EndAttempt(int result) {
+    {
+      // The attempt closed the old socket and so dropped its rows.
+      TransportHold hold(transport_);
+      PruneSent();
+    }
+    if (result < 0) return -1;
+    // A connection that was lost again before this point has been
+    // reported through OnDisconnect; it must not stand as connected.
+    {
+      TransportHold hold(transport_);
+      if (transport_->GetSocket() != result) return -1;
+      // Silence counts from here until the first byte.
+      lastHeard_.store(qz::TickMs(), std::memory_order_relaxed);
+      connected_.store(true);
+      ArmSilenceCheck();
+    }
+    LogConnectedAddress();
+    // The receiver's wait does not hold the new socket yet.
+    WakeNetReceiver();
+    return 0;
+  }
+
   // A name may have several addresses: say which one took the connection.
-  void LogConnectedAddress(const char* host) {
+  void LogConnectedAddress() {
     char address[64];
-    if (host == nullptr || transport_->GetRemoteAddrText(address, sizeof address) != 0) return;
-    if (std::strcmp(address, host) == 0) return;
+    if (transport_->GetRemoteAddrText(address, sizeof address) != 0) return;
     char peer[sizeof peer_];
     {
       TransportHold hold(transport_);
+      if (std::strcmp(address, host_) == 0) return;
       std::memcpy(peer, peer_, sizeof peer);
     }
     QZ_LOG(LOG_INFO, "%s: connected to address %s", peer, address);
+  }
+
+  // The silence check's timer runs while a connection stands. Caller holds
+  // the transport's lock.
+  void ArmSilenceCheck() {
+    if (silenceTimerId_.load() >= 0) return;
+    silenceTimerId_.store(transport_->SetTimer(CMessageLayer::kSilenceCheckMs,
+                                               CMessageLayer::kSilenceCheckMs,
+                                               CMessageLayer::kSilenceTimerParam));
+  }
+  void DisarmSilenceCheck() {
+    const int id = silenceTimerId_.exchange(-1);
+    if (id >= 0) transport_->KillTimer(id);
+  }
+
+  // Receiver thread, inside this transport's poll: a connection silent past
+  // its limit is closed and reported as lost, once.
+  void CheckSilence() {
+    uint64_t silentMs;
+    char role[16];
+    char host[sizeof host_];
+    int port;
+    {
+      TransportHold hold(transport_);
+      const int64_t limit = silenceLimit_.load();
+      if (!connected_.load() || limit <= 0 || transport_->GetSocket() == qz::kInvalidSocket) return;
+      const uint64_t now = qz::TickMs();
+      const uint64_t last = lastHeard_.load(std::memory_order_relaxed);
+      if (now < last || now - last < static_cast<uint64_t>(limit)) return;
+      silentMs = now - last;
+      connected_.store(false);
+      DisarmSilenceCheck();
+      // Closed here, under the lock: no read can see this socket again, so
+      // the transport never reports this connection a second time.
+      transport_->Close();
+      PruneSent();
+      std::snprintf(role, sizeof role, "%s", role_);
+      std::memcpy(host, host_, sizeof host);
+      port = port_;
+    }
+    QZ_LOG(LOG_WARNING, "%s[%s:%d] sent nothing for %llu s; the connection is taken as lost",
+           role, host, port, static_cast<unsigned long long>(silentMs / 1000));
+    if (handler_ != nullptr) handler_->OnDisconnect(owner_);
   }
 
   // The row was written: it and every entry queued before it are done.
@@ -495,6 +600,16 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   uint64_t refused_;           // refusals in that run
   std::atomic<uint64_t> refusedTotal_;
   char peer_[96];  // "layer <id> <host>:<port>", for log lines; set by Connect
+  // Silence: the last read (TickMs), the limit (ms, 0 none) and the check's
+  // timer (-1 none; changed under the transport's lock).
+  std::atomic<uint64_t> lastHeard_;
+  std::atomic<int64_t> silenceLimit_;
+  std::atomic<int> silenceTimerId_;
+  // Under the transport's lock: the peer's role, host and port, for the
+  // silence line; host and port set by each attempt.
+  const char* role_;
+  char host_[64];
+  int port_;
 };
 
 CMessageLayer::CMessageLayer(IMessageHandler* handler)
@@ -550,14 +665,24 @@ int CMessageLayer::Connect(const char* host, int port, int timeoutMs) {
   return link_->Connect(host, port, timeoutMs);
 }
 
+int CMessageLayer::StartConnect(const char* host, int port, int timeoutMs) {
+  return link_->StartConnect(host, port, timeoutMs);
+}
+
+int CMessageLayer::ContinueConnect() { return link_->ContinueConnect(); }
+
 int CMessageLayer::Close() { return link_->Close(); }
+
+void CMessageLayer::SetSilenceLimit(int64_t ms) { link_->SetSilenceLimit(ms); }
+
+void CMessageLayer::SetPeerRole(const char* role) { link_->SetPeerRole(role); }
 
 int CMessageLayer::SendMessage(KGMMessage* message) { return link_->SendMessage(message, false); }
 
 int CMessageLayer::TrySendMessage(KGMMessage* message) { return link_->SendMessage(message, true); }
 
 int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
-  if (periodMs < 0 || firstDelayMs < 0) return -1;
+  if (periodMs < 0 || firstDelayMs < 0 || param == kSilenceTimerParam) return -1;
   int id = link_->transport()->SetTimer(periodMs, firstDelayMs, param);
   // The receiver's wait is bounded by the timers it saw; this one may be due sooner.
   WakeNetReceiver();

@@ -22,13 +22,24 @@
 // The layer never listens and never reconnects by itself: after a loss it
 // calls OnDisconnect once and the handler decides when to Connect again.
 //
+// A peer that goes quiet with its connection up (a hung server, a router
+// that lost its state, a machine without power) sends no FIN and no reset.
+// The layer therefore notes when it last read anything at all from the peer
+// (any byte, so a long message that arrives slowly counts), and once the
+// handler has given a silence limit, a connection that stays silent for
+// that long is taken as lost: a WARNING line, the connection closed, and
+// OnDisconnect, exactly as for a loss the transport saw. The check runs on
+// a timer of the layer, on the receiver thread, every kSilenceCheckMs.
+//
 // States: not connected (after construction and after a loss) and
 // connected (after a successful Connect). Only Connect leaves the first;
 // only a loss or destruction leaves the second.
 //
-// Threads: Connect, SendMessage, SetTimer, KillTimer, IsConnected and the
-// destructor may be called from any thread, also from inside a handler
-// call on the receiver thread. Connect blocks only its caller: the receiver
+// Threads: Connect, StartConnect, SendMessage, SetTimer, KillTimer,
+// SetSilenceLimit, IsConnected and the destructor may be called from any
+// thread, also from inside a handler call on the receiver thread; the
+// thread that started an attempt calls ContinueConnect. Connect blocks
+// only its caller: the receiver
 // goes on serving every other transport (and this one's timers) meanwhile,
 // during the address lookup as during the wait for the peer.
 // Destruction from another thread waits until a poll of this layer's
@@ -53,6 +64,13 @@ class CMessageLayer {
   static constexpr int64_t kDefaultSendBacklogBytes = int64_t{16} << 20;
   // SendMessage's result for a message that would pass that bound.
   static constexpr int kSendBacklogFull = -2;
+  // StartConnect's and ContinueConnect's result while the attempt goes on.
+  static constexpr int kConnectPending = 1;
+  // How often a connection's silence is checked: a silent connection is
+  // cut at most this long after its limit has passed.
+  static constexpr int kSilenceCheckMs = 1000;
+  // The value of the layer's own silence timer; SetTimer refuses it.
+  static constexpr uint32_t kSilenceTimerParam = 0xFFFFFFFFu;
   // TrySendMessage's result for a message that does not fit now.
   static constexpr int kSendNotNow = -3;
 
@@ -80,6 +98,16 @@ class CMessageLayer {
   // Close takes.
   int Connect(const char* host, int port, int timeoutMs);
 
+  // Connect for a caller that must not wait for the peer: looks the host up
+  // (a name may still wait on the resolver), begins the attempt and returns
+  // 0 when connected at once, kConnectPending while the attempt goes on, -1
+  // when it failed. The attempt then completes on its own; ContinueConnect
+  // tells how it went, without waiting: 0 connected, kConnectPending, or -1
+  // (refused, every address's share of the wait over, or abandoned by
+  // Close). Whoever calls ContinueConnect must be the one who started it.
+  int StartConnect(const char* host, int port, int timeoutMs);
+  int ContinueConnect();
+
   // Drops the connection without OnDisconnect (with every text held for
   // sending), or abandons a Connect under way on another thread, which
   // then returns -1. The layer may be connected again later. Timers keep
@@ -105,6 +133,16 @@ class CMessageLayer {
   // backlog takes any one message). Any thread.
   int TrySendMessage(KGMMessage* message);
 
+  // The longest the peer may send nothing while the connection stands: a
+  // connection silent for `ms` is cut and reported lost (see above); 0
+  // never. Counted from the last byte read, or from the connect before the
+  // first. Applies at once, to the connection standing and to later ones,
+  // until set again. Any thread.
+  void SetSilenceLimit(int64_t ms);
+  // Names the peer in the log line of a silence cut ("PTS", "PCS"): a text
+  // that lives as long as the layer. Before the first Connect.
+  void SetPeerRole(const char* role);
+
   // Sets the send-backlog limit in bytes (it applies to later sends). Any
   // thread.
   void SetSendBacklogLimit(int64_t bytes);
@@ -117,8 +155,8 @@ class CMessageLayer {
   // Starts a timer on the transport: it first falls due at the first poll
   // at least firstDelayMs after this call, then at the first poll at least
   // periodMs after each firing, each time as OnTimer(layer, id, param).
-  // Returns the timer id (1 or more), -1 when a time is negative. Any
-  // thread.
+  // Returns the timer id (1 or more), -1 when a time is negative or param
+  // is kSilenceTimerParam. Any thread.
   int SetTimer(int periodMs, int firstDelayMs, uint32_t param);
   // Stops the timer. 0 removed, -1 no such timer. A firing already under
   // way on the receiver thread may still arrive. Any thread.

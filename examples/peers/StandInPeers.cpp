@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "QZ_API/QZ_OSNet.h"
 
@@ -367,11 +368,17 @@ WireMessage PeerServer::LastReceived() {
 void StandInPcs::OnMessage(const WireMessage& m) {
   if (m.isResponse) return;
   if (m.operation == "register") {
+    if (!answerRegisters.load()) return;
     Send(BuildResponse(registerStatus.load(), "register", m.sequence,
                        XmlBody({{"expires", std::to_string(expires.load())}, {"time", "1700000000"},
                                 {"id", "1"}})));
     if (stopReadingAfterRegister.load()) PauseReading();
-  } else if (m.operation == "heartbeat") {
+  } else if (m.operation == "heartbeat" && answerHeartbeats.load()) {
+    // Held on the reading thread: later messages wait behind it, as they
+    // would behind a slow server.
+    if (heartbeatAnswerDelayMs.load() > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(heartbeatAnswerDelayMs.load()));
+    }
     Send(BuildResponse(200, "heartbeat", m.sequence,
                        XmlBody({{"expires", "30"}, {"time", "1700000000"}, {"useless", "0"}})));
   } else if (m.operation == "cuDpAlarm") {
@@ -390,6 +397,7 @@ bool StandInPcs::PushPtsListBody(const std::string& body, const std::string& uni
 void StandInPts::OnMessage(const WireMessage& m) {
   if (m.isResponse) return;
   if (m.operation == "funLoginPts") {
+    if (!answerLogins.load()) return;
     const int status = loginStatus.load();
     Send(BuildResponse(status, "funLoginPts", m.sequence,
                        XmlBody({{"sessionkey", std::to_string(sessionKey.load())},
@@ -398,6 +406,9 @@ void StandInPts::OnMessage(const WireMessage& m) {
     if (status != 200) refusedLogins.fetch_add(1);
     if (stopReadingAfterLogin.load()) PauseReading();
   } else if (m.operation == "easHeartbeat" && answerHeartbeats.load()) {
+    if (heartbeatAnswerDelayMs.load() > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(heartbeatAnswerDelayMs.load()));
+    }
     auto form = m.Form();
     Send(BuildResponse(200, "easHeartbeat", m.sequence,
                        XmlBody({{"easId", "0"}, {"sessionkey", form["sessionkey"]},

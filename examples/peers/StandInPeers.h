@@ -154,6 +154,12 @@ class StandInPcs : public PeerServer {
   // When set, reading is paused (PauseReading) right after a register
   // answer has been sent.
   std::atomic<bool> stopReadingAfterRegister{false};
+  // When cleared, requests of that kind get no answer: a server that hangs
+  // with its connection up.
+  std::atomic<bool> answerRegisters{true};
+  std::atomic<bool> answerHeartbeats{true};
+  // How long each heartbeat answer is held back (ms): a slow server.
+  std::atomic<int> heartbeatAnswerDelayMs{0};
 
   // Pushes "funNotifyPtsList" with the body "size=<n>&xml=<xml>".
   bool PushPtsList(const std::string& xml, const std::string& unit = "UnKnown", uint32_t id = 0);
@@ -172,6 +178,10 @@ class StandInPts : public PeerServer {
   std::atomic<uint32_t> sessionKey{4242};
   std::atomic<uint32_t> heartbeat{30};  // seconds, in the login answer
   std::atomic<bool> answerHeartbeats{true};
+  // When cleared, logins get no answer.
+  std::atomic<bool> answerLogins{true};
+  // How long each heartbeat answer is held back (ms): a slow server.
+  std::atomic<int> heartbeatAnswerDelayMs{0};
   // When set, reading is paused (PauseReading) right after a login answer
   // has been sent.
   std::atomic<bool> stopReadingAfterLogin{false};

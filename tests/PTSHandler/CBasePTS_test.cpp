@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "QZ_API/QZ_OS.h"
 #include "sdk/CEasPdu.h"
 #include "sdk/EASHeartBeatMessages.h"
 #include "tests/QZ_API/WaitFor.h"
@@ -15,6 +16,17 @@
 #include "tests/transport/TransportTestPeers.h"
 
 namespace {
+
+// What the registry's tick does with an attempt: begin it, then look at it
+// on every pass until it is over.
+int ConnectToTheEnd(CBasePTS& pts) {
+  int result = pts.Connect();
+  while (result == kConnectPending) {
+    qz::SleepMs(1);
+    result = pts.ContinueConnect();
+  }
+  return result;
+}
 
 CEasPdu* RequestPdu() {
   CEasPdu* pdu = NewPdu();
@@ -64,10 +76,34 @@ TEST(CBasePTS, AFailedConnectWritesOneLine) {
   const int port = tpt::DeadPort();
   CBasePTS pts(1, 2, "127.0.0.1", "127.0.0.1", static_cast<uint32_t>(port));
   LogCapture log;
-  EXPECT_EQ(-1, pts.Connect());
+  EXPECT_EQ(-1, ConnectToTheEnd(pts));
+  EXPECT_FALSE(pts.ConnectInProgress());
   EXPECT_EQ(1u, log.lines.size());
   EXPECT_EQ(1u, log.CountHolding(
                     {"Connect to PTS[127.0.0.1, 127.0.0.1 : " + std::to_string(port) + "] failed"}));
+}
+
+// Connect never waits for the peer: against a server whose connects hang
+// it returns at once, and the attempt ends by itself once the address's
+// 3 s are over, with the failure line.
+TEST(CBasePTS, AConnectToAServerThatHangsReturnsAtOnceAndEndsAfterItsWait) {
+  tpt::FullBacklogListener silent;
+  ASSERT_TRUE(silent.full);
+  CBasePTS pts(1, 2, "127.0.0.1", "", static_cast<uint32_t>(silent.port()));
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(kConnectPending, pts.Connect());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(pts.ConnectInProgress());
+  EXPECT_EQ(-1, pts.Connect()) << "one attempt at a time";
+  int result = kConnectPending;
+  ASSERT_TRUE(WaitFor([&] { return (result = pts.ContinueConnect()) != kConnectPending; }, 15000));
+  EXPECT_EQ(-1, result);
+  EXPECT_GE(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(kPtsConnectTimeoutMs - 100));
+  EXPECT_FALSE(pts.ConnectInProgress());
+  EXPECT_EQ(1u, log.CountHolding({"Connect to PTS[127.0.0.1,  : " +
+                                  std::to_string(silent.port()) + "] failed"}));
 }
 
 // The registry closes a connection it lets go while the tick may be
@@ -77,18 +113,17 @@ TEST(CBasePTS, CloseEndsAConnectUnderWayForGood) {
   tpt::FullBacklogListener silent;
   ASSERT_TRUE(silent.full);
   CBasePTS pts(1, 2, "127.0.0.1", "127.0.0.1", static_cast<uint32_t>(silent.port()));
-  std::atomic<int> result{99};
-  std::thread tick([&] { result = pts.Connect(); });
-  ASSERT_TRUE(WaitFor([&pts] { return pts.IsConnecting(); }));
-  const auto start = std::chrono::steady_clock::now();
+  LogCapture log;
+  ASSERT_EQ(kConnectPending, pts.Connect());
+  EXPECT_TRUE(pts.IsConnecting());
   pts.Close();
-  tick.join();
-  // Well below one attempt's 3000 ms: the second address was not tried.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
-  EXPECT_EQ(-1, result.load());
+  EXPECT_EQ(-1, pts.ContinueConnect());
+  EXPECT_FALSE(pts.ConnectInProgress());
+  EXPECT_FALSE(pts.IsConnecting()) << "the second address was not tried";
   EXPECT_TRUE(pts.IsClosed());
   EXPECT_EQ(-1, pts.Connect());
   EXPECT_FALSE(pts.IsConnecting());
+  EXPECT_EQ(0u, log.CountHolding({"Connect to PTS"})) << "a closed server reports nothing";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct ServiceEvent {
   uint32_t server;
   uint32_t kind;
   uint32_t state;
+  uint64_t ms;  // peers::NowMs() at the call
 };
 
 struct UpdateEvent {
@@ -49,7 +50,7 @@ class Recorder {
     auto* r = static_cast<Recorder*>(user);
     std::lock_guard<std::mutex> guard(r->mutex_);
     r->arrivals_.push_back({Arrival::kService, r->service_.size()});
-    r->service_.push_back({server, kind, state});
+    r->service_.push_back({server, kind, state, peers::NowMs()});
     return 0;
   }
   static int OnUpdate(uint32_t kind, EAS_PtsServerRecord* record, uint32_t count, void* user) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -923,6 +924,180 @@ TEST_F(MessageLayerTest, PeerClosingWhileTheHandlerReconnects) {
   EXPECT_EQ(kConnections, h.disconnects());
   EXPECT_TRUE(h.allOnReceiver());
   EXPECT_TRUE(BackToBaseline());
+}
+
+// Begun without waiting, an attempt ends on its own: connected, refused,
+// or out of time; ContinueConnect only looks. Close abandons it.
+TEST_F(MessageLayerTest, AConnectBegunWithoutWaitingEndsOnItsOwn) {
+  RecordingHandler h;
+  CMessageLayer layer(&h);
+  auto finish = [&layer] {
+    int result = CMessageLayer::kConnectPending;
+    WaitFor([&] { return (result = layer.ContinueConnect()) != CMessageLayer::kConnectPending; },
+            15000);
+    return result;
+  };
+
+  LoopbackPeer peer;
+  int result = layer.StartConnect("127.0.0.1", peer.port(), 3000);
+  ASSERT_TRUE(result == 0 || result == CMessageLayer::kConnectPending) << result;
+  if (result != 0) {
+    EXPECT_EQ(0, finish());
+  }
+  ASSERT_TRUE(peer.Accept());
+  EXPECT_TRUE(layer.IsConnected());
+  KGMMessage* m = NewRequest(8, "over=async");
+  EXPECT_EQ(0, layer.SendMessage(m));
+  m->Release();
+  ASSERT_TRUE(peer.ReadMessages(1));
+  EXPECT_EQ(0, layer.ContinueConnect()) << "an attempt that connected stays connected";
+
+  const int dead = tpt::DeadPort();
+  result = layer.StartConnect("127.0.0.1", dead, 3000);
+  EXPECT_FALSE(layer.IsConnected()) << "a new attempt drops the connection it replaces";
+  if (result != -1) {
+    EXPECT_EQ(-1, finish());
+  }
+
+  tpt::FullBacklogListener stuck;
+  ASSERT_TRUE(stuck.full);
+  const uint64_t start = qz::TickMs();
+  ASSERT_EQ(CMessageLayer::kConnectPending, layer.StartConnect("127.0.0.1", stuck.port(), 600));
+  EXPECT_TRUE(layer.IsConnecting());
+  EXPECT_EQ(-1, finish());
+  EXPECT_GE(qz::TickMs() - start, 590u);
+  EXPECT_FALSE(layer.IsConnecting());
+
+  ASSERT_EQ(CMessageLayer::kConnectPending, layer.StartConnect("127.0.0.1", stuck.port(), 3000));
+  layer.Close();
+  EXPECT_EQ(-1, layer.ContinueConnect());
+  EXPECT_FALSE(layer.IsConnecting());
+  EXPECT_FALSE(layer.IsConnected());
+  EXPECT_EQ(0, h.disconnects());
+}
+
+// A peer that sends nothing for the silence limit is taken as lost: one
+// warning naming it, the connection closed, one OnDisconnect; the layer
+// may connect again and the silence counts anew.
+TEST_F(MessageLayerTest, APeerSilentForTheLimitIsCutAndReportedOnce) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  layer.SetPeerRole("PTS");
+  layer.SetSilenceLimit(1200);
+  LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    const uint64_t start = qz::TickMs();
+    Join(&layer, &peer);
+    ASSERT_TRUE(WaitFor([&] { return h.disconnects() == round + 1; }, 10000));
+    const uint64_t cut = qz::TickMs() - start;
+    EXPECT_GE(cut, 1200u);
+    EXPECT_LE(cut, 1200u + CMessageLayer::kSilenceCheckMs + 2000u);
+    EXPECT_FALSE(layer.IsConnected());
+    EXPECT_TRUE(peer.WaitClosed());
+  }
+  qz::SleepMs(CMessageLayer::kSilenceCheckMs + 200);
+  EXPECT_EQ(2, h.disconnects()) << "a cut connection is reported once";
+  // Checked every second: the first check past 1.2 s finds 2 s of silence.
+  EXPECT_EQ(2u, log.CountHolding({"PTS[127.0.0.1:" + std::to_string(peer.port()) +
+                                      "] sent nothing for 2 s; the connection is taken as lost"}));
+  EXPECT_TRUE(h.allOnReceiver());
+}
+
+// Any byte is life: a message trickled a few bytes at a time over several
+// limits keeps the connection, and arrives whole. Without a limit a silent
+// peer keeps its connection too; a limit set while connected applies to
+// the connection standing.
+TEST_F(MessageLayerTest, TrickledBytesKeepAConnectionAndNoLimitCutsNothing) {
+  RecordingHandler h;
+  LoopbackPeer peer;
+  CMessageLayer layer(&h);
+  layer.SetSilenceLimit(1000);
+  Join(&layer, &peer);
+  const std::string text = WireMessage(false, 21, std::string(40, 'b'));
+  const uint64_t start = qz::TickMs();
+  size_t sent = 0;
+  while (qz::TickMs() - start < 3500 && sent < text.size()) {
+    ASSERT_TRUE(peer.Send(text.substr(sent, 2)));
+    sent += 2;
+    qz::SleepMs(150);
+  }
+  if (sent < text.size()) {
+    ASSERT_TRUE(peer.Send(text.substr(sent)));
+  }
+  ASSERT_TRUE(WaitFor([&] { return h.messageCount() == 1; }));
+  EXPECT_EQ(21u, h.messages()[0].sequence);
+  EXPECT_EQ(0, h.disconnects());
+  EXPECT_TRUE(layer.IsConnected());
+
+  layer.SetSilenceLimit(0);
+  qz::SleepMs(2500);
+  EXPECT_EQ(0, h.disconnects());
+  EXPECT_TRUE(layer.IsConnected());
+
+  layer.SetSilenceLimit(800);
+  ASSERT_TRUE(WaitFor([&] { return h.disconnects() == 1; }));
+  EXPECT_TRUE(peer.WaitClosed());
+}
+
+// Cuts that fall together with the peer's own close: each connection is
+// reported lost exactly once, whichever comes first.
+TEST_F(MessageLayerTest, ACutAndThePeersCloseAtOnceReportOneLoss) {
+  constexpr int kLayers = 12;
+  constexpr int kLimitMs = 1000;
+  std::vector<std::unique_ptr<RecordingHandler>> handlers;
+  std::vector<std::unique_ptr<LoopbackPeer>> peers;
+  std::vector<std::unique_ptr<CMessageLayer>> layers;
+  for (int i = 0; i < kLayers; ++i) {
+    handlers.emplace_back(new RecordingHandler);
+    peers.emplace_back(new LoopbackPeer);
+    layers.emplace_back(new CMessageLayer(handlers.back().get()));
+    layers.back()->SetSilenceLimit(kLimitMs);
+  }
+  for (int i = 0; i < kLayers; ++i) Join(layers[i].get(), peers[i].get());
+  // The cuts come at the first check (kSilenceCheckMs after the connect);
+  // the peers close around that moment, a few ms apart.
+  qz::SleepMs(kLimitMs - 30);
+  for (int i = 0; i < kLayers; ++i) {
+    peers[i]->CloseClient();
+    qz::SleepMs(5);
+  }
+  for (int i = 0; i < kLayers; ++i) {
+    EXPECT_TRUE(WaitFor([&] { return handlers[i]->disconnects() >= 1; })) << i;
+  }
+  qz::SleepMs(CMessageLayer::kSilenceCheckMs + 200);
+  for (int i = 0; i < kLayers; ++i) {
+    EXPECT_EQ(1, handlers[i]->disconnects()) << i;
+    EXPECT_FALSE(layers[i]->IsConnected());
+  }
+  layers.clear();
+  EXPECT_TRUE(BackToBaseline());
+}
+
+// A peer that reads nothing while the layer's sends pile up in the socket:
+// the cut closes at once (no lingering close) and the other connections
+// are served meanwhile.
+TEST_F(MessageLayerTest, CuttingAPeerThatReadsNothingBlocksNoThread) {
+  RecordingHandler stuckHandler, liveHandler;
+  LoopbackPeer stuckPeer, livePeer;
+  CMessageLayer stuck(&stuckHandler), live(&liveHandler);
+  Join(&stuck, &stuckPeer);
+  Join(&live, &livePeer);
+  // Until the socket's buffers are full and texts wait in the layer.
+  const std::string payload(8000, 'p');
+  ASSERT_TRUE(WaitFor([&] {
+    KGMMessage* m = NewRequest(1, payload.c_str());
+    stuck.SendMessage(m);
+    m->Release();
+    return stuck.SentMessageCount() > 100;
+  }));
+  stuck.SetSilenceLimit(500);
+  const uint64_t start = qz::TickMs();
+  ASSERT_TRUE(WaitFor([&] { return stuckHandler.disconnects() == 1; }));
+  EXPECT_LT(qz::TickMs() - start, 500u + CMessageLayer::kSilenceCheckMs + 2000u);
+  EXPECT_EQ(0, stuck.SentMessageCount()) << "what waited went with the connection";
+  ASSERT_TRUE(livePeer.Send(WireMessage(false, 77, "after the cut")));
+  EXPECT_TRUE(WaitFor([&] { return liveHandler.messageCount() == 1; }));
 }
 
 }  // namespace
