@@ -201,12 +201,18 @@ TEST_F(SilentServers, HeartbeatsAnsweredLateKeepOneConnection) {
 // The controls below run with a floor of 1 s and an answer wait of 2 s, so
 // that heartbeat 1 (every 666 ms) gives a window of 2 s; each stays online
 // on one connection for more than three windows.
+class QuietFleet;
+
 class SilentServersShortWindow : public SilentServers {
  protected:
   void SetUp() override {
     SetSilenceRulesForTest(1000, 2000);
     SilentServers::SetUp();
   }
+  // Adds every server of `fleet` and waits until each new handle is
+  // online; notes the handles in *serverOf (handle to index).
+  std::vector<int32_t> AddFleetAndWaitOnline(QuietFleet& fleet, std::map<uint32_t, int>* serverOf);
+
   static constexpr int kThreeWindowsMs = 7000;
 };
 
@@ -287,6 +293,27 @@ class QuietFleet {
   std::vector<std::unique_ptr<peers::StandInPts>> servers_;
 };
 
+std::vector<int32_t> SilentServersShortWindow::AddFleetAndWaitOnline(
+    QuietFleet& fleet, std::map<uint32_t, int>* serverOf) {
+  std::vector<int32_t> handles;
+  for (int i = 0; i < fleet.Size(); ++i) {
+    EAS_PtsServerRecord record = fleet.Record(i);
+    handles.push_back(EAS_AddPTS(&record));
+    EXPECT_GT(handles.back(), 0);
+    (*serverOf)[static_cast<uint32_t>(handles.back())] = i;
+  }
+  EXPECT_TRUE(WaitFor([&] {
+    int online = 0;
+    for (int32_t h : handles) {
+      for (const ServiceEvent& e : EventsOf(recorder, EAS_SERVER_PTS, static_cast<uint32_t>(h))) {
+        online += e.state == EAS_STATE_ONLINE ? 1 : 0;
+      }
+    }
+    return online >= fleet.Size();
+  }));
+  return handles;
+}
+
 // What a host thread did to a handle, and when it returned.
 struct HostStep {
   uint32_t handle;
@@ -320,21 +347,8 @@ TEST_F(SilentServersShortWindow, CutsRacingDeletesAndReplacementsFromAHostThread
   std::vector<HostStep> removed;
   std::map<uint32_t, int> serverOf;
   for (int round = 0; round < 2; ++round) {
-    std::vector<int32_t> handles;
-    for (int i = 0; i < fleet.Size(); ++i) {
-      EAS_PtsServerRecord record = fleet.Record(i);
-      handles.push_back(EAS_AddPTS(&record));
-      serverOf[static_cast<uint32_t>(handles.back())] = i;
-    }
-    ASSERT_TRUE(WaitFor([&] {
-      int online = 0;
-      for (int32_t h : handles) {
-        for (const ServiceEvent& e : EventsOf(recorder, EAS_SERVER_PTS, static_cast<uint32_t>(h))) {
-          online += e.state == EAS_STATE_ONLINE ? 1 : 0;
-        }
-      }
-      return online >= fleet.Size();
-    }));
+    const std::vector<int32_t> handles = AddFleetAndWaitOnline(fleet, &serverOf);
+    if (HasFatalFailure()) return;
     // The cuts come at a check 2 to 3 s after each login; the host calls are
     // spread over that span.
     const uint64_t start = NowMs();
@@ -440,13 +454,7 @@ TEST_F(SilentServersShortWindow, CutsRacingTheServersOwnCloseReportOnce) {
   QuietFleet fleet(10);
   ASSERT_TRUE(fleet.Start());
   std::map<uint32_t, int> serverOf;
-  for (int i = 0; i < fleet.Size(); ++i) {
-    EAS_PtsServerRecord record = fleet.Record(i);
-    const int32_t handle = EAS_AddPTS(&record);
-    ASSERT_GT(handle, 0);
-    serverOf[static_cast<uint32_t>(handle)] = i;
-  }
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PTS, 1) >= fleet.Size(); }));
+  AddFleetAndWaitOnline(fleet, &serverOf);
   const uint64_t start = NowMs();
   for (int i = 0; i < fleet.Size(); ++i) {
     const uint64_t at = start + 1800 + static_cast<uint64_t>(i) * 120;
@@ -465,13 +473,7 @@ TEST_F(SilentServersShortWindow, CleanWhileCutsFall) {
   QuietFleet fleet(10);
   ASSERT_TRUE(fleet.Start());
   std::map<uint32_t, int> serverOf;
-  for (int i = 0; i < fleet.Size(); ++i) {
-    EAS_PtsServerRecord record = fleet.Record(i);
-    const int32_t handle = EAS_AddPTS(&record);
-    ASSERT_GT(handle, 0);
-    serverOf[static_cast<uint32_t>(handle)] = i;
-  }
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PTS, 1) >= fleet.Size(); }));
+  AddFleetAndWaitOnline(fleet, &serverOf);
   // Into the span where the first cuts come.
   qz::SleepMs(2000);
   ASSERT_EQ(0, EAS_Clean());
