@@ -448,6 +448,37 @@ TEST_F(SilentServersShortWindow, TheOfflineCallbackOfACutReplacesOrRemovesItsSer
   EXPECT_EQ(fleet.Size(), recorder.CountService(EAS_SERVER_PTS, 0));
 }
 
+// A PCS cut for its silence whose offline callback names another PCS: the
+// new one comes online, the old connection reports nothing more.
+TEST_F(SilentServersShortWindow, TheOfflineCallbackOfAPcsCutNamesAnotherPcs) {
+  peers::StandInPcs next;
+  ASSERT_TRUE(next.Start());
+  pcs.expires = 1;
+  pcs.answerHeartbeats = false;
+  struct Host {
+    Recorder* recorder;
+    int nextPort;
+    std::atomic<int> renamed{0};
+  } host{&recorder, next.Port()};
+  auto onService = [](uint32_t server, uint32_t kind, uint32_t state, void* user) -> int {
+    auto* h = static_cast<Host*>(user);
+    Recorder::OnService(server, kind, state, h->recorder);
+    if (kind == EAS_SERVER_PCS && state == EAS_STATE_OFFLINE && h->renamed.fetch_add(1) == 0) {
+      EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(h->nextPort), 7);
+    }
+    return 0;
+  };
+  EAS_SetMsgServiceCallBack(onService, &host);
+  RegisterAndWaitOnline();
+  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 1) == 2; }, 15000));
+  EXPECT_EQ(1, next.Accepted());
+  qz::SleepMs(3000);
+  EAS_SetMsgServiceCallBack(&Recorder::OnService, &recorder);
+  EXPECT_EQ(1, recorder.CountService(EAS_SERVER_PCS, 0));
+  EXPECT_EQ(1, pcs.Accepted()) << "the old PCS is not connected again";
+  EXPECT_EQ(1, pcs.ClosedByLibrary());
+}
+
 // Cuts falling together with the servers' own closes: one offline report
 // per connection, whichever the library saw first.
 TEST_F(SilentServersShortWindow, CutsRacingTheServersOwnCloseReportOnce) {
