@@ -6,6 +6,7 @@
 #include <map>
 
 #include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_NeverDestroyed.h"
 #include "QZ_API/QZ_OS.h"
 
 namespace qz {
@@ -19,14 +20,16 @@ struct TestHost {
   int ended;
 };
 
+// Never destroyed: a lookup may still run on a library thread while the
+// program exits.
 QZ_Mutex& TableLock() {
-  static QZ_Mutex lock;
-  return lock;
+  static QZ_NeverDestroyed<QZ_Mutex> lock;
+  return *lock;
 }
 
 std::map<std::string, TestHost>& Table() {
-  static std::map<std::string, TestHost> table;
-  return table;
+  static QZ_NeverDestroyed<std::map<std::string, TestHost>> table;
+  return *table;
 }
 
 bool LookupTestHost(const char* host, AddrList* list, int* result) {

@@ -249,7 +249,10 @@ typedef int (*EAS_MsgPTSUpdateCallBack)(uint32_t updateKind, EAS_PtsServerRecord
 /* Starts the library: logging, the worker threads and the network receiver.
  * -1 for a NULL record. */
 EAS_API int32_t EAS_Init(const EAS_InitRecord* record);
-/* Stops everything, closes every connection and frees the log. Always 0. */
+/* Stops everything, closes every connection and frees the log. Always 0.
+ * EAS_Clean may be called at any point of the host's exit: from a global's
+ * destructor or an atexit handler, in a program that links the library or
+ * loads it with dlopen. */
 EAS_API int32_t EAS_Clean(void);
 /* Names the PCS server and the id to register under; connects in the
  * background. A second call replaces (and closes) the first connection. */

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "QZ_API/QZ_NeverDestroyed.h"
 #include "QZ_API/QZ_Text.h"
 
 namespace {
@@ -50,8 +51,10 @@ LogFile::~LogFile() {
 }
 
 LogFile& LogFile::Global() {
-  static LogFile instance;
-  return instance;
+  // Never destroyed: the runtime logs from threads that may run into the
+  // host's exit.
+  static QZ_NeverDestroyed<LogFile> instance;
+  return *instance;
 }
 
 int LogFile::Print(const char* file, int line, int level, const char* format, ...) {

@@ -29,7 +29,8 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  // The process-wide daily log of the runtime.
+  // The process-wide daily log of the runtime; it lives until the process
+  // ends (it is never destroyed).
   static LogFile& Global();
 
   // Formats and writes one record; always returns 0.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_NeverDestroyed.h"
 #include "logging/LogPrint.h"  // LOG_OFF
 
 std::atomic<bool> LogForceFlush(false);
@@ -14,7 +15,7 @@ std::atomic<LogInstance*> g_instance(nullptr);
 
 // Never destroyed, so logging stays safe during static destruction.
 QZ_Mutex& InstanceLock() {
-  static QZ_Mutex* lock = new QZ_Mutex();
+  static QZ_NeverDestroyed<QZ_Mutex> lock;
   return *lock;
 }
 

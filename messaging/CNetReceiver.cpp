@@ -1,6 +1,6 @@
 // The process-wide state lives in one object that is created on first use
-// and never destroyed, so layers that outlive static destruction (or are
-// built by static initialisers) still find valid locks.
+// and never destroyed (QZ_NeverDestroyed), so layers that outlive static
+// destruction (or are built by static initialisers) still find valid locks.
 #include "messaging/CNetReceiver.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_NeverDestroyed.h"
 #include "QZ_API/QZ_OS.h"
 #include "QZ_API/QZ_OSNet.h"
 #include "logging/LogPrint.h"
@@ -63,7 +64,7 @@ struct NetState {
 };
 
 NetState& Net() {
-  static NetState* state = new NetState;
+  static QZ_NeverDestroyed<NetState> state;
   return *state;
 }
 

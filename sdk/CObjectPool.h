@@ -1,6 +1,8 @@
 // CObjectPool<T>: a pool of reusable items (PDUs, picture items) that keeps
 // up to 100 returned items, and Singleton<T>, the process-wide instance of
-// such a pool (and of the thread manager), created on first use.
+// such a pool (and of the thread manager), created on first use. The
+// singleton's lock is never destroyed, so that Get and Destroy work also
+// during the host's exit, after the library's static objects are gone.
 //
 // Threads: Get and Put may be called from any thread. The free lock is
 // always taken before the all-objects lock. Destroying a pool destroys
@@ -15,6 +17,7 @@
 #include <unordered_set>
 
 #include "QZ_API/QZ_Mutex.h"
+#include "QZ_API/QZ_NeverDestroyed.h"
 #include "sdk/IPdu.h"
 
 // What an object made by a pool holds besides what it owns: its block
@@ -108,7 +111,7 @@ class Singleton {
   static T* Get() {
     T* now = instance_.load(std::memory_order_acquire);
     if (now != nullptr) return now;
-    QZ_Guard<QZ_Mutex> guard(lock_);
+    QZ_Guard<QZ_Mutex> guard(*lock_);
     now = instance_.load(std::memory_order_relaxed);
     if (now == nullptr) {
       now = new (std::nothrow) T;
@@ -121,19 +124,19 @@ class Singleton {
   // Destroys the instance; the next Get creates a new one.
   static void Destroy() {
     if (instance_.load(std::memory_order_acquire) == nullptr) return;
-    QZ_Guard<QZ_Mutex> guard(lock_);
+    QZ_Guard<QZ_Mutex> guard(*lock_);
     T* now = instance_.exchange(nullptr);
     delete now;
   }
 
  private:
   static std::atomic<T*> instance_;
-  static QZ_Mutex lock_;
+  static QZ_NeverDestroyed<QZ_Mutex> lock_;
 };
 
 template <typename T>
 std::atomic<T*> Singleton<T>::instance_{nullptr};
 template <typename T>
-QZ_Mutex Singleton<T>::lock_;
+QZ_NeverDestroyed<QZ_Mutex> Singleton<T>::lock_;
 
 #endif  // SDK_COBJECTPOOL_H
