@@ -118,15 +118,24 @@ TEST_F(LogDiskFull, LinesReachTheLogAgainWithin15sOfRoomAfterTheCountOfDropped) 
     return false;
   })) << "the marker reaches the log before the disk fills";
 
-  // Full for 12 s: more than one interval between tries of a file.
+  // Full until 11 s after the first write it refused: one interval between
+  // tries of a file, and a second to make the try. A picture every 50 ms,
+  // an alarm every 500 ms.
   qz::SetTestDiskFull(false);
   const uint64_t opensBefore = qz::TestDiskOpens();
   const uint64_t refusedBefore = qz::TestDiskRefusedWrites();
   const uint64_t fullAt = qz::TickMs();
+  uint64_t failedAt = 0;
+  uint64_t alarmAt = 0;
   int alarms = 0;
-  while (qz::TickMs() - fullAt < 12000) {
+  while (failedAt == 0 || qz::TickMs() - failedAt < 11000) {
+    ASSERT_LT(qz::TickMs() - fullAt, 60000u) << "no write was refused";
     Push();
-    if (pushed % 20 == 0) SendAlarm("FULL" + std::to_string(++alarms));
+    if (qz::TickMs() - alarmAt >= 500) {
+      alarmAt = qz::TickMs();
+      SendAlarm("FULL" + std::to_string(++alarms));
+    }
+    if (failedAt == 0 && qz::TestDiskRefusedWrites() > refusedBefore) failedAt = qz::TickMs();
     qz::SleepMs(50);
   }
   const uint64_t fullMs = qz::TickMs() - fullAt;
@@ -138,12 +147,12 @@ TEST_F(LogDiskFull, LinesReachTheLogAgainWithin15sOfRoomAfterTheCountOfDropped) 
   const uint64_t opensWhileFull = qz::TestDiskOpens() - opensBefore;
   EXPECT_GE(opensWhileFull, 1u) << "a new file is tried";
   EXPECT_LE(opensWhileFull, 1 + fullMs / 10000) << "at most one open every 10 s";
-  EXPECT_GT(qz::TestDiskRefusedWrites() - refusedBefore, 0u);
   std::string everything;
   for (const LogFileText& f : LogFiles()) everything += f.text;
   EXPECT_EQ(std::string::npos, everything.find(AlarmLine("FULL1")));
 
-  // Room again: an alarm every 250 ms until one's line is in a file.
+  // Room again: an alarm every 250 ms until one's line is in a file (the
+  // next try of a file is due at most 10 s after the last).
   qz::SetTestDiskRoom();
   const uint64_t roomAt = qz::TickMs();
   std::string found;
