@@ -17,7 +17,9 @@ std::atomic<uint64_t> gRefusedWrites{0};
 
 }  // namespace
 
-void SetTestDiskFull(bool opensFail) { gState.store(opensFail ? kWritesAndOpensFail : kWritesFail); }
+void SetTestDiskFull(bool opensFail) {
+  gState.store(opensFail ? kWritesAndOpensFail : kWritesFail);
+}
 
 void SetTestDiskRoom() { gState.store(kRoom); }
 

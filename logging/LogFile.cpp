@@ -28,10 +28,10 @@ const char* BaseName(const char* path) {
 
 // The line's head into text[0..kMaxLine]; returns its length.
 int FormatHead(char* text, const qz::LocalTime& now, const char* file, int line, int level) {
-  return SafeSnprintf(text, LogFile::kMaxLine + 1, "[%02d%02d %02d:%02d:%02d.%03d][%s:%d] TID %d %s",
-                      now.month, now.day, now.hour, now.minute, now.second, now.millisecond,
-                      BaseName(file), line, static_cast<int>(qz::CurrentThreadId()),
-                      LevelTag(level));
+  return SafeSnprintf(text, LogFile::kMaxLine + 1,
+                      "[%02d%02d %02d:%02d:%02d.%03d][%s:%d] TID %d %s", now.month, now.day,
+                      now.hour, now.minute, now.second, now.millisecond, BaseName(file), line,
+                      static_cast<int>(qz::CurrentThreadId()), LevelTag(level));
 }
 
 // Ends the `used` characters of text with "\r\n" and a terminator; returns

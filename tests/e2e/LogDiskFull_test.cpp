@@ -174,7 +174,8 @@ TEST_F(LogDiskFull, LinesReachTheLogAgainWithin15sOfRoomAfterTheCountOfDropped) 
     }
   }
   ASSERT_FALSE(found.empty()) << "no alarm line reached the log within 30 s of the room";
-  EXPECT_LE(foundMs, 15000u) << "the alarm line reached the log " << foundMs << " ms after the room";
+  EXPECT_LE(foundMs, 15000u) << "the alarm line reached the log " << foundMs
+                             << " ms after the room";
   const size_t notice = fileText.find("log: ");
   ASSERT_NE(std::string::npos, notice) << "no line says how many records were dropped";
   EXPECT_LT(notice, fileText.find(AlarmLine(found)));

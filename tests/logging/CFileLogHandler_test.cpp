@@ -319,7 +319,8 @@ struct DiskCase {
 
 void PrintTo(const DiskCase& c, std::ostream* out) { *out << c.name; }
 
-class FileHandlerOnAFullDisk : public FileHandlerTest, public testing::WithParamInterface<DiskCase> {};
+class FileHandlerOnAFullDisk : public FileHandlerTest,
+                               public testing::WithParamInterface<DiskCase> {};
 
 // Full for a while, then room: records are dropped and counted, a new file
 // is tried at most once per interval, and once one takes lines its first
@@ -362,8 +363,9 @@ TEST_P(FileHandlerOnAFullDisk, ResumesWithinTheIntervalAndSaysWhatWasDropped) {
   disk.Room();
   const uint64_t room = qz::TickMs();
   ASSERT_TRUE(WriteUntilAFileTakesIt(h, 20 * kInterval, &dropped));
-  // The last try was at most an interval before the room came back.
-  EXPECT_LE(qz::TickMs() - room, 2 * kInterval);
+  // The last try was at most an interval before the room came back (and
+  // some room for a slow host).
+  EXPECT_LE(qz::TickMs() - room, kInterval + 500);
   EXPECT_EQ(0u, h.Dropped());
   ASSERT_NE(first, h.FileName());
   const std::string text = Contents(h);
