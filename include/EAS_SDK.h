@@ -52,10 +52,10 @@
  *   EAS_Init there are none. The log file is not affected.
  *   A full disk, or a log file that cannot be opened, does not end file
  *   logging: records are dropped and counted meanwhile, a new file is tried
- *   at most once every 10 s (on a later record or flush; no call waits for
- *   it), and logging resumes by itself within 10 s of the room coming back.
- *   The first line of the new file says how many records were dropped and
- *   since when.
+ *   at most once every 10 s (one open, by the next record or flush; nothing
+ *   waits for the room), and logging resumes by itself within 10 s of the
+ *   room coming back. The first line of the new file says how many records
+ *   were dropped and since when.
  *
  * A peer that stops reading. What waits to be written on one connection
  *   (to PCS or to a PTS server) is bounded by 16 MiB. While a peer takes
