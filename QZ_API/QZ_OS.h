@@ -158,6 +158,8 @@ long FileWrite(int fd, const void* data, size_t size, int* error);
 int FileClose(int fd);
 // Size in bytes of the open file, or -1 on error (_fstat64 / fstat).
 int64_t FileSize(int fd);
+// Removes a closed file (_unlink / unlink). True when it was removed.
+bool RemoveFile(const char* path);
 // Creates one directory (_mkdir / mkdir 0777). True when it was made.
 bool MakeDir(const char* path);
 // True when the path names an existing file or directory (_access / access).

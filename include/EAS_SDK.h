@@ -50,6 +50,12 @@
  *   file, pipe or socket on standard error (descriptor 2), console lines
  *   stop until the next EAS_Init, and with standard error closed at
  *   EAS_Init there are none. The log file is not affected.
+ *   A full disk, or a log file that cannot be opened, does not end file
+ *   logging: records are dropped and counted meanwhile, a new file is tried
+ *   at most once every 10 s (one open, by the next record or flush; nothing
+ *   waits for the room), and logging resumes by itself within 10 s of the
+ *   room coming back. The first line of the new file says how many records
+ *   were dropped and since when.
  *
  * A peer that stops reading. What waits to be written on one connection
  *   (to PCS or to a PTS server) is bounded by 16 MiB. While a peer takes
@@ -270,7 +276,9 @@ EAS_API int32_t EAS_SendAlarm2PCS(const EAS_AlarmRecord* record);
 EAS_API int32_t EAS_SetPictureCallBack(EAS_PictureCallBack callback, void* user);
 EAS_API int32_t EAS_SetMsgServiceCallBack(EAS_MsgServiceCallBack callback, void* user);
 EAS_API int32_t EAS_SetMsgPTSUpdateCallBack(EAS_MsgPTSUpdateCallBack callback, void* user);
-/* The file log writes out its buffer with the next record. */
+/* The file log writes out its buffer with the next record. While the log
+ * has no file (see "Logging" above) that record tries a new one when a try
+ * is due. */
 EAS_API int32_t EAS_ForceFlush(void);
 
 #ifdef __cplusplus

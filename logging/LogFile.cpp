@@ -27,6 +27,23 @@ const char* BaseName(const char* path) {
   return base;
 }
 
+// The line's head into text[0..kMaxLine]; returns its length.
+int FormatHead(char* text, const qz::LocalTime& now, const char* file, int line, int level) {
+  return SafeSnprintf(text, LogFile::kMaxLine + 1,
+                      "[%02d%02d %02d:%02d:%02d.%03d][%s:%d] TID %d %s", now.month, now.day,
+                      now.hour, now.minute, now.second, now.millisecond, BaseName(file), line,
+                      static_cast<int>(qz::CurrentThreadId()), LevelTag(level));
+}
+
+// Ends the `used` characters of text with "\r\n" and a terminator; returns
+// the bytes to write.
+size_t EndLine(char* text, int used) {
+  text[used] = '\r';
+  text[used + 1] = '\n';
+  text[used + 2] = '\0';
+  return static_cast<size_t>(used) + 2;
+}
+
 }  // namespace
 
 LogFile::LogFile()
@@ -80,9 +97,12 @@ int LogFile::VPrintAt(const qz::LocalTime& now, const char* file, int line, int 
   const uint32_t year = static_cast<uint32_t>(now.year);
   const uint32_t month = static_cast<uint32_t>(now.month);
   const uint32_t day = static_cast<uint32_t>(now.day);
-  if (!pathPrefix_.empty() &&
-      (fd_ < 0 || year != fileYear_ || month != fileMonth_ || day != fileDay_)) {
-    ReopenLocked(year, month, day);
+  if (!pathPrefix_.empty()) {
+    // An open file switches at the change of day at once; a file that
+    // could not be opened is tried again only when a try is due.
+    const bool otherDay = year != fileYear_ || month != fileMonth_ || day != fileDay_;
+    if (fd_ >= 0 ? otherDay : outage_.RetryDue(qz::TickMs())) ReopenLocked(year, month, day);
+    if (fd_ < 0) outage_.Drop(1, now);
   }
   const bool toConsole = echoConsole_.load();
   const bool toDebugger = echoDebugger_.load();
@@ -91,22 +111,32 @@ int LogFile::VPrintAt(const qz::LocalTime& now, const char* file, int line, int 
   // Head and message share kMaxLine characters; "\r\n" and the terminator
   // follow.
   char text[kMaxLine + 3];
-  int used = SafeSnprintf(text, kMaxLine + 1, "[%02d%02d %02d:%02d:%02d.%03d][%s:%d] TID %d %s",
-                          now.month, now.day, now.hour, now.minute, now.second, now.millisecond,
-                          BaseName(file), line, static_cast<int>(qz::CurrentThreadId()),
-                          LevelTag(level));
+  int used = FormatHead(text, now, file, line, level);
   if (format != nullptr && used < kMaxLine) {
     used += SafeVsnprintf(text + used, kMaxLine + 1 - used, format, args);
   }
-  text[used] = '\r';
-  text[used + 1] = '\n';
-  text[used + 2] = '\0';
-  const size_t size = static_cast<size_t>(used) + 2;
+  const size_t size = EndLine(text, used);
 
   if (toConsole) qz::StdErrWrite(echoTarget_, text, size, nullptr);
   if (toDebugger) qz::DebugOutput(text);
-  if (fd_ >= 0) qz::FileWrite(fd_, text, size, nullptr);
+  if (fd_ >= 0) WriteFileLocked(now, text, size);
   return 0;
+}
+
+void LogFile::WriteFileLocked(const qz::LocalTime& now, const char* text, size_t size) {
+  if (outage_.Dropped() > 0) {
+    // Into the file only, with the tag of the highest level.
+    char notice[kMaxLine + 3];
+    int used = FormatHead(notice, now, __FILE__, __LINE__, 3);
+    used += SafeSnprintf(notice + used, kMaxLine + 1 - used, "%s", outage_.Notice().c_str());
+    const size_t noticeSize = EndLine(notice, used);
+    if (qz::FileWrite(fd_, notice, noticeSize, nullptr) != static_cast<long>(noticeSize)) {
+      outage_.Drop(1, now);
+      return;
+    }
+    outage_.Reported();
+  }
+  if (qz::FileWrite(fd_, text, size, nullptr) != static_cast<long>(size)) outage_.Drop(1, now);
 }
 
 int LogFile::Reopen(uint32_t year, uint32_t month, uint32_t day) {
@@ -126,6 +156,8 @@ int LogFile::ReopenLocked(uint32_t year, uint32_t month, uint32_t day) {
     fileYear_ = year;
     fileMonth_ = month;
     fileDay_ = day;
+  } else {
+    outage_.Tried(qz::TickMs());
   }
   return 0;
 }
@@ -149,9 +181,20 @@ void LogFile::SetPathPrefix(const std::string& prefix) {
   if (prefix == pathPrefix_) return;
   pathPrefix_ = prefix;
   CloseLocked();
+  outage_.Retry();  // a new name: the next record tries it at once
 }
 
 bool LogFile::IsFileOpen() {
   QZ_Guard<QZ_Mutex> guard(lock_);
   return fd_ >= 0;
+}
+
+uint64_t LogFile::Dropped() {
+  QZ_Guard<QZ_Mutex> guard(lock_);
+  return outage_.Dropped();
+}
+
+void LogFile::SetRetryIntervalMs(uint32_t ms) {
+  QZ_Guard<QZ_Mutex> guard(lock_);
+  outage_.SetRetryIntervalMs(ms);
 }

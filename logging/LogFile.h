@@ -7,6 +7,12 @@
 // With its initial settings (no path prefix, no echo) it writes nothing.
 // Levels 0..3 carry the tags "[]", "[DEBUG]", "[INFO]", "[ERR]"; records
 // below the minimum level (initially 2) are dropped before anything else.
+//
+// A day file that cannot be opened is tried again on a later record, at
+// most once every 10 s (LogOutage). Records that found no file, or whose
+// write failed (a full disk: the file stays open and takes lines again
+// once there is room), are counted; the next line that reaches a file is
+// preceded by one saying how many were dropped and since when.
 // All calls are safe from any thread.
 #ifndef LOGGING_LOGFILE_H
 #define LOGGING_LOGFILE_H
@@ -18,6 +24,7 @@
 
 #include "QZ_API/QZ_Mutex.h"
 #include "QZ_API/QZ_OS.h"
+#include "logging/LogOutage.h"
 
 class LogFile {
  public:
@@ -58,15 +65,22 @@ class LogFile {
 
   // True while a day file is open.
   bool IsFileOpen();
+  // Records dropped since the last line that said so.
+  uint64_t Dropped();
+  // Tests shorten the 10 s between tries of a file.
+  void SetRetryIntervalMs(uint32_t ms);
 
  private:
   int ReopenLocked(uint32_t year, uint32_t month, uint32_t day);
   void CloseLocked();
+  // The line into the open file, after the line on records dropped when
+  // there were any; a line that does not reach the file is counted.
+  void WriteFileLocked(const qz::LocalTime& now, const char* text, size_t size);
 
   std::atomic<bool> echoConsole_;
   std::atomic<bool> echoDebugger_;
-  // Guarded by lock_: the open file, its date, the prefix and the
-  // standard error of the echo.
+  // Guarded by lock_: the open file, its date, the prefix, the standard
+  // error of the echo and the count of records dropped.
   uint32_t fileYear_;
   uint32_t fileMonth_;
   uint32_t fileDay_;
@@ -74,6 +88,7 @@ class LogFile {
   std::string pathPrefix_;
   int fd_;
   qz::StdErrMark echoTarget_;
+  LogOutage outage_;
   QZ_Mutex lock_;
 };
 

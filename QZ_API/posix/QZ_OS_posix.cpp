@@ -1,6 +1,7 @@
 // POSIX backend of QZ_OS.h.
 #include "QZ_API/QZ_OS.h"
 #include "QZ_API/QZ_OSLocalTime.h"
+#include "QZ_API/QZ_OSTestDisk.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -192,6 +193,7 @@ int FileOpenAppend(const char* path, int* error) {
     if (error != nullptr) *error = EINVAL;
     return -1;
   }
+  if (TestDiskRefuses(true, -1, error)) return -1;
   int fd;
   do {
     fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -230,6 +232,7 @@ long StdErrWrite(const StdErrMark& mark, const void* data, size_t size, int* err
 }
 
 long FileWrite(int fd, const void* data, size_t size, int* error) {
+  if (TestDiskRefuses(false, fd, error)) return -1;
   ssize_t n;
   do {
     n = write(fd, data, size);
@@ -248,6 +251,8 @@ int64_t FileSize(int fd) {
   if (fstat(fd, &st) != 0) return -1;
   return static_cast<int64_t>(st.st_size);
 }
+
+bool RemoveFile(const char* path) { return path != nullptr && unlink(path) == 0; }
 
 bool MakeDir(const char* path) { return path != nullptr && mkdir(path, 0777) == 0; }
 

@@ -1,6 +1,7 @@
 // Win32 backend of QZ_OS.h.
 #include "QZ_API/QZ_OS.h"
 #include "QZ_API/QZ_OSLocalTime.h"
+#include "QZ_API/QZ_OSTestDisk.h"
 
 #include <windows.h>
 
@@ -188,6 +189,7 @@ int FileOpenAppend(const char* path, int* error) {
     if (error != nullptr) *error = EINVAL;
     return -1;
   }
+  if (TestDiskRefuses(true, -1, error)) return -1;
   // The runtime hands out the lowest free descriptor. While one of 0..2 is
   // free (a standard stream closed) the file is opened again until it gets
   // a higher one, and the low openings are closed after.
@@ -243,6 +245,7 @@ long StdErrWrite(const StdErrMark& mark, const void* data, size_t size, int* err
 }
 
 long FileWrite(int fd, const void* data, size_t size, int* error) {
+  if (TestDiskRefuses(false, fd, error)) return -1;
   // _write takes an unsigned count; a short write is allowed by the contract.
   unsigned count = size > static_cast<size_t>(INT_MAX) ? static_cast<unsigned>(INT_MAX)
                                                        : static_cast<unsigned>(size);
@@ -261,6 +264,8 @@ int64_t FileSize(int fd) {
   if (_fstat64(fd, &st) != 0) return -1;
   return static_cast<int64_t>(st.st_size);
 }
+
+bool RemoveFile(const char* path) { return path != nullptr && _unlink(path) == 0; }
 
 bool MakeDir(const char* path) { return path != nullptr && _mkdir(path) == 0; }
 

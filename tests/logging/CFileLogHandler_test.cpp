@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <algorithm>
 #include <regex>
 #include <string>
 
+#include "logging/FullDisk.h"
 #include "logging/LogInstance.h"
 #include "logging/TempDir.h"
 
@@ -198,7 +200,7 @@ TEST_F(FileHandlerTest, RollsOverAfterOneMebibyte) {
   EXPECT_EQ(2u, FilesUnder(dir.Path()).size());
 }
 
-TEST_F(FileHandlerTest, DiskFullTurnsFileLoggingOff) {
+TEST_F(FileHandlerTest, DiskFullDropsAndCountsRecordsUntilATryIsDue) {
   ScriptedHandler h(5, Prefix());
   h.failures = 1;
   h.failErrno = ENOSPC;
@@ -207,12 +209,14 @@ TEST_F(FileHandlerTest, DiskFullTurnsFileLoggingOff) {
   EXPECT_EQ(-1, h.Fd());
   EXPECT_EQ(0, h.Used());
   EXPECT_EQ(1, h.calls);
-  // Later records are dropped without touching the file.
+  // Later records are dropped without touching the file, within the 10 s
+  // before the next try.
   LogForceFlush = true;
   EXPECT_TRUE(h.Write(Record(5, "dropped")));
   EXPECT_EQ(1, h.calls);
   EXPECT_EQ(0, h.Used());
   EXPECT_EQ(-1, h.Flush());
+  EXPECT_EQ(2u, h.Dropped());
 }
 
 TEST_F(FileHandlerTest, OtherWriteErrorRetriesOnceInANewFile) {
@@ -231,7 +235,7 @@ TEST_F(FileHandlerTest, OtherWriteErrorRetriesOnceInANewFile) {
   h.failErrno = EIO;
   LogForceFlush = true;
   EXPECT_FALSE(h.Write(Record(5, "lost")));
-  EXPECT_EQ(2, h.calls) << "one fresh file, then file logging stops";
+  EXPECT_EQ(2, h.calls) << "one fresh file, then none until a try is due";
   EXPECT_EQ(-1, h.Fd());
   EXPECT_EQ(0, h.Used());
 }
@@ -268,6 +272,213 @@ TEST_F(FileHandlerTest, PartialFlushesKeepEveryByteInOrder) {
   EXPECT_EQ(std::count(expect.begin(), expect.end(), '\n'), std::count(text.begin(), text.end(), '\n'));
   EXPECT_NE(std::string::npos, text.find("    399" + std::string(900, 'p') + "\n"));
   EXPECT_EQ(text.substr(text.size() - 901), expect.substr(expect.size() - 901));
+}
+
+// The local time of a wall-clock second as the drop notice writes it.
+std::string LocalSecond(int64_t seconds) {
+  qz::LocalTime t;
+  qz::ToLocalTime(seconds, 0, &t);
+  char text[32];
+  std::snprintf(text, sizeof(text), "%02d/%02d/%d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
+                t.minute, t.second);
+  return text;
+}
+
+int64_t NowSecond() {
+  int64_t now = 0;
+  qz::WallClockNow(&now, nullptr);
+  return now;
+}
+
+std::string NoticeOf(uint64_t dropped) {
+  return "log: " + std::to_string(dropped) +
+         (dropped == 1 ? " record was dropped since " : " records were dropped since ");
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+
+// Writes a forced record every few ms until one finds a file; false when
+// none did within `deadlineMs`. Counts the records that did not.
+bool WriteUntilAFileTakesIt(CFileLogHandler& h, uint64_t deadlineMs, uint64_t* dropped,
+                            const char* text = "after") {
+  const uint64_t start = qz::TickMs();
+  for (;;) {
+    LogForceFlush = true;
+    h.Write(Record(5, text));
+    if (h.Fd() >= 0) return true;
+    ++*dropped;
+    if (qz::TickMs() - start > deadlineMs) return false;
+    qz::SleepMs(5);
+  }
+}
+
+struct DiskCase {
+  const char* name;
+  bool opensFail;  // the full disk takes no new file either
+};
+
+void PrintTo(const DiskCase& c, std::ostream* out) { *out << c.name; }
+
+class FileHandlerOnAFullDisk : public FileHandlerTest,
+                               public testing::WithParamInterface<DiskCase> {};
+
+// Full for a while, then room: records are dropped and counted, a new file
+// is tried at most once per interval, and once one takes lines its first
+// line says how many records were dropped since when.
+TEST_P(FileHandlerOnAFullDisk, ResumesWithinTheIntervalAndSaysWhatWasDropped) {
+  const uint32_t kInterval = 300;
+  CFileLogHandler h(5, Prefix());
+  h.SetRetryIntervalMs(kInterval);
+  LogForceFlush = true;
+  ASSERT_TRUE(h.Write(Record(5, "before")));
+  const std::string first = h.FileName();
+  ASSERT_NE(std::string::npos, Contents(h).find("    before\n"));
+
+  FullDisk disk(GetParam().opensFail);
+  const uint64_t opensBefore = qz::TestDiskOpens();
+  ASSERT_TRUE(h.Write(Record(5, "buffered")));
+  LogForceFlush = true;
+  const int64_t failedFrom = NowSecond();
+  EXPECT_FALSE(h.Write(Record(5, "lost")));  // the flush fails: the buffer's 2 go
+  const int64_t failedTo = NowSecond();
+  EXPECT_EQ(-1, h.Fd());
+  EXPECT_EQ(2u, h.Dropped());
+  uint64_t dropped = 2;
+  const uint64_t start = qz::TickMs();
+  while (qz::TickMs() - start < 4 * kInterval) {
+    LogForceFlush = true;
+    EXPECT_TRUE(h.Write(Record(5, "while full")));
+    ++dropped;
+    qz::SleepMs(5);
+  }
+  const uint64_t elapsed = qz::TickMs() - start;
+  const uint64_t opens = qz::TestDiskOpens() - opensBefore;
+  EXPECT_GE(opens, 3u) << "a new file is tried once per interval";
+  EXPECT_LE(opens, 1 + elapsed / kInterval) << "never more often";
+  EXPECT_EQ(-1, h.Fd());
+  EXPECT_EQ(dropped, h.Dropped());
+  EXPECT_EQ(0, h.Used());
+  EXPECT_EQ(1u, FilesUnder(dir.Path()).size()) << "no try leaves a file behind";
+
+  disk.Room();
+  const uint64_t room = qz::TickMs();
+  ASSERT_TRUE(WriteUntilAFileTakesIt(h, 20 * kInterval, &dropped));
+  // The last try was at most an interval before the room came back (and
+  // some room for a slow host).
+  EXPECT_LE(qz::TickMs() - room, kInterval + 500);
+  EXPECT_EQ(0u, h.Dropped());
+  ASSERT_NE(first, h.FileName());
+  const std::string text = Contents(h);
+  const std::string line = FirstLine(text);
+  EXPECT_EQ(0u, line.find("SEVERE     ")) << line;
+  const size_t at = line.find(NoticeOf(dropped));
+  ASSERT_NE(std::string::npos, at) << line << "expected " << dropped;
+  const std::string since = line.substr(at + NoticeOf(dropped).size(), 19);
+  EXPECT_TRUE(since == LocalSecond(failedFrom) || since == LocalSecond(failedTo)) << since;
+  EXPECT_NE(std::string::npos, line.find(" (no file could be written)\n")) << line;
+  EXPECT_EQ(line + FirstLine(text.substr(line.size())), text) << "then the record that resumed";
+  EXPECT_NE(std::string::npos, text.find("    after\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpensWorkOrNot, FileHandlerOnAFullDisk,
+                         testing::Values(DiskCase{"NewFilesStillOpen", false},
+                                         DiskCase{"NewFilesCannotOpen", true}),
+                         [](const testing::TestParamInfo<DiskCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(FileHandlerTest, FileThatCannotBeOpenedAtTheStartIsTriedAgain) {
+  const std::string prefix = Prefix();
+  std::filesystem::create_directories(dir.Path() / "log");
+  std::ofstream(dir / "log/ZelvorLog") << "x";  // a file where the directory goes
+  CFileLogHandler h(5, prefix);
+  h.SetRetryIntervalMs(100);
+  EXPECT_EQ(-1, h.Fd());
+  std::filesystem::remove(dir.Path() / "log/ZelvorLog");
+  uint64_t dropped = 0;
+  ASSERT_TRUE(WriteUntilAFileTakesIt(h, 5000, &dropped));
+  EXPECT_GE(dropped, 1u);
+  EXPECT_NE(std::string::npos, FirstLine(Contents(h)).find(NoticeOf(dropped)));
+}
+
+// A flush that moved part of the buffer, then a full disk: every record
+// with a byte that did not reach the file is counted, the one cut too.
+TEST_F(FileHandlerTest, RecordsLostWithTheBufferAreCountedExactly) {
+  ScriptedHandler h(5, Prefix());
+  h.SetRetryIntervalMs(50);
+  std::string msg(1000, 'c');
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(h.Write(Record(5, msg.c_str())));
+  h.maxChunk = 2500;
+  LogForceFlush = true;
+  ASSERT_TRUE(h.Write(Record(5, msg.c_str())));
+  const std::string written = Contents(h);
+  ASSERT_EQ(2500u, written.size());
+  ASSERT_NE('\n', written.back()) << "a record is cut at the end of what was written";
+  h.failures = 1;
+  h.failErrno = ENOSPC;
+  LogForceFlush = true;
+  EXPECT_FALSE(h.Write(Record(5, msg.c_str())));
+  const uint64_t complete = static_cast<uint64_t>(std::count(written.begin(), written.end(), '\n'));
+  EXPECT_EQ(12u - complete, h.Dropped());
+
+  // A record that overflows the full buffer, which then cannot be written:
+  // its start went with the buffer, its rest is dropped, it counts once.
+  ScriptedHandler g(5, Prefix());
+  std::string line;
+  CLogHandler::FormatRecord(Record(5, msg.c_str()), &line, true);
+  uint64_t buffered = 0;
+  while (g.Used() + static_cast<int>(line.size()) < g.BufferSize()) {
+    ASSERT_TRUE(g.Write(Record(5, msg.c_str())));
+    ++buffered;
+  }
+  g.failures = 1;
+  g.failErrno = ENOSPC;
+  EXPECT_FALSE(g.Write(Record(5, msg.c_str())));
+  EXPECT_EQ(buffered + 1, g.Dropped());
+}
+
+TEST_F(FileHandlerTest, AfterResumingBuffersAndRollsOverAsBefore) {
+  ScriptedHandler h(5, Prefix());
+  h.SetRetryIntervalMs(50);
+  h.failures = 1;
+  h.failErrno = ENOSPC;
+  LogForceFlush = true;
+  EXPECT_FALSE(h.Write(Record(5, "lost")));
+  qz::SleepMs(60);
+  ASSERT_TRUE(h.Write(Record(5, "buffered")));  // resumes: the notice goes out at once
+  ASSERT_GE(h.Fd(), 0);
+  EXPECT_EQ(CFileLogHandler::kBufferSize, h.BufferSize());
+  EXPECT_EQ(CFileLogHandler::kMaxFileSize, h.MaxFileSize());
+  EXPECT_GT(h.Used(), 0);
+  const std::string resumed = h.FileName();
+  EXPECT_EQ(std::string::npos, Contents(h).find("buffered")) << "lines wait in the buffer again";
+  EXPECT_NE(std::string::npos, Contents(h).find(NoticeOf(1)));
+  ASSERT_TRUE(WaitForNextSecond(NowSecond()));
+  std::string msg(2000, 'r');
+  int records = 0;
+  while (h.FileName() == resumed) {
+    ASSERT_TRUE(h.Write(Record(5, msg.c_str())));
+    ASSERT_LT(++records, 2000) << "no rollover";
+  }
+  EXPECT_GE(std::filesystem::file_size(resumed), CFileLogHandler::kMaxFileSize);
+  EXPECT_LT(std::filesystem::file_size(resumed),
+            CFileLogHandler::kMaxFileSize + CFileLogHandler::kBufferSize);
+}
+
+TEST_F(FileHandlerTest, DestructionAfterAnOutageWritesWhatWasDropped) {
+  {
+    ScriptedHandler h(5, Prefix());
+    h.SetRetryIntervalMs(50);
+    h.failures = 1;
+    h.failErrno = ENOSPC;
+    LogForceFlush = true;
+    EXPECT_FALSE(h.Write(Record(5, "lost")));
+    EXPECT_TRUE(h.Write(Record(5, "dropped")));
+    qz::SleepMs(60);
+  }
+  std::string all;
+  for (const auto& file : FilesUnder(dir.Path())) all += ReadFile(file);
+  EXPECT_NE(std::string::npos, all.find(NoticeOf(2))) << all;
 }
 
 TEST_F(FileHandlerTest, ConsoleGetsTheMessageAlone) {

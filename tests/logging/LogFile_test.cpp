@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "logging/FullDisk.h"
 #include "logging/TempDir.h"
 
 namespace {
@@ -113,6 +115,88 @@ TEST(LogFile, NextDaySwitchesFile) {
   oldDay = ReadFile(dir.Path() / "rt-2024-01-03.log");
   EXPECT_NE(std::string::npos, oldDay.find("]old\r\n"));
   EXPECT_NE(std::string::npos, oldDay.find("]back\r\n"));
+}
+
+// The day file named by the prefix and today's date.
+std::filesystem::path DayFile(const TempDir& dir) {
+  qz::LocalTime t;
+  qz::LocalTimeNow(&t);
+  char name[32];
+  std::snprintf(name, sizeof(name), "rt-%04d-%02d-%02d.log", t.year, t.month, t.day);
+  return dir.Path() / name;
+}
+
+std::string NoticeOf(uint64_t dropped) {
+  return " [ERR]log: " + std::to_string(dropped) +
+         (dropped == 1 ? " record was dropped since " : " records were dropped since ");
+}
+
+TEST(LogFile, FileThatCannotBeOpenedIsTriedAgainAtMostOncePerInterval) {
+  TempDir dir;
+  LogFile log;
+  const uint32_t kInterval = 200;
+  log.SetRetryIntervalMs(kInterval);
+  log.SetPathPrefix(dir / "rt");
+  uint64_t dropped = 0;
+  {
+    FullDisk disk(true);
+    const uint64_t opensBefore = qz::TestDiskOpens();
+    const uint64_t start = qz::TickMs();
+    while (qz::TickMs() - start < 4 * kInterval) {
+      log.Print("f.cpp", 1, 3, "dropped");
+      ++dropped;
+      qz::SleepMs(5);
+    }
+    const uint64_t opens = qz::TestDiskOpens() - opensBefore;
+    EXPECT_GE(opens, 3u);
+    EXPECT_LE(opens, 1 + (qz::TickMs() - start) / kInterval);
+    EXPECT_FALSE(log.IsFileOpen());
+    EXPECT_EQ(dropped, log.Dropped());
+    disk.Room();
+    const uint64_t room = qz::TickMs();
+    while (!log.IsFileOpen()) {
+      log.Print("f.cpp", 2, 3, "after");
+      if (!log.IsFileOpen()) ++dropped;
+      ASSERT_LT(qz::TickMs() - room, 20u * kInterval) << "no file again";
+      qz::SleepMs(5);
+    }
+  }
+  EXPECT_EQ(0u, log.Dropped());
+  const std::string text = ReadFile(DayFile(dir));
+  const std::string first = text.substr(0, text.find("\r\n") + 2);
+  EXPECT_NE(std::string::npos, first.find("[LogFile.cpp:")) << first;
+  EXPECT_NE(std::string::npos, first.find(NoticeOf(dropped))) << first << dropped;
+  // Then the record that found the file, and nothing else.
+  EXPECT_EQ(text.size() - 2, text.find("\r\n", first.size())) << text;
+  EXPECT_EQ("]after\r\n", text.substr(text.size() - 8));
+}
+
+TEST(LogFile, FullDiskKeepsTheFileAndTheNextLineSaysWhatWasLost) {
+  TempDir dir;
+  LogFile log;
+  log.SetPathPrefix(dir / "rt");
+  log.Print("f.cpp", 1, 3, "before");
+  ASSERT_TRUE(log.IsFileOpen());
+  {
+    FullDisk disk(false);
+    const uint64_t opensBefore = qz::TestDiskOpens();
+    for (int i = 0; i < 3; ++i) log.Print("f.cpp", 2, 3, "lost");
+    EXPECT_TRUE(log.IsFileOpen());
+    EXPECT_EQ(3u, log.Dropped());
+    EXPECT_EQ(opensBefore, qz::TestDiskOpens()) << "the open file is kept";
+  }
+  log.Print("f.cpp", 3, 3, "after");
+  const std::string text = ReadFile(DayFile(dir));
+  const size_t before = text.find("]before\r\n");
+  const size_t notice = text.find(NoticeOf(3));
+  const size_t after = text.find("]after\r\n");
+  ASSERT_NE(std::string::npos, before);
+  ASSERT_NE(std::string::npos, notice) << text;
+  ASSERT_NE(std::string::npos, after);
+  EXPECT_LT(before, notice);
+  EXPECT_LT(notice, after);
+  EXPECT_EQ(std::string::npos, text.find("lost"));
+  EXPECT_EQ(0u, log.Dropped());
 }
 
 TEST(LogFile, UnopenableFileLeavesOnlyEchoes) {
