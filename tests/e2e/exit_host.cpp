@@ -25,26 +25,14 @@
 
 #include "EAS_SDK.h"
 #include "examples/peers/StandInPeers.h"
+#include "tests/EasExports.h"
 
 namespace {
 
 enum class Mode { kNone, kGlobal, kAtexitBefore, kAtexitAfter, kLocalStatic };
 
-struct Exports {
-  decltype(&EAS_Init) init = nullptr;
-  decltype(&EAS_Clean) clean = nullptr;
-  decltype(&EAS_RegisterPCS) registerPcs = nullptr;
-  decltype(&EAS_AddPTS) addPts = nullptr;
-  decltype(&EAS_DeletePTS) deletePts = nullptr;
-  decltype(&EAS_SendAlarm2PCS) sendAlarm = nullptr;
-  decltype(&EAS_SetPictureCallBack) setPicture = nullptr;
-  decltype(&EAS_SetMsgServiceCallBack) setService = nullptr;
-  decltype(&EAS_SetMsgPTSUpdateCallBack) setPtsUpdate = nullptr;
-  decltype(&EAS_ForceFlush) forceFlush = nullptr;
-};
-
 Mode g_mode = Mode::kNone;
-Exports g_eas;
+EasExports g_eas;
 peers::StandInPcs* g_pcs = nullptr;  // made in main, deleted after EAS_Clean
 peers::StandInPts* g_pts = nullptr;
 std::atomic<int> g_pcsOnline{0};
@@ -160,28 +148,13 @@ void LoadLibrary(const char*) {
   g_eas.forceFlush = &EAS_ForceFlush;
 }
 #else
-template <typename Fn>
-void Resolve(void* library, const char* name, Fn* fn) {
-  *fn = reinterpret_cast<Fn>(dlsym(library, name));
-  if (*fn == nullptr) std::printf("missing export: %s\n", name);
-  Require(*fn != nullptr, "every export resolves");
-}
-
 // Never closed: the host exits with the library loaded.
 void LoadLibrary(const char* path) {
   void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) std::printf("dlopen: %s\n", dlerror());
   Require(library != nullptr, "dlopen loads the library");
-  Resolve(library, "EAS_Init", &g_eas.init);
-  Resolve(library, "EAS_Clean", &g_eas.clean);
-  Resolve(library, "EAS_RegisterPCS", &g_eas.registerPcs);
-  Resolve(library, "EAS_AddPTS", &g_eas.addPts);
-  Resolve(library, "EAS_DeletePTS", &g_eas.deletePts);
-  Resolve(library, "EAS_SendAlarm2PCS", &g_eas.sendAlarm);
-  Resolve(library, "EAS_SetPictureCallBack", &g_eas.setPicture);
-  Resolve(library, "EAS_SetMsgServiceCallBack", &g_eas.setService);
-  Resolve(library, "EAS_SetMsgPTSUpdateCallBack", &g_eas.setPtsUpdate);
-  Resolve(library, "EAS_ForceFlush", &g_eas.forceFlush);
+  Require(g_eas.Resolve([library](const char* name) { return dlsym(library, name); }),
+          "every export resolves");
 }
 #endif
 

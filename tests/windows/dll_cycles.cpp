@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "EAS_SDK.h"
+#include "tests/EasExports.h"
 #include "examples/peers/StandInPeers.h"
 
 namespace {
@@ -39,13 +40,6 @@ int OnService(uint32_t, uint32_t kind, uint32_t state, void*) {
 int OnPicture(uint32_t, EAS_PictureRecord*, uint32_t, void*) {
   g_pictures.fetch_add(1);
   return 0;
-}
-
-template <typename Fn>
-bool Resolve(HMODULE dll, const char* name, Fn* fn) {
-  *fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
-  if (*fn == nullptr) std::printf("missing export: %s\n", name);
-  return *fn != nullptr;
 }
 
 // This process's handles as the system's handle table lists them (Wine
@@ -102,24 +96,15 @@ bool Cycle(const char* path) {
                 static_cast<unsigned long>(GetLastError()));
     return false;
   }
-  decltype(&EAS_Init) init = nullptr;
-  decltype(&EAS_Clean) clean = nullptr;
-  decltype(&EAS_RegisterPCS) registerPcs = nullptr;
-  decltype(&EAS_AddPTS) addPts = nullptr;
-  decltype(&EAS_SetPictureCallBack) setPicture = nullptr;
-  decltype(&EAS_SetMsgServiceCallBack) setService = nullptr;
-  bool ok = Resolve(dll, "EAS_Init", &init);
-  ok = Resolve(dll, "EAS_Clean", &clean) && ok;
-  ok = Resolve(dll, "EAS_RegisterPCS", &registerPcs) && ok;
-  ok = Resolve(dll, "EAS_AddPTS", &addPts) && ok;
-  ok = Resolve(dll, "EAS_SetPictureCallBack", &setPicture) && ok;
-  ok = Resolve(dll, "EAS_SetMsgServiceCallBack", &setService) && ok;
+  EasExports eas;
+  bool ok = eas.Resolve(
+      [dll](const char* name) { return reinterpret_cast<void*>(GetProcAddress(dll, name)); });
   if (ok) {
     g_pcsOnline = 0;
     g_ptsOnline = 0;
     g_pictures = 0;
-    setService(&OnService, nullptr);
-    setPicture(&OnPicture, nullptr);
+    eas.setService(&OnService, nullptr);
+    eas.setPicture(&OnPicture, nullptr);
     EAS_InitRecord rec;
     std::memset(&rec, 0, sizeof rec);
     rec.pcsReconnectInterval = 1;
@@ -130,8 +115,9 @@ bool Cycle(const char* path) {
     std::strcpy(server.ip, "127.0.0.1");
     server.serverId = 501;
     server.port = static_cast<uint32_t>(pts.Port());
-    ok = init(&rec) == 0 && registerPcs("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7) == 0 &&
-         addPts(&server) == 1;
+    ok = eas.init(&rec) == 0 &&
+         eas.registerPcs("127.0.0.1", static_cast<uint32_t>(pcs.Port()), 7) == 0 &&
+         eas.addPts(&server) == 1;
     if (!ok) std::printf("FAIL: EAS_Init, EAS_RegisterPCS or EAS_AddPTS\n");
     if (ok && !peers::WaitFor([] { return g_pcsOnline > 0 && g_ptsOnline > 0; }, 30000)) {
       std::printf("FAIL: PCS and PTS not online\n");
@@ -144,7 +130,7 @@ bool Cycle(const char* path) {
         ok = false;
       }
     }
-    if (clean() != 0) {
+    if (eas.clean() != 0) {
       std::printf("FAIL: EAS_Clean\n");
       ok = false;
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "EAS_SDK.h"
+#include "tests/EasExports.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ void Expect(bool ok, const char* what) {
 int OnPicture(uint32_t, EAS_PictureRecord*, uint32_t, void*) { return 0; }
 int OnService(uint32_t, uint32_t, uint32_t, void*) { return 0; }
 int OnPtsUpdate(uint32_t, EAS_PtsServerRecord*, uint32_t, void*) { return 0; }
-
-template <typename Fn>
-bool Resolve(HMODULE dll, const char* name, Fn* fn) {
-  *fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
-  if (*fn == nullptr) std::printf("missing export: %s\n", name);
-  return *fn != nullptr;
-}
 
 }  // namespace
 
@@ -44,32 +38,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  decltype(&EAS_Init) init = nullptr;
-  decltype(&EAS_Clean) clean = nullptr;
-  decltype(&EAS_RegisterPCS) registerPcs = nullptr;
-  decltype(&EAS_AddPTS) addPts = nullptr;
-  decltype(&EAS_DeletePTS) deletePts = nullptr;
-  decltype(&EAS_SendAlarm2PCS) sendAlarm = nullptr;
-  decltype(&EAS_SetPictureCallBack) setPicture = nullptr;
-  decltype(&EAS_SetMsgServiceCallBack) setService = nullptr;
-  decltype(&EAS_SetMsgPTSUpdateCallBack) setPtsUpdate = nullptr;
-  decltype(&EAS_ForceFlush) forceFlush = nullptr;
-
   if (GetProcAddress(dll, "EAS_Init") == nullptr) {
     std::printf("SKIP: %s does not export EAS_Init yet\n", argv[1]);
     FreeLibrary(dll);
     return 77;
   }
-  bool all = Resolve(dll, "EAS_Init", &init);
-  all = Resolve(dll, "EAS_Clean", &clean) && all;
-  all = Resolve(dll, "EAS_RegisterPCS", &registerPcs) && all;
-  all = Resolve(dll, "EAS_AddPTS", &addPts) && all;
-  all = Resolve(dll, "EAS_DeletePTS", &deletePts) && all;
-  all = Resolve(dll, "EAS_SendAlarm2PCS", &sendAlarm) && all;
-  all = Resolve(dll, "EAS_SetPictureCallBack", &setPicture) && all;
-  all = Resolve(dll, "EAS_SetMsgServiceCallBack", &setService) && all;
-  all = Resolve(dll, "EAS_SetMsgPTSUpdateCallBack", &setPtsUpdate) && all;
-  all = Resolve(dll, "EAS_ForceFlush", &forceFlush) && all;
+  EasExports eas;
+  const bool all = eas.Resolve(
+      [dll](const char* name) { return reinterpret_cast<void*>(GetProcAddress(dll, name)); });
   if (!all) {
     std::printf("FAIL: not every export resolves\n");
     FreeLibrary(dll);
@@ -83,37 +59,37 @@ int main(int argc, char** argv) {
   pts.port = 1;  // nothing listens there: the connection is only attempted
 
   // Not started: the calls that need the service refuse.
-  Expect(addPts(&pts) == -1, "EAS_AddPTS before EAS_Init returns -1");
-  Expect(deletePts(7) == -1, "EAS_DeletePTS before EAS_Init returns -1");
-  Expect(registerPcs("127.0.0.1", 1, 1) == -1, "EAS_RegisterPCS before EAS_Init returns -1");
+  Expect(eas.addPts(&pts) == -1, "EAS_AddPTS before EAS_Init returns -1");
+  Expect(eas.deletePts(7) == -1, "EAS_DeletePTS before EAS_Init returns -1");
+  Expect(eas.registerPcs("127.0.0.1", 1, 1) == -1, "EAS_RegisterPCS before EAS_Init returns -1");
 
   // The setters and the flush work in any state.
-  Expect(setPicture(OnPicture, nullptr) == 0, "EAS_SetPictureCallBack returns 0");
-  Expect(setService(OnService, nullptr) == 0, "EAS_SetMsgServiceCallBack returns 0");
-  Expect(setPtsUpdate(OnPtsUpdate, nullptr) == 0, "EAS_SetMsgPTSUpdateCallBack returns 0");
-  Expect(forceFlush() == 0, "EAS_ForceFlush returns 0");
+  Expect(eas.setPicture(OnPicture, nullptr) == 0, "EAS_SetPictureCallBack returns 0");
+  Expect(eas.setService(OnService, nullptr) == 0, "EAS_SetMsgServiceCallBack returns 0");
+  Expect(eas.setPtsUpdate(OnPtsUpdate, nullptr) == 0, "EAS_SetMsgPTSUpdateCallBack returns 0");
+  Expect(eas.forceFlush() == 0, "EAS_ForceFlush returns 0");
 
   EAS_InitRecord rec;
   std::memset(&rec, 0, sizeof rec);
   rec.pcsReconnectInterval = 1;
   rec.ptsReconnectInterval = 1;
   std::strcpy(rec.logLevel, "9");  // no console output, no log file
-  Expect(init(&rec) == 0, "EAS_Init returns 0");
+  Expect(eas.init(&rec) == 0, "EAS_Init returns 0");
 
-  Expect(registerPcs("127.0.0.1", 1, 1) == 0, "EAS_RegisterPCS after EAS_Init returns 0");
-  const int32_t handle = addPts(&pts);
+  Expect(eas.registerPcs("127.0.0.1", 1, 1) == 0, "EAS_RegisterPCS after EAS_Init returns 0");
+  const int32_t handle = eas.addPts(&pts);
   Expect(handle >= 1, "EAS_AddPTS after EAS_Init returns a handle");
   // Without a record nothing is sent; it must simply come back.
-  std::printf("EAS_SendAlarm2PCS(NULL) returned %d\n", static_cast<int>(sendAlarm(nullptr)));
-  Expect(deletePts(7) == 0, "EAS_DeletePTS after EAS_Init returns 0");
-  Expect(forceFlush() == 0, "EAS_ForceFlush while started returns 0");
+  std::printf("EAS_SendAlarm2PCS(NULL) returned %d\n", static_cast<int>(eas.sendAlarm(nullptr)));
+  Expect(eas.deletePts(7) == 0, "EAS_DeletePTS after EAS_Init returns 0");
+  Expect(eas.forceFlush() == 0, "EAS_ForceFlush while started returns 0");
   Sleep(200);  // let the workers run a few passes
-  Expect(clean() == 0, "EAS_Clean returns 0");
-  Expect(addPts(&pts) == -1, "EAS_AddPTS after EAS_Clean returns -1");
+  Expect(eas.clean() == 0, "EAS_Clean returns 0");
+  Expect(eas.addPts(&pts) == -1, "EAS_AddPTS after EAS_Clean returns -1");
 
   // A second start and stop in the same process.
-  Expect(init(&rec) == 0, "EAS_Init again returns 0");
-  Expect(clean() == 0, "EAS_Clean again returns 0");
+  Expect(eas.init(&rec) == 0, "EAS_Init again returns 0");
+  Expect(eas.clean() == 0, "EAS_Clean again returns 0");
 
   Expect(FreeLibrary(dll) != 0, "FreeLibrary");
   std::printf("%d failure(s)\n", failures);
