@@ -47,6 +47,16 @@ class ScriptedHandler : public CFileLogHandler {
   bool zeroWrites = false;
   int calls = 0;
 
+  // One record whose flush finds the disk full: from here the handler has
+  // no file and tries a new one after `retryMs`.
+  void LoseTheFile(int retryMs) {
+    SetRetryIntervalMs(retryMs);
+    failures = 1;
+    failErrno = ENOSPC;
+    LogForceFlush = true;
+    EXPECT_FALSE(Write(Record(5, "lost")));
+  }
+
  protected:
   long WriteOut(int fd, const char* data, size_t size, int* error) override {
     ++calls;
@@ -439,11 +449,7 @@ TEST_F(FileHandlerTest, RecordsLostWithTheBufferAreCountedExactly) {
 
 TEST_F(FileHandlerTest, AfterResumingBuffersAndRollsOverAsBefore) {
   ScriptedHandler h(5, Prefix());
-  h.SetRetryIntervalMs(50);
-  h.failures = 1;
-  h.failErrno = ENOSPC;
-  LogForceFlush = true;
-  EXPECT_FALSE(h.Write(Record(5, "lost")));
+  h.LoseTheFile(50);
   qz::SleepMs(60);
   ASSERT_TRUE(h.Write(Record(5, "buffered")));  // resumes: the notice goes out at once
   ASSERT_GE(h.Fd(), 0);
@@ -468,11 +474,7 @@ TEST_F(FileHandlerTest, AfterResumingBuffersAndRollsOverAsBefore) {
 TEST_F(FileHandlerTest, DestructionAfterAnOutageWritesWhatWasDropped) {
   {
     ScriptedHandler h(5, Prefix());
-    h.SetRetryIntervalMs(50);
-    h.failures = 1;
-    h.failErrno = ENOSPC;
-    LogForceFlush = true;
-    EXPECT_FALSE(h.Write(Record(5, "lost")));
+    h.LoseTheFile(50);
     EXPECT_TRUE(h.Write(Record(5, "dropped")));
     qz::SleepMs(60);
   }
