@@ -119,7 +119,11 @@ int CPCSHandler::OnTick(uint32_t) {
 
 int CPCSHandler::ConnectPCS() {
   ConnectionRef connection = Current();
-  if (connection == nullptr || connection->layer.IsConnected()) return -1;
+  // A loss still being reported: the host may name another PCS from inside.
+  if (connection == nullptr || connection->layer.IsConnected() ||
+      connection->layer.IsReportingLoss()) {
+    return -1;
+  }
   // Until the register is answered.
   connection->layer.SetSilenceLimit(AnswerWaitMs());
   // Without layerLock_: a new address may be named meanwhile.

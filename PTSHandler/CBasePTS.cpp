@@ -70,7 +70,12 @@ bool CBasePTS::IsConnected() const { return layer_->IsConnected(); }
 bool CBasePTS::IsConnecting() const { return layer_->IsConnecting(); }
 
 int CBasePTS::Connect() {
-  if (closed_.load() || step_ != ConnectStep::kIdle || layer_->IsConnected()) return -1;
+  // A loss still being reported is finished first: the host may replace or
+  // remove this server from inside.
+  if (closed_.load() || step_ != ConnectStep::kIdle || layer_->IsConnected() ||
+      layer_->IsReportingLoss()) {
+    return -1;
+  }
   // Until the login is answered.
   layer_->SetSilenceLimit(AnswerWaitMs());
   step_ = ConnectStep::kFirst;

@@ -121,6 +121,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
 
   TPTCPClient* transport() const { return transport_; }
   bool connected() const { return connected_.load(); }
+  bool reportingLoss() const { return lossReports_.load() > 0; }
 
   int Connect(const char* host, int port, int timeoutMs) {
     BeginAttempt(host, port);
@@ -274,6 +275,9 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   }
 
   int onClose(int, uint32_t) override {
+    // Before the state changes, so no observer sees the connection down
+    // with its loss not yet reported.
+    lossReports_.fetch_add(1);
     connected_.store(false);
     {
       TransportHold hold(transport_);
@@ -281,6 +285,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       PruneSent();
     }
     if (handler_ != nullptr) handler_->OnDisconnect(owner_);
+    lossReports_.fetch_sub(1);
     return 0;
   }
 
@@ -519,6 +524,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
       const uint64_t last = lastHeard_.load(std::memory_order_relaxed);
       if (now < last || now - last < static_cast<uint64_t>(limit)) return;
       silentMs = now - last;
+      lossReports_.fetch_add(1);
       connected_.store(false);
       DisarmSilenceCheck();
       // Closed here, under the lock: no read can see this socket again, so
@@ -532,6 +538,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
     QZ_LOG(LOG_WARNING, "%s[%s:%d] sent nothing for %llu s; the connection is taken as lost",
            role, host, port, static_cast<unsigned long long>(silentMs / 1000));
     if (handler_ != nullptr) handler_->OnDisconnect(owner_);
+    lossReports_.fetch_sub(1);
   }
 
   // The row was written: it and every entry queued before it are done.
@@ -588,6 +595,7 @@ class MessageLayerLink : public ITPListener, public ICmdListener {
   CMessageLayer* owner_;
   IMessageHandler* handler_;
   std::atomic<bool> connected_;
+  std::atomic<int> lossReports_{0};  // losses whose OnDisconnect has not returned
   TPTCPClient* transport_;
   StreamAssembler* assembler_;
   QZ_Mutex sentLock_;  // guards sent_; taken after the transport's lock
@@ -692,6 +700,8 @@ int CMessageLayer::SetTimer(int periodMs, int firstDelayMs, uint32_t param) {
 int CMessageLayer::KillTimer(int timerId) { return link_->transport()->KillTimer(timerId); }
 
 bool CMessageLayer::IsConnected() const { return link_->connected(); }
+
+bool CMessageLayer::IsReportingLoss() const { return link_->reportingLoss(); }
 
 bool CMessageLayer::IsConnecting() const { return link_->transport()->IsConnecting(); }
 

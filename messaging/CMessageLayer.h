@@ -33,7 +33,8 @@
 //
 // States: not connected (after construction and after a loss) and
 // connected (after a successful Connect). Only Connect leaves the first;
-// only a loss or destruction leaves the second.
+// only a loss or destruction leaves the second. A loss is being reported
+// from the moment the connection is taken down until OnDisconnect returns.
 //
 // Threads: Connect, StartConnect, SendMessage, SetTimer, KillTimer,
 // SetSilenceLimit, IsConnected and the destructor may be called from any
@@ -176,6 +177,10 @@ class CMessageLayer {
   bool IsConnected() const;
   // True while a Connect is under way.
   bool IsConnecting() const;
+  // True from a loss until its OnDisconnect has returned. A handler's
+  // reconnect waits for it, so that what the handler (or the host, from
+  // inside) does about the loss comes before any new connection.
+  bool IsReportingLoss() const;
   IMessageHandler* Handler() const { return handler_; }
   // Key of the layer in the layer registry (CNetReceiver.h).
   uint32_t LayerId() const { return layerId_; }

@@ -404,6 +404,9 @@ TEST_F(SilentServersShortWindow, TheOfflineCallbackOfACutReplacesOrRemovesItsSer
       index = it->second;
       h->serverOf.erase(it);
     }
+    // Time enough for several passes of the reconnect: none may begin
+    // before the host has done with the loss.
+    qz::SleepMs(300);
     if (index % 2 == 0) {
       EAS_DeletePTS(static_cast<uint32_t>(100 + index));
     } else {
@@ -446,6 +449,9 @@ TEST_F(SilentServersShortWindow, TheOfflineCallbackOfACutReplacesOrRemovesItsSer
     EXPECT_EQ(EAS_STATE_ONLINE, events[0].state);
   }
   EXPECT_EQ(fleet.Size(), recorder.CountService(EAS_SERVER_PTS, 0));
+  for (int i = 0; i < fleet.Size(); i += 2) {
+    EXPECT_EQ(1, fleet[i].Accepted()) << "removed server " << i << " is not connected again";
+  }
 }
 
 // A PCS cut for its silence whose offline callback names another PCS: the
@@ -464,6 +470,8 @@ TEST_F(SilentServersShortWindow, TheOfflineCallbackOfAPcsCutNamesAnotherPcs) {
     auto* h = static_cast<Host*>(user);
     Recorder::OnService(server, kind, state, h->recorder);
     if (kind == EAS_SERVER_PCS && state == EAS_STATE_OFFLINE && h->renamed.fetch_add(1) == 0) {
+      // Several passes of the reconnect go by meanwhile.
+      qz::SleepMs(300);
       EAS_RegisterPCS("127.0.0.1", static_cast<uint32_t>(h->nextPort), 7);
     }
     return 0;

@@ -985,6 +985,12 @@ TEST_F(MessageLayerTest, APeerSilentForTheLimitIsCutAndReportedOnce) {
   CMessageLayer layer(&h);
   layer.SetPeerRole("PTS");
   layer.SetSilenceLimit(1200);
+  // Until the report returns the loss stands as being reported, so that a
+  // handler's reconnect waits for what the report does.
+  std::atomic<int> seenReporting{0};
+  h.onDisconnect = [&](CMessageLayer* l) {
+    if (l->IsReportingLoss() && !l->IsConnected()) ++seenReporting;
+  };
   LogCapture log;
   for (int round = 0; round < 2; ++round) {
     const uint64_t start = qz::TickMs();
@@ -994,8 +1000,10 @@ TEST_F(MessageLayerTest, APeerSilentForTheLimitIsCutAndReportedOnce) {
     EXPECT_GE(cut, 1200u);
     EXPECT_LE(cut, 1200u + CMessageLayer::kSilenceCheckMs + 2000u);
     EXPECT_FALSE(layer.IsConnected());
+    EXPECT_TRUE(WaitFor([&] { return !layer.IsReportingLoss(); }));
     EXPECT_TRUE(peer.WaitClosed());
   }
+  EXPECT_EQ(2, seenReporting.load());
   qz::SleepMs(CMessageLayer::kSilenceCheckMs + 200);
   EXPECT_EQ(2, h.disconnects()) << "a cut connection is reported once";
   // Checked every second: the first check past 1.2 s finds 2 s of silence.
