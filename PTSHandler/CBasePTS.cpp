@@ -96,7 +96,7 @@ int CBasePTS::AdvanceConnect(int result) {
       layer_->Close();
       return -1;
     }
-    if (result == CMessageLayer::kConnectPending) return kConnectPending;
+    if (result == kConnectPending) return kConnectPending;
     if (result == 0) {
       step_ = ConnectStep::kIdle;
       Login();

@@ -18,11 +18,12 @@
 // (SilenceWindowMs); a connection silent for longer is taken as lost.
 //
 // Threads: Connect and ContinueConnect (and the Login they send) run on the
-// PTS worker inside the registry's tick; OnMessage, OnTimer (with its Login) and OnDisconnect
-// run on the receiver thread, and so does every host callback made for
-// this server. The login state, session key and timer ids are used on the
-// receiver thread only; lock_ guards the pending requests, which both
-// threads change.
+// PTS worker inside the registry's tick; OnMessage, OnTimer (with its
+// Login) and OnDisconnect run on the receiver thread, and so does every
+// host callback made for this server. The login state, session key and
+// timer ids are used on the receiver thread only; lock_ guards the pending
+// requests, which both threads change. A connection whose loss is still
+// being reported is not connected again until that report has returned.
 //
 // Letting go: the registry and the tick share a connection (MakeShared).
 // The registry closes the connection it takes out (Close: no offline
@@ -42,17 +43,18 @@
 
 #include "EAS_SDK.h"
 #include "QZ_API/QZ_Mutex.h"
+#include "messaging/CMessageLayer.h"
 #include "messaging/IMessageHandler.h"
 
 class CEasPdu;
-class CMessageLayer;
 
 constexpr uint32_t kPtsLoginRetryTimerCode = 1003;
 constexpr uint32_t kPtsHeartbeatTimerCode = 1004;
 constexpr int kPtsLoginRetryMs = 20000;
 constexpr int kPtsConnectTimeoutMs = 3000;
-// Connect's and ContinueConnect's result while an attempt goes on.
-constexpr int kConnectPending = 1;
+// Connect's and ContinueConnect's result while an attempt goes on: the
+// layer's own.
+constexpr int kConnectPending = CMessageLayer::kConnectPending;
 // Sent requests kept while waiting for their answers; the oldest goes
 // first when a new one would pass this.
 constexpr size_t kMaxPendingRequests = 64;

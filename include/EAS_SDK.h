@@ -243,8 +243,10 @@ typedef int (*EAS_PictureCallBack)(uint32_t ptsHandle, EAS_PictureRecord* record
  * nothing for its window is closed and reported offline the same way: 30 s
  * while the registration or login waits for its answer, then twice the
  * keep-alive time the server granted, at least 10 s, none for 0 (see
- * "Silent servers" above). Each lost connection is reported once. Removing
- * a server gives no offline report. */
+ * "Silent servers" above). Each lost connection is reported once, and is
+ * connected again only after this callback has returned: a server removed
+ * or replaced here, or a PCS named anew here, is not connected again
+ * meanwhile. Removing a server gives no offline report. */
 typedef int (*EAS_MsgServiceCallBack)(uint32_t server, uint32_t serverKind, uint32_t state,
                                       void* user);
 /* PCS reported a PTS server: (kind, record, 1, user). Servers of one list

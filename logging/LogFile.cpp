@@ -11,6 +11,9 @@
 namespace {
 
 const char* const kLevelTags[] = {"[]", "[DEBUG]", "[INFO]", "[ERR]"};
+// The level of the line on records dropped: the highest, whatever the
+// minimum.
+constexpr int kDroppedNoticeLevel = 3;
 
 const char* LevelTag(int level) {
   if (level < 0) level = 0;
@@ -125,9 +128,9 @@ int LogFile::VPrintAt(const qz::LocalTime& now, const char* file, int line, int 
 
 void LogFile::WriteFileLocked(const qz::LocalTime& now, const char* text, size_t size) {
   if (outage_.Dropped() > 0) {
-    // Into the file only, with the tag of the highest level.
+    // Into the file only.
     char notice[kMaxLine + 3];
-    int used = FormatHead(notice, now, __FILE__, __LINE__, 3);
+    int used = FormatHead(notice, now, __FILE__, __LINE__, kDroppedNoticeLevel);
     used += SafeSnprintf(notice + used, kMaxLine + 1 - used, "%s", outage_.Notice().c_str());
     const size_t noticeSize = EndLine(notice, used);
     if (qz::FileWrite(fd_, notice, noticeSize, nullptr) != static_cast<long>(noticeSize)) {

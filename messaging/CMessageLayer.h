@@ -37,12 +37,12 @@
 // from the moment the connection is taken down until OnDisconnect returns.
 //
 // Threads: Connect, StartConnect, SendMessage, SetTimer, KillTimer,
-// SetSilenceLimit, IsConnected and the destructor may be called from any
+// SetSilenceLimit, the observers and the destructor may be called from any
 // thread, also from inside a handler call on the receiver thread; the
 // thread that started an attempt calls ContinueConnect. Connect blocks
-// only its caller: the receiver
-// goes on serving every other transport (and this one's timers) meanwhile,
-// during the address lookup as during the wait for the peer.
+// only its caller: the receiver goes on serving every other transport (and
+// this one's timers) meanwhile, during the address lookup as during the
+// wait for the peer.
 // Destruction from another thread waits until a poll of this layer's
 // transport in progress has finished, with every handler call it makes, so
 // the thread that deletes a layer must not hold a lock that its handler's

@@ -65,7 +65,24 @@ class SilentServers : public ServiceTest {
 
 enum class Quiet { kStillReading, kNoLongerReading };
 
-class QuietAfterTheAnswer : public SilentServers, public ::testing::WithParamInterface<Quiet> {};
+class QuietAfterTheAnswer : public SilentServers, public ::testing::WithParamInterface<Quiet> {
+ protected:
+  // Waits for the one offline report of `kind` after its online one and
+  // checks that it came after the window the real rules give, and the line
+  // naming the server `role` at `port`.
+  void ExpectOneCutAfterTheWindow(uint32_t kind, const char* role, int port) {
+    const uint64_t online = TimeOf(recorder, kind, EAS_STATE_ONLINE, 0);
+    ASSERT_TRUE(WaitFor([&] { return recorder.CountService(kind, 0) == 1; }, 30000));
+    const uint64_t offline = TimeOf(recorder, kind, EAS_STATE_OFFLINE, 0);
+    std::printf("%s quiet after its answer: offline %.1f s after the answer\n", role,
+                static_cast<double>(offline - online) / 1000.0);
+    EXPECT_GE(offline - online, static_cast<uint64_t>(kSilenceFloorMs) - 100);
+    EXPECT_LE(offline - online, 15000u);
+    EXPECT_EQ(1u, log->CountHolding({std::string(role) + "[127.0.0.1:" + std::to_string(port) +
+                                         "] sent nothing for ",
+                                     "the connection is taken as lost"}));
+  }
+};
 
 // A PTS with heartbeat 3 (an "easHeartbeat" every 2 s) that answers its
 // login and then nothing: offline within 15 s of its login answer, once,
@@ -78,15 +95,7 @@ TEST_P(QuietAfterTheAnswer, APtsIsTakenOfflineOnceAndComesBackOnANewConnection) 
     pts.stopReadingAfterLogin = true;
   }
   const int32_t handle = AddPtsAndWaitOnline(5);
-  const uint64_t online = TimeOf(recorder, EAS_SERVER_PTS, EAS_STATE_ONLINE, 0);
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PTS, 0) == 1; }, 30000));
-  const uint64_t offline = TimeOf(recorder, EAS_SERVER_PTS, EAS_STATE_OFFLINE, 0);
-  std::printf("PTS quiet after its login: offline %.1f s after the login answer\n",
-              static_cast<double>(offline - online) / 1000.0);
-  EXPECT_GE(offline - online, static_cast<uint64_t>(kSilenceFloorMs) - 100);
-  EXPECT_LE(offline - online, 15000u);
-  EXPECT_EQ(1u, log->CountHolding({"PTS[127.0.0.1:" + std::to_string(pts.Port()) +
-                                   "] sent nothing for ", "the connection is taken as lost"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectOneCutAfterTheWindow(EAS_SERVER_PTS, "PTS", pts.Port()));
   EXPECT_EQ(1u, log->CountHolding({"PTS OFFLINE!!!!! ip[127.0.0.1]!!!"}));
 
   pts.stopReadingAfterLogin = false;
@@ -112,19 +121,11 @@ TEST_P(QuietAfterTheAnswer, APcsIsTakenOfflineOnceAndComesBackOnANewConnection) 
     pcs.stopReadingAfterRegister = true;
   }
   RegisterAndWaitOnline();
-  const uint64_t online = TimeOf(recorder, EAS_SERVER_PCS, EAS_STATE_ONLINE, 0);
   EAS_AlarmRecord alarm;
   std::memset(&alarm, 0, sizeof alarm);
   std::strcpy(alarm.message, "ZL-QUIET");
   ASSERT_EQ(0, EAS_SendAlarm2PCS(&alarm));
-  ASSERT_TRUE(WaitFor([&] { return recorder.CountService(EAS_SERVER_PCS, 0) == 1; }, 30000));
-  const uint64_t offline = TimeOf(recorder, EAS_SERVER_PCS, EAS_STATE_OFFLINE, 0);
-  std::printf("PCS quiet after its register: offline %.1f s after the register answer\n",
-              static_cast<double>(offline - online) / 1000.0);
-  EXPECT_GE(offline - online, static_cast<uint64_t>(kSilenceFloorMs) - 100);
-  EXPECT_LE(offline - online, 15000u);
-  EXPECT_EQ(1u, log->CountHolding({"PCS[127.0.0.1:" + std::to_string(pcs.Port()) +
-                                   "] sent nothing for ", "the connection is taken as lost"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectOneCutAfterTheWindow(EAS_SERVER_PCS, "PCS", pcs.Port()));
   if (GetParam() == Quiet::kStillReading) {
     EXPECT_EQ(1u, pcs.Count("cuDpAlarm"));
   }
