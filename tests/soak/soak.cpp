@@ -2,9 +2,14 @@
 // chaos thread closes and resets their connections at random, host threads
 // add, replace and delete PTS servers and send alarms to a stand-in PCS.
 // At the end every server is removed and the process must be back where it
-// started: no descriptor, thread or message left over, resident memory
-// flat; then EAS_Clean must bring descriptors and threads back to the
-// numbers from before EAS_Init.
+// started: no descriptor, thread or message left over, memory flat; then
+// EAS_Clean must bring descriptors and threads back to the numbers from
+// before EAS_Init.
+//
+// Memory is resident memory in a plain build. Under AddressSanitizer or
+// ThreadSanitizer it is the live heap as the sanitizer's allocator counts
+// it: there resident memory is mostly the allocator's own (freed blocks
+// held in quarantine, shadow pages) and says nothing about the library.
 //
 // Usage: eas_soak [--seconds 180] [--peers 50] [--seed N]
 // Prints one line per check and "soak: N passed, N failed"; exit 1 on any
@@ -46,7 +51,25 @@ int CountEntries(const char* path) {
   return n - (std::strcmp(path, "/proc/self/fd") == 0 ? 1 : 0);  // the DIR's own descriptor
 }
 
-using bench::RssKb;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SOAK_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SOAK_SANITIZER_HEAP 1
+#endif
+#endif
+
+#ifdef SOAK_SANITIZER_HEAP
+// Both sanitizer runtimes export it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+const char kMemory[] = "live heap";
+long MemoryKb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
+const char kMemory[] = "resident memory";
+long MemoryKb() { return bench::RssKb(); }
+#endif
+
+std::string AboutMemory(const char* what) { return std::string(kMemory) + " " + what; }
 
 bool WaitUntil(const std::function<bool()>& done, double seconds) {
   return bench::WaitUntil(done, seconds, 10);
@@ -171,16 +194,16 @@ int main(int argc, char** argv) {
     });
   }
 
-  std::vector<long> rss;
+  std::vector<long> memory;
   auto start = std::chrono::steady_clock::now();
   const double sample = std::max(1.0, seconds / 12);
   while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(sample));
-    rss.push_back(RssKb());
-    std::printf("  t=%3.0fs rss %ld KiB, fds %d, threads %d, messages %d, pictures %" PRIu64
+    memory.push_back(MemoryKb());
+    std::printf("  t=%3.0fs %s %ld KiB, fds %d, threads %d, messages %d, pictures %" PRIu64
                 ", connections %" PRIu64 "\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                rss.back(), CountEntries("/proc/self/fd"), CountEntries("/proc/self/task"),
+                kMemory, memory.back(), CountEntries("/proc/self/fd"), CountEntries("/proc/self/task"),
                 LiveMessageCount(), g_pictures.load(), peers.acceptedTotal());
     std::fflush(stdout);
   }
@@ -206,7 +229,7 @@ int main(int argc, char** argv) {
     seen = now;
     return quiet;
   }, 15);
-  const long rssIdle = RssKb();
+  const long memoryIdle = MemoryKb();
   const int32_t messagesIdle = LiveMessageCount();
   const int64_t buffersIdle = StreamBufferBytes();
   const uint64_t sentBefore = peers.sent(), picturesBefore = g_pictures.load();
@@ -222,11 +245,11 @@ int main(int argc, char** argv) {
   bool burstMessagesBack = WaitUntil([&] { return LiveMessageCount() <= messagesIdle; }, 15);
   Check(burstMessagesBack, "live messages back to baseline after the burst",
         std::to_string(LiveMessageCount()) + " now, " + std::to_string(messagesIdle) + " before");
-  const double perConnection = double(RssKb() - rssIdle) / peerCount;
+  const double perConnection = double(MemoryKb() - memoryIdle) / peerCount;
   char perText[96];
   std::snprintf(perText, sizeof perText, "%.1f KiB per connection more than before the burst (%ld KiB idle)",
-                perConnection, rssIdle);
-  Check(perConnection <= 32, "resident memory per connection back after the burst", perText);
+                perConnection, memoryIdle);
+  Check(perConnection <= 32, AboutMemory("per connection back after the burst").c_str(), perText);
   for (int i = 0; i < peerCount; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
 
   const uint64_t cycles = peers.acceptedTotal();
@@ -253,11 +276,11 @@ int main(int argc, char** argv) {
   // Only the PCS connection is left: what it has to write goes out.
   bool heldBack = WaitUntil([&] { return HeldSendBytes() == 0; }, 15);
   Check(heldBack, "nothing left waiting to be written", std::to_string(HeldSendBytes()) + " bytes");
-  if (rss.size() >= 3) {
+  if (memory.size() >= 3) {
     // Flat: after warm-up (the first third), no more than 10% or 16 MiB of growth.
-    long warm = rss[rss.size() / 3], last = rss.back();
+    long warm = memory[memory.size() / 3], last = memory.back();
     long allowed = std::max(16384L, warm / 10);
-    Check(last - warm <= allowed, "resident memory flat",
+    Check(last - warm <= allowed, AboutMemory("flat").c_str(),
           std::to_string(warm) + " KiB after warm-up, " + std::to_string(last) + " KiB at the end");
   }
 

@@ -311,7 +311,8 @@ TEST(TPTCPClient, ConnectFromAndListenLookUpWithoutTheLock) {
     RecordingListener l;
     auto c = NewClient(&l, 3000);
     const int before = qz::TestHostLookupsStarted(k.slow);
-    const int localPort = tpt::DeadPort();
+    const int localPort = tpt::PortForLaterBind();
+    ASSERT_NE(0, localPort);
     CallThread call([&] { return c->ConnectFrom(k.localHost, localPort, k.remoteHost, peer.port); });
     ASSERT_TRUE(WaitFor([&] { return qz::TestHostLookupsStarted(k.slow) > before; }));
     const uint64_t t0 = qz::TickMs();

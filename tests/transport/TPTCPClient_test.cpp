@@ -538,10 +538,8 @@ TEST(TPTCPClient, ConnectFromBindsTheLocalPort) {
   RawListener peer;
   RecordingListener l;
   auto c = NewClient(&l);
-  RawListener probe;  // a free port number for the local side
-  int localPort = probe.port;
-  qz::SocketClose(probe.sock);
-  probe.sock = qz::kInvalidSocket;
+  const int localPort = tpt::PortForLaterBind();
+  ASSERT_NE(0, localPort);
   int s = c->ConnectFrom(nullptr, localPort, "127.0.0.1", peer.port);
   ASSERT_GE(s, 0);
   EXPECT_EQ(localPort, qz::SocketLocalPort(s));

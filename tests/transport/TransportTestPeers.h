@@ -2,9 +2,11 @@
 #ifndef TESTS_TRANSPORT_TRANSPORTTESTPEERS_H
 #define TESTS_TRANSPORT_TRANSPORTTESTPEERS_H
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,65 @@ struct RawListener {
 };
 
 // A port on 127.0.0.1 with nothing listening: bind one, read its number,
-// close it. A connect there is refused at once.
+// close it. A connect there is refused at once. Only for connects meant to
+// be refused: another program may bind the port afterwards (a socket bound
+// there without listening refuses them too), so a bind of the test's own
+// takes PortForLaterBind.
 inline int DeadPort() {
   RawListener l;
   return l.port;
+}
+
+// The range from which the kernel hands out ports by itself (bind to port
+// 0, the local end of a connect). The second file is the same one as a
+// Windows program sees it under Wine; where neither can be read, the
+// Linux and the Windows default ranges together.
+inline void EphemeralRange(int* low, int* high) {
+  *low = 32768;
+  *high = 65535;
+  for (const char* path : {"/proc/sys/net/ipv4/ip_local_port_range",
+                           "Z:/proc/sys/net/ipv4/ip_local_port_range"}) {
+    if (std::FILE* f = std::fopen(path, "r")) {
+      int lo = 0, hi = 0;
+      const bool read = std::fscanf(f, "%d %d", &lo, &hi) == 2 && 0 < lo && lo <= hi;
+      std::fclose(f);
+      if (read) {
+        *low = lo;
+        *high = hi;
+        return;
+      }
+    }
+  }
+}
+
+// A port for a bind the library makes later (a local port to connect
+// from): free now on every local address, and outside the kernel's own
+// range, so that no other program's bind or connect is given it in
+// between. Only a program that names the port itself could take it; the
+// pick is random so that two tests running at once rarely try the same
+// one. Where the kernel's range leaves no port out, a port just seen free
+// is the best there is. 0 if none is free. From the test thread.
+inline int PortForLaterBind() {
+  int low = 0, high = 0;
+  EphemeralRange(&low, &high);
+  const int first = 1024;  // below it a bind needs privileges
+  const int below = low > first ? low - first : 0;
+  const int above = high < 65535 ? 65535 - high : 0;
+  const int count = below + above;
+  if (count == 0) return DeadPort();
+  static std::mt19937 pick(std::random_device{}() ^ qz::ProcessId() ^
+                           static_cast<uint32_t>(qz::TickMs()));
+  for (int tried = 0; tried < count && tried < 2000; ++tried) {
+    const int index = static_cast<int>(pick() % static_cast<uint32_t>(count));
+    const int port = index < below ? first + index : high + 1 + (index - below);
+    qz::Socket s = qz::SocketCreateTcp(qz::kFamilyIPv4);
+    int len = 0;
+    qz::SockAddr any = Numeric("0.0.0.0", port, &len);
+    const bool free = qz::SocketBind(s, &any, len) == 0;
+    qz::SocketClose(s);
+    if (free) return port;
+  }
+  return 0;
 }
 
 // A listener whose accept queue is full: a further connect to it neither
