@@ -111,6 +111,9 @@ class PeerEngine {
  public:
   enum Kind { kPts, kPcs };
 
+  // Pictures written in one go at most.
+  static constexpr int kBatchPictures = 16;
+
   struct Peer {
     Kind kind = kPts;
     int listenFd = -1;
@@ -177,6 +180,9 @@ class PeerEngine {
       peer->picture = PictureNotification(channel, 1234567890u, 12345678901234567890ull);
       peer->serialAt = peer->picture.find("picGroupStoreID=") + 16;
       peer->stampAt = peer->picture.find("captureTime=") + 12;
+      // The largest batch from the start: what the peers hold does not
+      // grow with a burst, so the soak's memory figures are the library's.
+      peer->batch.reserve(kBatchPictures * peer->picture.size());
     }
     Add(peer->listenFd, EPOLLIN, ListenTag(peers_.size()));
     peer->index = peers_.size();
@@ -447,7 +453,7 @@ class PeerEngine {
     p->outSent = 0;
     if (p->kind != kPts || !p->loggedIn) return false;
     while (pushing_ && budget > 0) {
-      int take = budget < 16 ? budget : 16;
+      int take = budget < kBatchPictures ? budget : kBatchPictures;
       FillBatch(p, take);
       budget -= take;
       if (!SendAll(p, p->batch, &p->batchSent)) return errno == EAGAIN || errno == EWOULDBLOCK;

@@ -64,9 +64,13 @@ int CountEntries(const char* path) {
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 const char kMemory[] = "live heap";
 long MemoryKb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+// Live bytes, not pages: a few KiB per connection kept after a burst is
+// a leak this bound catches.
+const double kBurstKbPerConnection = 2;
 #else
 const char kMemory[] = "resident memory";
 long MemoryKb() { return bench::RssKb(); }
+const double kBurstKbPerConnection = 32;
 #endif
 
 std::string AboutMemory(const char* what) { return std::string(kMemory) + " " + what; }
@@ -246,10 +250,11 @@ int main(int argc, char** argv) {
   Check(burstMessagesBack, "live messages back to baseline after the burst",
         std::to_string(LiveMessageCount()) + " now, " + std::to_string(messagesIdle) + " before");
   const double perConnection = double(MemoryKb() - memoryIdle) / peerCount;
-  char perText[96];
-  std::snprintf(perText, sizeof perText, "%.1f KiB per connection more than before the burst (%ld KiB idle)",
-                perConnection, memoryIdle);
-  Check(perConnection <= 32, AboutMemory("per connection back after the burst").c_str(), perText);
+  char perText[128];
+  std::snprintf(perText, sizeof perText,
+                "%.1f KiB per connection more than before the burst, at most %.0f (%ld KiB idle)",
+                perConnection, kBurstKbPerConnection, memoryIdle);
+  Check(perConnection <= kBurstKbPerConnection, AboutMemory("per connection back after the burst").c_str(), perText);
   for (int i = 0; i < peerCount; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
 
   const uint64_t cycles = peers.acceptedTotal();
