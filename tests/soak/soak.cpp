@@ -254,7 +254,8 @@ int main(int argc, char** argv) {
   std::snprintf(perText, sizeof perText,
                 "%.1f KiB per connection more than before the burst, at most %.0f (%ld KiB idle)",
                 perConnection, kBurstKbPerConnection, memoryIdle);
-  Check(perConnection <= kBurstKbPerConnection, AboutMemory("per connection back after the burst").c_str(), perText);
+  Check(perConnection <= kBurstKbPerConnection,
+        AboutMemory("per connection back after the burst").c_str(), perText);
   for (int i = 0; i < peerCount; ++i) EAS_DeletePTS(static_cast<uint32_t>(i + 1));
 
   const uint64_t cycles = peers.acceptedTotal();
