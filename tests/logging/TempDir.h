@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,9 @@ class TempDir {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("qz_log_") + std::to_string(qz::ProcessId()) + "_" +
                        info->test_suite_name() + "_" + info->name();
+    // A parameterised test's names hold '/' ("Suite/Case.Name/0"): kept,
+    // it would make nested folders, of which only the inner one is removed.
+    std::replace(name.begin(), name.end(), '/', '_');
     path_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
