@@ -175,7 +175,9 @@ TEST_F(MessageLayerTest, SentMessagesStayReferencedUntilWritten) {
   EXPECT_EQ(kMessageKindResponse, got[3].kind);
   EXPECT_EQ(14u, got[3].sequence);
   EXPECT_TRUE(BackToBaseline());
-  EXPECT_EQ(0, layer.SentMessageCount());
+  // The writer drops a text once its send has returned, which may be after
+  // the peer has read it.
+  EXPECT_TRUE(WaitFor([&] { return layer.SentMessageCount() == 0; }));
 }
 
 TEST_F(MessageLayerTest, ReceivesRequestsAndResponsesAsTypedObjectsOnTheReceiverThread) {
