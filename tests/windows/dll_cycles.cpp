@@ -10,14 +10,14 @@
 // bare LoadLibrary/FreeLibrary leaves, which may be no more than those
 // four, and then allows the cycles that much each on top of the bound.
 // Usage: eas_dll_cycles <path of eas_sdk.dll> <cycles> <allowed growth>
-// Exit code 0 on success, 1 on a fault.
+// Exit code 0 on success, with a last line "[  PASSED  ] ..."; 1 on a fault.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "EAS_SDK.h"
 #include "tests/EasExports.h"
@@ -42,44 +42,37 @@ int OnPicture(uint32_t, EAS_PictureRecord*, uint32_t, void*) {
   return 0;
 }
 
-// This process's handles as the system's handle table lists them (Wine
-// answers GetProcessHandleCount with 0; this works there and on Windows).
-struct HandleEntry {
-  void* object;
-  ULONG_PTR processId;
-  ULONG_PTR handle;
-  ULONG access;
-  USHORT creatorBackTrace;
-  USHORT objectType;
-  ULONG attributes;
-  ULONG reserved;
-};
-struct HandleTable {
-  ULONG_PTR count;
-  ULONG_PTR reserved;
-  HandleEntry entries[1];
-};
-typedef LONG(NTAPI* QuerySystemInformation)(ULONG, void*, ULONG, ULONG*);
-constexpr ULONG kSystemExtendedHandleInformation = 64;
-constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004L);
-
+// This process's open handles, found by asking for each handle value in
+// turn. Wine answers GetProcessHandleCount with 0, and a query of the whole
+// system's handle table makes Wine's server walk every process's table,
+// which has crashed it under a busy suite. Handle values are multiples of 4
+// handed out from the lowest free one, so a long run of free values ends
+// the table.
 long HandleCount() {
-  static const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-  if (query == nullptr) return -1;
-  std::vector<char> buffer(1 << 20);
-  ULONG length = 0;
-  LONG status;
-  while ((status = query(kSystemExtendedHandleInformation, buffer.data(),
-                         static_cast<ULONG>(buffer.size()), &length)) == kInfoLengthMismatch) {
-    buffer.resize(buffer.size() * 2);
-  }
-  if (status < 0) return -1;
-  const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-  const ULONG_PTR self = GetCurrentProcessId();
+  constexpr uintptr_t kStep = 4;
+  constexpr int kFreeRunAtEnd = 4096;
   long count = 0;
-  for (ULONG_PTR i = 0; i < table->count; ++i) count += table->entries[i].processId == self ? 1 : 0;
+  int freeRun = 0;
+  for (uintptr_t value = kStep; freeRun < kFreeRunAtEnd; value += kStep) {
+    DWORD flags = 0;
+    if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+      ++count;
+      freeRun = 0;
+    } else {
+      ++freeRun;
+    }
+  }
   return count;
+}
+
+// The count sees a handle come and go; without that, no bound means much.
+bool CountSeesAHandle() {
+  const long before = HandleCount();
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (event == nullptr) return false;
+  const long during = HandleCount();
+  CloseHandle(event);
+  return during == before + 1 && HandleCount() == before;
 }
 
 // One cycle; false (with the reason printed) on a fault.
@@ -157,8 +150,8 @@ int main(int argc, char** argv) {
   const char* path = argv[1];
   const int cycles = std::atoi(argv[2]);
   const long allowed = std::atol(argv[3]);
-  if (HandleCount() < 0) {
-    std::printf("FAIL: the handle table cannot be read\n");
+  if (!CountSeesAHandle()) {
+    std::printf("FAIL: the handle count does not see an event made and closed\n");
     return 1;
   }
 
@@ -191,5 +184,9 @@ int main(int argc, char** argv) {
   std::printf("%d cycles: %ld handles more than after the first, beyond the runtime's share "
               "(allowed %ld)\n",
               cycles, growth, allowed);
-  return growth <= allowed ? 0 : 1;
+  if (growth > allowed) return 1;
+  // The last line is the pass: a program cut short under Wine can still
+  // exit with 0.
+  std::printf("[  PASSED  ] %d load-and-free cycles\n", cycles);
+  return 0;
 }
