@@ -620,8 +620,11 @@ TEST(NetReceiverThread, AFloodingConnectionAmongManyIdleOnesLeavesTheOthersServe
   }
   EXPECT_EQ(0, h.outOfOrder.load());
   EXPECT_EQ(0, h.others.load());
-  layers.clear();
+  // The receiver goes first: 43 sockets closed in a row while it waits on
+  // them make Wine's server crash (removal during the wait has its own
+  // test).
   StopNetReceivers();
+  layers.clear();
 }
 
 TEST(NetReceiverThread, TimersFireWhileTheReceiverIdles) {
