@@ -7,7 +7,7 @@ pkgs=(cmake ninja-build g++ pkg-config libtinyxml-dev libpugixml-dev libjsoncpp-
       libgtest-dev googletest locales)
 for arg in "$@"; do
   case "$arg" in
-    --windows) pkgs+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev) ;;
+    --windows) pkgs+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev python3) ;;
     --bench) pkgs+=(libbenchmark-dev libhttp-parser-dev clang libclang-rt-14-dev) ;;
   esac
 done

@@ -19,31 +19,21 @@ echo "=== mingw: configure and build"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
 
-# Wine, without a display and without its own chatter.
+# Every test program runs through tests/windows/wine_launcher.py (the
+# build sets it as the emulator): a pass is the program's own word, and a
+# run that Wine's server dies under is ended and run again on a new server.
 export WINEPREFIX=$root/build/wineprefix
-export WINEARCH=win64
-export WINEDEBUG=-all
-# No Mono or Gecko prompts when the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "=== wine: making the prefix"
-  wineboot --init >/dev/null 2>&1 </dev/null
-fi
-
-# One persistent server for the whole run: without it every test program
-# pays Wine's start-up again, and a server that exits between two programs
-# can leave a pipe hanging.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p
-stop_wineserver() { wineserver -k >/dev/null 2>&1 || true; }
-trap stop_wineserver EXIT
-# Start Wine's own background processes now, detached from any pipe: when
-# the first test program starts them, they keep its output pipe open and
-# ctest waits for it until the time-out.
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+launcher=(python3 "$root/tests/windows/wine_launcher.py" "--prefix=$WINEPREFIX")
+# Whatever an earlier run left, then one persistent server for the run with
+# Wine's background processes started now, detached from any test's output
+# (made with the prefix, the first time).
+"${launcher[@]}" --stop
+"${launcher[@]}" --start
+trap '"${launcher[@]}" --stop' EXIT
 
 echo "=== mingw: test under wine"
-# Wine is a stand-in for Windows, with start-up hiccups of its own: a test
-# that fails there gets one more run.
-ctest --test-dir build/mingw -j "$jobs" --output-on-failure --timeout 300 --repeat until-pass:2 "$@" </dev/null
+rc=0
+ctest --test-dir build/mingw -j "$jobs" --output-on-failure "$@" </dev/null || rc=$?
+"${launcher[@]}" --summary
+"${launcher[@]}" --check-log build/mingw/Testing/Temporary/LastTest.log || { [ "$rc" -ne 0 ] || rc=1; }
+exit "$rc"

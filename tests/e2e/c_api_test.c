@@ -69,6 +69,6 @@ int main(void) {
   CHECK(EAS_ForceFlush() == 0);
   CHECK(EAS_Clean() == 0);
   CHECK(EAS_RegisterPCS("127.0.0.1", 1, 7) == -1);
-  printf("C API test passed\n");
+  printf("[  PASSED  ] C API test\n");
   return 0;
 }

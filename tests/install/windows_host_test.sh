@@ -46,4 +46,4 @@ echo "--- mingw host linked with libeas_sdk.dll.a"
 run_against_peers host_mingw.exe
 echo "--- mingw host linked with eas_sdk.lib"
 run_against_peers host_msvc_lib.exe
-echo "installed Windows SDK: both host builds received a picture"
+echo "[  PASSED  ] installed Windows SDK: both host builds received a picture"

@@ -1,8 +1,9 @@
 // A minimal host: loads the DLL at run time (LoadLibrary/GetProcAddress),
 // as the real hosts do, and drives the exports through one start and stop.
 // Usage: eas_dll_loader <path of eas_sdk.dll>
-// Exit code 0 on success, 1 on a fault, 77 when the DLL does not export the
-// functions yet (reported as skipped).
+// Exit code 0 on success (with a last line "[  PASSED  ] ..."), 1 on a
+// fault, 77 when the DLL does not export the functions yet (reported as
+// skipped).
 #include <windows.h>
 
 #include <cstdio>
@@ -93,5 +94,9 @@ int main(int argc, char** argv) {
 
   Expect(FreeLibrary(dll) != 0, "FreeLibrary");
   std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  if (failures != 0) return 1;
+  // The last line is the pass: a program cut short under Wine can still
+  // exit with 0.
+  std::printf("[  PASSED  ] every export through LoadLibrary and GetProcAddress\n");
+  return 0;
 }
