@@ -50,8 +50,8 @@ POLL_SECONDS = 0.2
 # quiet this long (a process it left behind may hold them open).
 DRAIN_QUIET_SECONDS = 0.5
 DEATH_GRACE_SECONDS = 1.0
-# A Windows program that writes nothing and ends this soon was not started
-# by Wine; it gets this many more runs.
+# A Windows program that writes nothing and ends this soon was most likely
+# not started by Wine; it gets this many more runs.
 UNSTARTED_SECONDS = 10.0
 UNSTARTED_RERUNS = 2
 
@@ -316,8 +316,8 @@ class Prefix:
             text += "".join(f"\n  {label}" for _, label in lines)
         unstarted = read_lines(self.unstarted_file())
         if unstarted:
-            text += (f"\nWine did not start {len(unstarted)} programs (they wrote nothing and"
-                     " ended at once); they were run again:")
+            text += (f"\n{len(unstarted)} runs wrote nothing and ended at once (did Wine start"
+                     " them?); they were run again:")
             text += "".join(f"\n  {label}" for label in unstarted)
         said = read_lines(self.server_log())
         if said:
@@ -497,14 +497,14 @@ def run(prefix, command, windows_program):
         if (windows_program and result.output.bytes == 0
                 and result.seconds < UNSTARTED_SECONDS and unstarted < UNSTARTED_RERUNS):
             # Not a byte, not even the first line of the test framework:
-            # Wine did not start the program. Seen now and then under a busy
-            # suite on a live server; a program that fails for real fails
-            # the same way each time.
+            # Wine most likely did not start the program, which a busy suite
+            # sees now and then on a live server. A program that cannot
+            # start for real (a broken DLL) fails the same way each time.
             unstarted += 1
             attempt -= 1
             prefix.record_unstarted(f"{label} (status {result.status})")
             say(f"the program wrote nothing and ended with status {result.status} after "
-                f"{result.seconds:.2f} s: Wine did not start it; running again")
+                f"{result.seconds:.2f} s (did Wine start it?); running again")
             continue
         if result.status == 0:
             say("exited with status 0 without the program's own pass line: counted failed")
