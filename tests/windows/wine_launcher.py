@@ -14,6 +14,8 @@ a server of their own that keeps their output open. So:
   is ended at once, a new persistent server is started with Wine's
   background processes detached from any output, what the dead server left
   behind is ended, and the program runs again, up to five more times.
+- a Windows program that writes nothing at all and ends at once was most
+  likely not started by Wine: it runs at most twice more.
 - a run on a live server that takes longer than the run time-out is ended
   and fails: a hang costs minutes, not the whole of ctest's time-out.
 
@@ -312,7 +314,8 @@ class Prefix:
                 servers.append(server)
         text = f"Wine's server died {len(servers)} times during the run"
         if lines:
-            text += f"; {len(lines)} runs were cut short and run again:"
+            text += (f"; {len(lines)} runs were under it (each ran again unless it had"
+                     " passed already):")
             text += "".join(f"\n  {label}" for _, label in lines)
         unstarted = read_lines(self.unstarted_file())
         if unstarted:
